@@ -1,0 +1,32 @@
+# Shared warning and sanitizer flags, and helpers that build one folder as one target.
+
+add_library(zuli_flags INTERFACE)
+target_compile_options(zuli_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(ZULI_SANITIZE)
+  target_compile_options(zuli_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(zuli_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zuli_library(<target> <folder> [DEPS ...]): a static library of every .cpp below <folder>.
+function(zuli_library target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC zuli_flags ${ARG_DEPS})
+endfunction()
+
+# zuli_test(<target> <folder> [DEPS ...]): one GoogleTest program of every .cpp below <folder>.
+function(zuli_test target folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE zuli_flags ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "ZULI_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZULI_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
