@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JobQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineRunner.h"
+
+namespace engine {
+
+class TweenManager;
+class PhysicsWorld;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    float fixedDeltaTime = 0.02f;
+    int maxFixedStepsPerFrame = 5;
+};
+
+// The one engine context: owns every object, the clock, routines, tweens, physics, the job
+// queue and the game's seeded generator, and runs the frame. Game code reaches it through its
+// objects (component.engine()) or, for single-instance managers, through Current().
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The most recently created engine that is still alive.
+    static Engine* Current();
+
+    // One frame of frameTime seconds: jobs, fixed steps (physics, contacts, FixedUpdate),
+    // Start, Update, routines, tweens, LateUpdate, drawing, end-of-frame routines.
+    void Step(float frameTime);
+    // Called between LateUpdate and the end-of-frame routines.
+    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+    GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // A copy of the tree under original; Awake and OnEnable run once the whole copy exists.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Applied at the end of the current walk, or at once outside of one.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Destroys every root object that does not survive scene loads and names the new scene.
+    void LoadScene(std::string name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // An active object by name, or by path from a root ("Root/Child").
+    GameObject* Find(std::string_view nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RoutineRunner& routines() { return routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Random& random() { return random_; }
+    JobQueue& jobs() { return jobs_; }
+
+    // True while a walk over components runs; changes made then are applied at its end.
+    bool inWalk() const { return walkDepth_ > 0; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    enum class OpKind : uint8_t { SetActive, SetEnabled, DestroyObject, DestroyComponent };
+    struct Op {
+        OpKind kind;
+        GameObject* object;
+        Component* component;
+    };
+    enum ListKind { kUpdateList = 0, kFixedList = 1, kLateList = 2 };
+
+    class WalkScope {
+    public:
+        explicit WalkScope(Engine& e) : e_(e) { ++e_.walkDepth_; }
+        ~WalkScope() {
+            if (--e_.walkDepth_ == 0) e_.Flush();
+        }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+
+    void Queue(Op op);
+    void Flush();
+    void Apply(const Op& op);
+
+    void RefreshHierarchy(GameObject& object, bool parentActive);
+    void RefreshComponent(Component& component);
+    void GoLive(Component& component);
+    void GoDead(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ReleaseObject(GameObject& object);
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void Walk(ListKind list);
+    void RunPendingStarts();
+    void CompactLists();
+
+    void OnParentChanged(GameObject& object, bool wasRoot);
+    void OnComponentAttached(Component& component);
+    GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map);
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+
+    EngineConfig config_;
+    Time time_;
+    Random random_;
+    JobQueue jobs_;
+    RoutineRunner routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::function<void()> draw_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<Component*> lists_[3];
+    bool listsDirty_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<Op> ops_;
+    std::vector<Op> applying_;
+    std::string sceneName_;
+    uint32_t nextObjectId_ = 1;
+    int walkDepth_ = 0;
+    int suspendActivation_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace engine

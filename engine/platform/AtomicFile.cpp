@@ -1,0 +1,91 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string Reason(int err) { return std::strerror(err); }
+
+bool WriteAll(int fd, std::string_view content) {
+    const char* data = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The rename itself lives in the folder's entry table; without this a power cut right after
+// the rename may bring back the old file.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         std::string& error) {
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = "cannot create folder " + folder.string() + ": " + ec.message();
+            return false;
+        }
+    }
+
+    const std::filesystem::path temp = AtomicTempPath(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + temp.string() + ": " + Reason(errno);
+        return false;
+    }
+    auto fail = [&](const char* step, int err) {
+        error = std::string(step) + " " + temp.string() + ": " + Reason(err);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    if (!WriteAll(fd, content)) {
+        int err = errno;
+        ::close(fd);
+        return fail("cannot write", err);
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("cannot flush", err);
+    }
+    if (::close(fd) != 0) return fail("cannot close", errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        error = "cannot rename " + temp.string() + " to " + path.string() + ": " + Reason(err);
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+}  // namespace engine
