@@ -1,0 +1,95 @@
+#include "game/data/RowReader.h"
+
+#include "game/data/CellRules.h"
+
+namespace zuli {
+
+namespace {
+
+constexpr size_t kMaxQuotedCell = 40;
+
+const char* Describe(CellError error, const char* kind) {
+    switch (error) {
+        case CellError::OutOfRange:
+            return "is outside the 32-bit range";
+        case CellError::EmptyPiece:
+            return "has an empty piece (every ';'-separated integer is required)";
+        default:
+            return kind;
+    }
+}
+
+}  // namespace
+
+RowReader::RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber)
+    : table_(table), record_(record), recordNumber_(recordNumber), lineNumber_(lineNumber) {}
+
+const std::string_view* RowReader::Next(std::string_view column) {
+    if (!Ok()) return nullptr;
+    columnName_ = column;
+    ++column_;
+    if (column_ > record_.size()) {
+        error_ = "Table \"" + std::string(table_) + "\", record " + std::to_string(recordNumber_) + " (line " +
+                 std::to_string(lineNumber_) + "), column " + std::to_string(column_) + " \"" +
+                 std::string(column) + "\": missing, the record has only " + std::to_string(record_.size()) +
+                 " columns";
+        return nullptr;
+    }
+    cell_ = record_[column_ - 1];
+    return &cell_;
+}
+
+void RowReader::Fail(std::string_view message) {
+    if (!Ok()) return;
+    error_ = "Table \"" + std::string(table_) + "\", record " + std::to_string(recordNumber_) + " (line " +
+             std::to_string(lineNumber_) + "), column " + std::to_string(column_) + " \"" +
+             std::string(columnName_) + "\": " + std::string(message);
+}
+
+void RowReader::FailCell(std::string_view problem) {
+    std::string shown(cell_.substr(0, kMaxQuotedCell));
+    if (cell_.size() > kMaxQuotedCell) shown += "...";
+    Fail("\"" + shown + "\" " + std::string(problem));
+}
+
+int32_t RowReader::Int(std::string_view column) {
+    const std::string_view* cell = Next(column);
+    int32_t value = 0;
+    if (!cell) return 0;
+    if (const CellError error = ParseIntCell(*cell, value); error != CellError::None) {
+        FailCell(Describe(error, "is not an integer"));
+        return 0;
+    }
+    return value;
+}
+
+float RowReader::Decimal(std::string_view column) {
+    const std::string_view* cell = Next(column);
+    float value = 0.0f;
+    if (!cell) return 0.0f;
+    if (const CellError error = ParseDecimalCell(*cell, value); error != CellError::None) {
+        FailCell(error == CellError::OutOfRange ? "is outside the range of a 32-bit decimal"
+                                                : "is not a decimal number");
+        return 0.0f;
+    }
+    return value;
+}
+
+std::string RowReader::Text(std::string_view column) {
+    const std::string_view* cell = Next(column);
+    return cell ? std::string(*cell) : std::string();
+}
+
+std::vector<int32_t> RowReader::IntList(std::string_view column) {
+    std::vector<int32_t> values;
+    const std::string_view* cell = Next(column);
+    if (!cell) return values;
+    if (const CellError error = ParseIntListCell(*cell, values); error != CellError::None) {
+        FailCell(cell->empty() ? "is empty; an integer list needs at least one integer"
+                               : Describe(error, "is not a ';'-separated list of integers"));
+        values.clear();
+    }
+    return values;
+}
+
+}  // namespace zuli

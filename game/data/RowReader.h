@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/CSVParser.h"
+
+namespace zuli {
+
+// Reads one record's cells column by column, in file order, with the cell rules. The first
+// error is kept, naming the table, the record and the column; reads after it give defaults.
+class RowReader {
+public:
+    RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber);
+
+    int32_t Int(std::string_view column);
+    float Decimal(std::string_view column);
+    std::string Text(std::string_view column);
+    std::vector<int32_t> IntList(std::string_view column);
+
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+    // Records an error against the column read last.
+    void Fail(std::string_view message);
+
+private:
+    // The next cell, or nothing (with the error set) when the record is too short or failed.
+    const std::string_view* Next(std::string_view column);
+    void FailCell(std::string_view problem);
+
+    std::string_view table_;
+    const CSVRecord& record_;
+    int recordNumber_;
+    int lineNumber_;
+    size_t column_ = 0;  // number of cells taken so far
+    std::string_view columnName_;
+    std::string_view cell_;
+    std::string error_;
+};
+
+}  // namespace zuli
