@@ -19,10 +19,10 @@ protected:
         for (int i = 0; i < n; ++i) engine.Step(0.1f);
     }
 
+    std::vector<std::string> log;
     Engine engine;
     GameObject& object;
     Host& host;
-    std::vector<std::string> log;
 };
 
 Routine Steps(std::vector<std::string>& log) {
