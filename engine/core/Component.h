@@ -32,6 +32,8 @@ public:
     virtual ~Component();
 
     GameObject& gameObject() const { return *gameObject_; }
+    // False only while the component is being constructed, before it joins its object.
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
     Engine& engine() const;
 
