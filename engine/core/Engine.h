@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AssetSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JobQueue.h"
 #include "engine/core/Random.h"
@@ -75,6 +76,9 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     Random& random() { return random_; }
     JobQueue& jobs() { return jobs_; }
+    // Art, fonts, sounds and templates by resource path; the game plugs in its bundles.
+    const AssetSource* assets() const { return assets_; }
+    void SetAssets(const AssetSource* assets) { assets_ = assets; }
 
     // True while a walk over components runs; changes made then are applied at its end.
     bool inWalk() const { return walkDepth_ > 0; }
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::function<void()> draw_;
+    const AssetSource* assets_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
