@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -10,7 +11,9 @@ namespace zuli {
 
 // A bag of weighted values: draw one keeping it (Get) or taking it out (GetAndRemove).
 // Entries live in slots walked in slot order; a removed entry's slot is reused by the next
-// addition, most recently freed first, so the order of the shares is reproducible.
+// addition, most recently freed first, so the order of the shares is reproducible. Each
+// entry's seed is the running sum of the factors in that order, so an entry is drawn with
+// probability factor / max_seed whatever slot it took.
 template <class T>
 class CustomRandomizer {
 public:
@@ -36,10 +39,12 @@ public:
         if (freeSlots_.empty()) {
             slots_.push_back(std::move(slot));
             freeSlots_.reserve(slots_.size());  // so removing during a draw never allocates
-        } else {
-            slots_[freeSlots_.back()] = std::move(slot);
-            freeSlots_.pop_back();
+            return;
         }
+        // A freed slot may stand before other entries: the shares behind it move up.
+        slots_[freeSlots_.back()] = std::move(slot);
+        freeSlots_.pop_back();
+        RebuildSeeds();
     }
 
     // Draws an entry without removing it: its map key, with ret set to its value; -1 with
@@ -59,12 +64,7 @@ public:
         const int32_t key = slots_[slot].key;
         slots_[slot].used = false;
         freeSlots_.push_back(slot);
-        max_seed = 0;
-        for (Slot& s : slots_) {
-            if (!s.used) continue;
-            max_seed += s.data.factor;
-            s.data.seed = max_seed;
-        }
+        RebuildSeeds();
         return key;
     }
 
@@ -89,6 +89,15 @@ private:
     };
 
     static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    void RebuildSeeds() {
+        max_seed = 0;
+        for (Slot& s : slots_) {
+            if (!s.used) continue;
+            max_seed += s.data.factor;
+            s.data.seed = max_seed;
+        }
+    }
 
     size_t Draw() {
         const int32_t r = random_.Range(0, max_seed);  // 0 when max_seed is 0

@@ -1,0 +1,115 @@
+#include "game/data/CSVParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zuli {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+Records ParseAll(std::string_view text) {
+    Records records;
+    for (const CSVRecord& record : CSVParser::Parse(text)) records.push_back(record.ToStrings());
+    return records;
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    Records records;
+};
+
+TEST(CSVParserTest, RecordsFollowTheTextRules) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"plain fields", "a,b,c", {{"a", "b", "c"}}},
+        {"leading space dropped, trailing kept", "a, b ,c", {{"a", "b ", "c"}}},
+        {"delimiter inside quotes", "\"a,b\",c", {{"a,b", "c"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
+        {"quote inside an unquoted field", "x\"y\"", {{"x\"y\""}}},
+        {"text after a closing quote", "\"ab\"cd", {{"abcd"}}},
+        {"quoted field then space and quote", "\"a\" \"b\"", {{"a \"b\""}}},
+        {"space inside quotes kept", "\"  a \",b", {{"  a ", "b"}}},
+        {"empty quoted field is a field start again", "\"\" x,\"\" \"y\"", {{"x", "y"}}},
+        {"only a quote char", "\"\"\"\"", {{"\""}}},
+        {"byte-order mark at the start", bom + "a,b\nc", {{"a", "b"}, {"c"}}},
+        {"byte-order mark elsewhere is a character", "a," + bom + "b\n" + bom + "c",
+         {{"a", bom + "b"}, {bom + "c"}}},
+        {"LF line ends", "a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+        {"CR LF line ends", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"lone CR inside a field stays", "a\rb,c", {{"a\rb", "c"}}},
+        {"lone CR at a field start is white space", "\rab,\r", {{"ab", ""}}},
+        {"multi-line quoted field keeps its line ends", "\"one\ntwo\r\nthree\",x\ny",
+         {{"one\ntwo\r\nthree", "x"}, {"y"}}},
+        {"last line without a line end", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"blank, white-space and empty-quote lines", "\n\r\n  \t\na\n \r\n\"\"\n\nb\n\n",
+         {{"a"}, {"b"}}},
+        {"lone delimiter gives two empty fields", ",", {{"", ""}}},
+        {"trailing delimiter", "a,b,\na,b,", {{"a", "b", ""}, {"a", "b", ""}}},
+        {"empty quote after a delimiter", ",\"\"", {{"", ""}}},
+        {"unclosed quote runs to the end", "a,\"bc\nd,e", {{"a", "bc\nd,e"}}},
+        {"unclosed empty quote yields nothing", "\"", {}},
+        {"empty text", "", {}},
+        {"only a byte-order mark", bom, {}},
+        {"Unicode white space dropped at a field start", "\xC2\xA0" "a,\xE3\x80\x80" "b,\xE2\x80\x83" "c",
+         {{"a", "b", "c"}}},
+        {"other UTF-8 kept", "\xC3\xA9t\xC3\xA9,\xED\x95\x9C", {{"\xC3\xA9t\xC3\xA9", "\xED\x95\x9C"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseAll(c.text), c.records) << c.name;
+}
+
+TEST(CSVParserTest, EveryEnumerationStartsOver) {
+    const std::string text = "1,2\n3,4\n5,6";
+    const CSVRecords records = CSVParser::Parse(text);
+
+    auto partial = records.begin();
+    ASSERT_NE(partial, records.end());
+    ++partial;
+    EXPECT_EQ((*partial)[0], "3");
+
+    Records all;
+    for (const CSVRecord& record : records) all.push_back(record.ToStrings());
+    EXPECT_EQ(all, (Records{{"1", "2"}, {"3", "4"}, {"5", "6"}}));
+    ++partial;
+    EXPECT_EQ((*partial)[0], "5") << "an earlier enumeration goes on undisturbed";
+}
+
+TEST(CSVParserTest, CountsRecordsAndTheLinesTheyStartOn) {
+    const std::string text = "a\n\n\"x\ny\"\r\n  \nb";
+    struct Seen {
+        std::string first;
+        int record;
+        int line;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    const CSVRecords records = CSVParser::Parse(text);
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        seen.push_back({std::string((*it)[0]), it.RecordNumber(), it.LineNumber()});
+    }
+    const std::vector<Seen> expected = {{"a", 1, 1}, {"x\ny", 2, 3}, {"b", 3, 6}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(CSVParserTest, ReaderReusesOneBufferForLongTexts) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += std::to_string(i) + ",\"q" + std::to_string(i) + "\",,x\n";
+    CSVReader reader(text);
+    int count = 0;
+    while (reader.Next()) {
+        const CSVRecord& record = reader.Record();
+        ASSERT_EQ(record.size(), 4u);
+        ASSERT_EQ(record[0], std::to_string(count));
+        ASSERT_EQ(record[1], "q" + std::to_string(count));
+        ASSERT_EQ(record[2], "");
+        ++count;
+    }
+    EXPECT_EQ(count, 1000);
+    EXPECT_FALSE(reader.Next()) << "the end stays the end";
+}
+
+}  // namespace
+}  // namespace zuli
