@@ -50,7 +50,9 @@ public:
     }
     template <class... Parts> void Debug(const Parts&... parts) { Log(LogLevel::Debug, parts...); }
     template <class... Parts> void Info(const Parts&... parts) { Log(LogLevel::Info, parts...); }
-    template <class... Parts> void Warning(const Parts&... parts) { Log(LogLevel::Warning, parts...); }
+    template <class... Parts> void Warning(const Parts&... parts) {
+        Log(LogLevel::Warning, parts...);
+    }
     template <class... Parts> void Error(const Parts&... parts) { Log(LogLevel::Error, parts...); }
 
 private:

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -115,9 +116,12 @@ std::string PlayerPrefs::Serialise() const {
     nlohmann::json floats = nlohmann::json::object();
     nlohmann::json strings = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        if (const int* i = std::get_if<int>(&value)) ints[key] = *i;
-        else if (const float* f = std::get_if<float>(&value)) floats[key] = *f;
-        else strings[key] = std::get<std::string>(value);
+        if (const int* i = std::get_if<int>(&value))
+            ints[key] = *i;
+        else if (const float* f = std::get_if<float>(&value))
+            floats[key] = *f;
+        else
+            strings[key] = std::get<std::string>(value);
     }
     nlohmann::json root = {
         {"version", kFileVersion}, {"int", ints}, {"float", floats}, {"string", strings}};
@@ -147,8 +151,10 @@ void PlayerPrefs::Load() {
 
     nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
     std::string problem;
-    if (root.is_discarded()) problem = "not valid JSON (torn or corrupt)";
-    else if (!root.is_object()) problem = "top level is not an object";
+    if (root.is_discarded())
+        problem = "not valid JSON (torn or corrupt)";
+    else if (!root.is_object())
+        problem = "top level is not an object";
     else if (!root.contains("version") || !root["version"].is_number_integer())
         problem = "no version number";
     else if (root["version"].get<long long>() != kFileVersion)
@@ -161,8 +167,8 @@ void PlayerPrefs::Load() {
         if (ec)
             logger_.Warning("PlayerPrefs: ", where, ": ", problem, "; starting empty");
         else
-            logger_.Warning("PlayerPrefs: ", where, ": ", problem, "; starting empty, old file kept as ",
-                            aside.string());
+            logger_.Warning("PlayerPrefs: ", where, ": ", problem,
+                            "; starting empty, old file kept as ", aside.string());
         return;
     }
 
@@ -174,9 +180,11 @@ void PlayerPrefs::Load() {
             return;
         }
         for (const auto& [key, value] : it->items()) {
-            if (!take(key, value))
-                logger_.Warning("PlayerPrefs: ", where, ": ", name, " key \"", key,
-                                "\" has an unusable value ", value.dump(), ", skipped");
+            if (take(key, value)) continue;
+            std::string shown = value.dump();
+            if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+            logger_.Warning("PlayerPrefs: ", where, ": ", name, " key \"", key,
+                            "\" has an unusable value ", shown, ", skipped");
         }
     };
     section("int", [&](const std::string& key, const nlohmann::json& value) {
@@ -190,7 +198,7 @@ void PlayerPrefs::Load() {
     section("float", [&](const std::string& key, const nlohmann::json& value) {
         if (!value.is_number()) return false;
         double v = value.get<double>();
-        if (!std::isfinite(static_cast<float>(v))) return false;
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
         values_[key] = static_cast<float>(v);
         return true;
     });

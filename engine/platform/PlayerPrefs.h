@@ -54,7 +54,8 @@ private:
     void Load();
     std::string Serialise() const;
     void MarkDirty();
-    template <class T> void Set(std::string_view key, T value);
+    template <class T>
+    void Set(std::string_view key, T value);
 
     std::filesystem::path file_;
     Logger& logger_;
