@@ -28,5 +28,7 @@ function(zuli_test target folder)
   target_link_libraries(${target} PRIVATE zuli_flags ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ZULI_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZULI_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    # Tests keep their user data (preferences, caches) in the build folder, never in $HOME.
+    PROPERTIES ENVIRONMENT
+      "ZULI_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZULI_BUILD_DIR=${CMAKE_BINARY_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()

@@ -1,7 +1,5 @@
 #include "engine/core/Component.h"
 
-#include <cstdio>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -22,7 +20,7 @@ void Component::SetEnabled(bool value) {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!live_) {
         // As the owner would stop it at once, a routine never starts on an inactive component.
-        std::fprintf(stderr, "routine not started: '%s' is not active\n", gameObject_->name().c_str());
+        engine().log().Warning("routine not started: '", gameObject_->name(), "' is not active");
         return {};
     }
     Engine& e = engine();

@@ -6,6 +6,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config)
     : config_(config),
+      device_(std::make_unique<DesktopDevice>(logger_, config.userDataFolder)),
       random_(config.seed),
       routines_(time_),
       tweens_(std::make_unique<TweenManager>()),
@@ -35,10 +38,20 @@ Engine::~Engine() {
     }
     graveyard_.clear();
     componentGraveyard_.clear();
+    if (prefs_) prefs_->Save();
     if (current_ == this) current_ = previous_;
 }
 
 Engine* Engine::Current() { return current_; }
+
+void Engine::SetDevice(std::unique_ptr<Device> device) {
+    if (device) device_ = std::move(device);
+}
+
+PlayerPrefs& Engine::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<PlayerPrefs>(device_->UserDataFolder() / "prefs.json", logger_);
+    return *prefs_;
+}
 
 // --- Frame ---------------------------------------------------------------------------------
 
@@ -91,6 +104,11 @@ void Engine::Step(float frameTime) {
         routines_.StepEndOfFrame();
     }
     CompactLists();
+    // A save forces the file to disk; a dragged volume slider must not do that every frame.
+    if (prefs_ && prefs_->IsDirty() && time_.unscaledTime_ - prefsSavedAt_ >= 1.0) {
+        prefs_->SaveIfDirty();
+        prefsSavedAt_ = time_.unscaledTime_;
+    }
 }
 
 void Engine::Walk(ListKind kind) {
@@ -274,8 +292,7 @@ GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent, Cl
         if (auto clone = original.cloneFunctions_[i]) {
             map.Add(&c, &clone(c, copy));
         } else {
-            std::fprintf(stderr, "Instantiate: a component of '%s' cannot be copied and was left out\n",
-                         original.name_.c_str());
+            logger_.Error("Instantiate: a component of '", original.name_, "' cannot be copied and was left out");
         }
     }
     for (const Transform* child : original.transform_.children_)

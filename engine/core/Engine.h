@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,17 +13,22 @@
 #include "engine/core/JobQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Logger.h"
 #include "engine/routine/RoutineRunner.h"
 
 namespace engine {
 
 class TweenManager;
 class PhysicsWorld;
+class PlayerPrefs;
 
 struct EngineConfig {
     uint64_t seed = 1;
     float fixedDeltaTime = 0.02f;
     int maxFixedStepsPerFrame = 5;
+    // Empty: the device's own (XDG on desktop). Tests and tools point it at a folder of theirs.
+    std::filesystem::path userDataFolder;
 };
 
 // The one engine context: owns every object, the clock, routines, tweens, physics, the job
@@ -78,6 +84,13 @@ public:
     JobQueue& jobs() { return jobs_; }
     // Art, fonts, sounds and templates by resource path; the game plugs in its bundles.
     const AssetSource* assets() const { return assets_; }
+    Logger& log() { return logger_; }
+    Device& device() { return *device_; }
+    // Replaces the device services (a phone's, or a test's); the engine owns it.
+    void SetDevice(std::unique_ptr<Device> device);
+    // Opened on first use in the user data folder; saved at most once a second while changed,
+    // and when the engine ends.
+    PlayerPrefs& prefs();
     void SetAssets(const AssetSource* assets) { assets_ = assets; }
 
     // True while a walk over components runs; changes made then are applied at its end.
@@ -135,6 +148,10 @@ private:
     Engine* previous_ = nullptr;
 
     EngineConfig config_;
+    Logger logger_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<PlayerPrefs> prefs_;
+    double prefsSavedAt_ = 0;
     Time time_;
     Random random_;
     JobQueue jobs_;
