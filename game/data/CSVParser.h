@@ -9,23 +9,31 @@
 
 namespace zuli {
 
-// One record: its fields are views into one character buffer that the reader reuses,
-// so a record stays valid only until the reader moves on.
+// One record. An unquoted field is a view into the text itself; a quoted one is unescaped
+// into a character buffer that the reader reuses, so a record stays valid only until the
+// reader moves on.
 class CSVRecord {
 public:
-    size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    size_t size() const { return fields_.size(); }
+    bool empty() const { return fields_.empty(); }
     std::string_view operator[](size_t i) const {
-        const size_t begin = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(chars_).substr(begin, ends_[i] - begin);
+        const Field& f = fields_[i];
+        return std::string_view((f.buffered ? chars_.data() : text_.data()) + f.begin, f.length);
     }
     std::vector<std::string> ToStrings() const;
 
 private:
     friend class CSVReader;
 
-    std::string chars_;        // every field's characters, back to back
-    std::vector<size_t> ends_;  // end offset of each field in chars_
+    struct Field {
+        size_t begin;
+        size_t length;
+        bool buffered;  // in chars_ rather than in the text
+    };
+
+    std::string_view text_;
+    std::string chars_;
+    std::vector<Field> fields_;
 };
 
 // Parses one text record by record, in a single pass, holding only the record being built.
@@ -45,12 +53,11 @@ public:
     int LineNumber() const { return recordLine_; }
 
 private:
-    void EndField();
-    void Append(size_t begin, size_t end) { record_.chars_.append(text_.data() + begin, end - begin); }
+    bool NextSimpleLine();
+    bool ReadQuotedField(const char*& p, const char* end);
 
     std::string_view text_;
     size_t pos_ = 0;
-    size_t fieldStart_ = 0;  // where the field being built begins in the record's buffer
     CSVRecord record_;
     int recordNumber_ = 0;
     int line_ = 1;

@@ -55,13 +55,7 @@ bool IsDecimalText(std::string_view s) {
 
 }  // namespace
 
-CellError ParseIntCell(std::string_view cell, int32_t& out) {
-    if (cell.empty()) {
-        out = 0;
-        return CellError::None;
-    }
-    return ParseInt(cell, out);
-}
+CellError detail::ParseIntCellGeneral(std::string_view cell, int32_t& out) { return ParseInt(cell, out); }
 
 CellError ParseDecimalCell(std::string_view cell, float& out) {
     if (cell.empty()) {

@@ -1,12 +1,14 @@
 #include "game/data/GameplayRows.h"
 
+#include <string_view>
+
 #include "game/data/RowReader.h"
 
 namespace zuli {
 
 namespace {
 
-constexpr const char* kSlotColumns[kSlotCount] = {"slot 0", "slot 1", "slot 2", "slot 3", "slot 4",  "slot 5",
+constexpr std::string_view kSlotColumns[kSlotCount] = {"slot 0", "slot 1", "slot 2", "slot 3", "slot 4",  "slot 5",
                                                   "slot 6", "slot 7", "slot 8", "slot 9", "slot 10", "slot 11"};
 
 }  // namespace

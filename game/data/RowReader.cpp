@@ -1,7 +1,5 @@
 #include "game/data/RowReader.h"
 
-#include "game/data/CellRules.h"
-
 namespace zuli {
 
 namespace {
@@ -24,23 +22,18 @@ const char* Describe(CellError error, const char* kind) {
 RowReader::RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber)
     : table_(table), record_(record), recordNumber_(recordNumber), lineNumber_(lineNumber) {}
 
-const std::string_view* RowReader::Next(std::string_view column) {
-    if (!Ok()) return nullptr;
-    columnName_ = column;
-    ++column_;
-    if (column_ > record_.size()) {
-        error_ = "Table \"" + std::string(table_) + "\", record " + std::to_string(recordNumber_) + " (line " +
-                 std::to_string(lineNumber_) + "), column " + std::to_string(column_) + " \"" +
-                 std::string(column) + "\": missing, the record has only " + std::to_string(record_.size()) +
-                 " columns";
-        return nullptr;
-    }
-    cell_ = record_[column_ - 1];
-    return &cell_;
+void RowReader::Missing(std::string_view column) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = "Table \"" + std::string(table_) + "\", record " + std::to_string(recordNumber_) + " (line " +
+             std::to_string(lineNumber_) + "), column " + std::to_string(column_ + 1) + " \"" +
+             std::string(column) + "\": missing, the record has only " + std::to_string(record_.size()) +
+             " columns";
 }
 
 void RowReader::Fail(std::string_view message) {
-    if (!Ok()) return;
+    if (failed_) return;
+    failed_ = true;
     error_ = "Table \"" + std::string(table_) + "\", record " + std::to_string(recordNumber_) + " (line " +
              std::to_string(lineNumber_) + "), column " + std::to_string(column_) + " \"" +
              std::string(columnName_) + "\": " + std::string(message);
@@ -52,16 +45,7 @@ void RowReader::FailCell(std::string_view problem) {
     Fail("\"" + shown + "\" " + std::string(problem));
 }
 
-int32_t RowReader::Int(std::string_view column) {
-    const std::string_view* cell = Next(column);
-    int32_t value = 0;
-    if (!cell) return 0;
-    if (const CellError error = ParseIntCell(*cell, value); error != CellError::None) {
-        FailCell(Describe(error, "is not an integer"));
-        return 0;
-    }
-    return value;
-}
+void RowReader::FailInt(CellError error) { FailCell(Describe(error, "is not an integer")); }
 
 float RowReader::Decimal(std::string_view column) {
     const std::string_view* cell = Next(column);

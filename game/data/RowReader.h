@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/CSVParser.h"
+#include "game/data/CellRules.h"
 
 namespace zuli {
 
@@ -15,19 +16,38 @@ class RowReader {
 public:
     RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber);
 
-    int32_t Int(std::string_view column);
+    int32_t Int(std::string_view column) {
+        const std::string_view* cell = Next(column);
+        int32_t value = 0;
+        if (!cell) return 0;
+        if (const CellError error = ParseIntCell(*cell, value); error != CellError::None) [[unlikely]] {
+            FailInt(error);
+            return 0;
+        }
+        return value;
+    }
     float Decimal(std::string_view column);
     std::string Text(std::string_view column);
     std::vector<int32_t> IntList(std::string_view column);
 
-    bool Ok() const { return error_.empty(); }
+    bool Ok() const { return !failed_; }
     const std::string& Error() const { return error_; }
     // Records an error against the column read last.
     void Fail(std::string_view message);
 
 private:
     // The next cell, or nothing (with the error set) when the record is too short or failed.
-    const std::string_view* Next(std::string_view column);
+    const std::string_view* Next(std::string_view column) {
+        if (failed_ || column_ >= record_.size()) [[unlikely]] {
+            Missing(column);
+            return nullptr;
+        }
+        columnName_ = column;
+        cell_ = record_[column_++];
+        return &cell_;
+    }
+    void Missing(std::string_view column);
+    void FailInt(CellError error);
     void FailCell(std::string_view problem);
 
     std::string_view table_;
@@ -37,6 +57,7 @@ private:
     size_t column_ = 0;  // number of cells taken so far
     std::string_view columnName_;
     std::string_view cell_;
+    bool failed_ = false;
     std::string error_;
 };
 

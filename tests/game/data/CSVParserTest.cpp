@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+
 namespace zuli {
 namespace {
 
@@ -31,6 +33,10 @@ TEST(CSVParserTest, RecordsFollowTheTextRules) {
         {"doubled quotes", "\"say \"\"hi\"\"\"", {{"say \"hi\""}}},
         {"quote inside an unquoted field", "x\"y\"", {{"x\"y\""}}},
         {"text after a closing quote", "\"ab\"cd", {{"abcd"}}},
+        {"quoted field at the end", "x,\"ab\"", {{"x", "ab"}}},
+        {"lone CR after a closing quote", "\"ab\"\rc,d", {{"ab\rc", "d"}}},
+        {"quote in a long unquoted line", "abcdefgh,ijklmnop\"q,rs", {{"abcdefgh", "ijklmnop\"q", "rs"}}},
+        {"space late in a long line", "1,2,3,4,5,6,7,8, 9,10\n11", {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"11"}}},
         {"quoted field then space and quote", "\"a\" \"b\"", {{"a \"b\""}}},
         {"space inside quotes kept", "\"  a \",b", {{"  a ", "b"}}},
         {"empty quoted field is a field start again", "\"\" x,\"\" \"y\"", {{"x", "y"}}},
@@ -59,6 +65,90 @@ TEST(CSVParserTest, RecordsFollowTheTextRules) {
         {"other UTF-8 kept", "\xC3\xA9t\xC3\xA9,\xED\x95\x9C", {{"\xC3\xA9t\xC3\xA9", "\xED\x95\x9C"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseAll(c.text), c.records) << c.name;
+}
+
+// The rules read literally, one character at a time, to hold the tuned parser against.
+size_t ReferenceWhiteSpace(std::string_view t, size_t i) {
+    const auto at = [&](size_t k) { return k < t.size() ? static_cast<unsigned char>(t[k]) : 0u; };
+    const unsigned c = at(i);
+    if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
+    if (c == 0xC2 && (at(i + 1) == 0x85 || at(i + 1) == 0xA0)) return 2;
+    if (c == 0xE1 && at(i + 1) == 0x9A && at(i + 2) == 0x80) return 3;
+    if (c == 0xE2 && at(i + 1) == 0x80 &&
+        ((at(i + 2) >= 0x80 && at(i + 2) <= 0x8A) || at(i + 2) == 0xA8 || at(i + 2) == 0xA9 || at(i + 2) == 0xAF)) {
+        return 3;
+    }
+    if (c == 0xE2 && at(i + 1) == 0x81 && at(i + 2) == 0x9F) return 3;
+    if (c == 0xE3 && at(i + 1) == 0x80 && at(i + 2) == 0x80) return 3;
+    return 0;
+}
+
+Records ReferenceParse(std::string_view t) {
+    Records out;
+    std::vector<std::string> record;
+    std::string buffer;
+    bool inQuote = false;
+    size_t i = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (true) {
+        if (i >= t.size()) {
+            if (!record.empty() || !buffer.empty()) record.push_back(buffer);
+            if (!record.empty()) out.push_back(record);
+            return out;
+        }
+        const char c = t[i];
+        const size_t lineEnd = c == '\n' ? 1 : (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 0);
+        if (lineEnd && inQuote) {
+            buffer.append(t.substr(i, lineEnd));
+            i += lineEnd;
+        } else if (lineEnd) {
+            i += lineEnd;
+            if (!record.empty() || !buffer.empty()) record.push_back(buffer);
+            buffer.clear();
+            if (!record.empty()) out.push_back(record);
+            record.clear();
+        } else if (buffer.empty() && !inQuote) {
+            if (c == '"') {
+                inQuote = true;
+                ++i;
+            } else if (c == ',') {
+                record.emplace_back();
+                ++i;
+            } else if (const size_t ws = ReferenceWhiteSpace(t, i)) {
+                i += ws;
+            } else {
+                buffer += c;
+                ++i;
+            }
+        } else if (c == ',' && !inQuote) {
+            record.push_back(buffer);
+            buffer.clear();
+            ++i;
+        } else if (c == '"' && inQuote) {
+            if (i + 1 < t.size() && t[i + 1] == '"') {
+                buffer += '"';
+                i += 2;
+            } else {
+                inQuote = false;
+                ++i;
+            }
+        } else {
+            buffer += c;
+            ++i;
+        }
+    }
+}
+
+TEST(CSVParserTest, AgreesWithTheRulesOnRandomTexts) {
+    const char* pieces[] = {"a", "bc", "12345678", ",", ",", "\"", "\"\"", " ", "\t", "\r", "\n", "\r\n",
+                            "\xC2\xA0", "\xE2\x80\x83", "\xEF\xBB\xBF", "\xC3\xA9", ";"};
+    constexpr int kPieces = sizeof(pieces) / sizeof(pieces[0]);
+    engine::Random random(4242);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        const int length = random.Range(0, 40);
+        for (int k = 0; k < length; ++k) text += pieces[random.Range(0, kPieces)];
+        ASSERT_EQ(ParseAll(text), ReferenceParse(text)) << "text: " << ::testing::PrintToString(text);
+    }
 }
 
 TEST(CSVParserTest, EveryEnumerationStartsOver) {
