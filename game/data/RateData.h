@@ -25,7 +25,9 @@ struct RateSet {
 
     // The id of the first entry whose running sum reaches pick (1 to TotalRate), or 0.
     int32_t PatternFor(int32_t pick) const;
-    // A pick uniform over 1 to TotalRate; 0 for an empty set, which callers take as no spawn.
+    // Every weighted table draw: a pick uniform over 1 to TotalRate names the first entry that
+    // reaches it, so each id comes up in proportion to its rate. 0 only for an empty set,
+    // which callers take as no spawn.
     int32_t Draw(engine::Random& random) const;
 };
 

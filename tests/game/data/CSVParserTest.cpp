@@ -185,15 +185,20 @@ TEST(CSVParserTest, CountsRecordsAndTheLinesTheyStartOn) {
 }
 
 TEST(CSVParserTest, ReaderReusesOneBufferForLongTexts) {
+    // The second field needs unescaping, so it goes through the reused buffer.
     std::string text;
-    for (int i = 0; i < 1000; ++i) text += std::to_string(i) + ",\"q" + std::to_string(i) + "\",,x\n";
+    for (int i = 0; i < 1000; ++i) {
+        const std::string number = std::to_string(i);
+        text.append(number).append(",\"q\"\"").append(number).append("\",,x\n");
+    }
     CSVReader reader(text);
     int count = 0;
     while (reader.Next()) {
+        const std::string number = std::to_string(count);
         const CSVRecord& record = reader.Record();
         ASSERT_EQ(record.size(), 4u);
-        ASSERT_EQ(record[0], std::to_string(count));
-        ASSERT_EQ(record[1], "q" + std::to_string(count));
+        ASSERT_EQ(record[0], number);
+        ASSERT_EQ(record[1], std::string("q\"").append(number));
         ASSERT_EQ(record[2], "");
         ++count;
     }
