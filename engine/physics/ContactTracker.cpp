@@ -1,0 +1,324 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kIndexBits = 20;
+constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
+constexpr uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
+
+// True when the object and every parent stay active: during a deactivation or destruction
+// the top of the tree is marked first, so a component still live below it is about to go.
+bool StaysActive(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (!t->gameObject().activeInHierarchy()) return false;
+    return true;
+}
+
+}  // namespace
+
+// --- Pair map ------------------------------------------------------------------------------
+
+void ContactTracker::PairMap::Reserve(size_t pairs) {
+    size_t capacity = 16;
+    while (capacity < pairs * 2) capacity *= 2;
+    if (capacity <= keys_.size()) return;
+    std::vector<uint64_t> oldKeys = std::move(keys_);
+    std::vector<uint32_t> oldValues = std::move(values_);
+    keys_.assign(capacity, 0);
+    values_.assign(capacity, 0);
+    count_ = 0;
+    for (size_t i = 0; i < oldKeys.size(); ++i)
+        if (oldKeys[i] != 0) Insert(oldKeys[i], oldValues[i]);
+}
+
+size_t ContactTracker::PairMap::SlotOf(uint64_t key) const {
+    uint64_t h = key * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h) & (keys_.size() - 1);
+}
+
+void ContactTracker::PairMap::Grow() { Reserve(keys_.size()); }
+
+uint32_t* ContactTracker::PairMap::Find(uint64_t key) {
+    if (keys_.empty()) return nullptr;
+    const size_t mask = keys_.size() - 1;
+    for (size_t i = SlotOf(key);; i = (i + 1) & mask) {
+        if (keys_[i] == key) return &values_[i];
+        if (keys_[i] == 0) return nullptr;
+    }
+}
+
+void ContactTracker::PairMap::Insert(uint64_t key, uint32_t value) {
+    if ((count_ + 1) * 2 > keys_.size()) Grow();
+    const size_t mask = keys_.size() - 1;
+    size_t i = SlotOf(key);
+    while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+    if (keys_[i] == 0) ++count_;
+    keys_[i] = key;
+    values_[i] = value;
+}
+
+void ContactTracker::PairMap::Erase(uint64_t key) {
+    if (keys_.empty()) return;
+    const size_t mask = keys_.size() - 1;
+    size_t i = SlotOf(key);
+    while (keys_[i] != key) {
+        if (keys_[i] == 0) return;
+        i = (i + 1) & mask;
+    }
+    // Backward shift: pull later entries of the run into the hole so lookups never stop early.
+    for (size_t j = (i + 1) & mask; keys_[j] != 0; j = (j + 1) & mask) {
+        const size_t home = SlotOf(keys_[j]);
+        const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+        if (!movable) continue;
+        keys_[i] = keys_[j];
+        values_[i] = values_[j];
+        i = j;
+    }
+    keys_[i] = 0;
+    --count_;
+}
+
+// --- Handles -------------------------------------------------------------------------------
+
+ContactTracker::ContactTracker() {
+    for (uint32_t& m : masks_) m = ~0u;
+    slots_.reserve(1024);
+    slots_.emplace_back();  // index 0 is never a handle, so no key is 0
+    freeSlots_.reserve(1024);
+    pairs_.reserve(1024);
+    map_.Reserve(1024);
+}
+
+ContactTracker::~ContactTracker() = default;
+
+uint32_t ContactTracker::Register(Collider2D& collider, int layer) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        if (index > kIndexMask) {
+            std::fprintf(stderr, "physics: more than %u colliders at once; '%s' gets no contacts\n", kIndexMask,
+                         collider.gameObject().name().c_str());
+            return 0;
+        }
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.collider = &collider;
+    s.pairCount = 0;
+    s.layer = static_cast<uint8_t>(layer);
+    return (s.generation << kIndexBits) | index;
+}
+
+void ContactTracker::Unregister(uint32_t handle) {
+    Slot* s = SlotOf(handle);
+    if (!s) return;
+    s->collider = nullptr;
+    s->generation = s->generation % kGenerationMask + 1;  // 1..max, never 0
+    freeSlots_.push_back(handle & kIndexMask);
+}
+
+const ContactTracker::Slot* ContactTracker::SlotOf(uint32_t handle) const {
+    const uint32_t index = handle & kIndexMask;
+    if (index == 0 || index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[index];
+    return s.collider && s.generation == (handle >> kIndexBits) ? &s : nullptr;
+}
+
+ContactTracker::Slot* ContactTracker::SlotOf(uint32_t handle) {
+    return const_cast<Slot*>(static_cast<const ContactTracker*>(this)->SlotOf(handle));
+}
+
+Collider2D* ContactTracker::Resolve(uint32_t handle) const {
+    const Slot* s = SlotOf(handle);
+    return s ? s->collider : nullptr;
+}
+
+int ContactTracker::layerOf(uint32_t handle) const {
+    const Slot* s = SlotOf(handle);
+    return s ? s->layer : 0;
+}
+
+void ContactTracker::SetLayer(uint32_t handle, int layer) {
+    if (Slot* s = SlotOf(handle)) s->layer = static_cast<uint8_t>(layer);
+}
+
+void ContactTracker::SetLayersCollide(int a, int b, bool collide) {
+    if (collide) {
+        masks_[a] |= 1u << b;
+        masks_[b] |= 1u << a;
+    } else {
+        masks_[a] &= ~(1u << b);
+        masks_[b] &= ~(1u << a);
+    }
+}
+
+uint64_t ContactTracker::KeyOf(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+uint32_t ContactTracker::HandleOf(b2Fixture* fixture) {
+    return static_cast<uint32_t>(fixture->GetUserData().pointer);
+}
+
+// --- Box2D callbacks: bookkeeping only, never game code ------------------------------------
+
+bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Slot* sa = SlotOf(HandleOf(a));
+    const Slot* sb = SlotOf(HandleOf(b));
+    return sa && sb && LayersCollide(sa->layer, sb->layer);
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) { Count(contact, +1); }
+
+void ContactTracker::EndContact(b2Contact* contact) { Count(contact, -1); }
+
+void ContactTracker::Count(b2Contact* contact, int delta) {
+    uint32_t a = HandleOf(contact->GetFixtureA());
+    uint32_t b = HandleOf(contact->GetFixtureB());
+    if (a > b) std::swap(a, b);
+    const uint64_t key = KeyOf(a, b);
+    if (uint32_t* index = map_.Find(key)) {
+        Pair& p = pairs_[*index];
+        p.touching = std::max(0, p.touching + delta);
+        return;
+    }
+    // An end without a pair belongs to a pair already ended by hand.
+    if (delta < 0) return;
+    Slot* sa = SlotOf(a);
+    Slot* sb = SlotOf(b);
+    if (!sa || !sb) return;
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    map_.Insert(key, static_cast<uint32_t>(pairs_.size()));
+    pairs_.push_back({key, a, b, 1, trigger, false, false});
+    ++sa->pairCount;
+    ++sb->pairCount;
+}
+
+// --- Pairs ---------------------------------------------------------------------------------
+
+void ContactTracker::RemovePair(size_t index) {
+    Pair& p = pairs_[index];
+    if (p.removed) return;
+    p.removed = true;
+    hasRemoved_ = true;
+    map_.Erase(p.key);
+    if (Slot* s = SlotOf(p.a)) --s->pairCount;
+    if (Slot* s = SlotOf(p.b)) --s->pairCount;
+}
+
+void ContactTracker::Compact() {
+    if (!hasRemoved_) return;
+    hasRemoved_ = false;
+    size_t out = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        if (pairs_[i].removed) continue;
+        if (out != i) {
+            pairs_[out] = pairs_[i];
+            if (uint32_t* index = map_.Find(pairs_[out].key)) *index = static_cast<uint32_t>(out);
+        }
+        ++out;
+    }
+    pairs_.resize(out);
+}
+
+int ContactTracker::contactCount() const {
+    int n = 0;
+    for (const Pair& p : pairs_)
+        if (!p.removed && p.reported) ++n;
+    return n;
+}
+
+void ContactTracker::EndContactsOf(uint32_t handle) {
+    const Slot* s = SlotOf(handle);
+    if (!s || s->pairCount == 0) return;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair p = pairs_[i];
+        if (p.removed || (p.a != handle && p.b != handle)) continue;
+        RemovePair(i);
+        if (!p.reported) continue;
+        const Event exit = p.trigger ? Event::TriggerExit : Event::CollisionExit;
+        Notify(p.a, p.b, exit, true);
+        Notify(p.b, p.a, exit, true);
+    }
+}
+
+void ContactTracker::Dispatch() {
+    // Pairs only appear during a Box2D step, so the list cannot grow while the game is called.
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair& p = pairs_[i];
+        if (p.removed) continue;
+        if (p.touching > 0) {
+            if (!p.reported) {
+                p.reported = true;
+                Deliver(i, p.trigger ? Event::TriggerEnter : Event::CollisionEnter);
+            } else if (p.trigger) {
+                Deliver(i, Event::TriggerStay);
+            }
+            continue;
+        }
+        const Pair ended = p;
+        RemovePair(i);
+        if (!ended.reported) continue;
+        const Event exit = ended.trigger ? Event::TriggerExit : Event::CollisionExit;
+        Notify(ended.a, ended.b, exit, false);
+        Notify(ended.b, ended.a, exit, false);
+    }
+    Compact();
+}
+
+void ContactTracker::Deliver(size_t index, Event event) {
+    const uint32_t a = pairs_[index].a, b = pairs_[index].b;
+    Notify(a, b, event, false);
+    if (pairs_[index].removed) return;
+    Notify(b, a, event, false);
+}
+
+void ContactTracker::Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive) {
+    Collider2D* me = Resolve(self);
+    Collider2D* them = Resolve(other);
+    if (!me || !them) return;
+    GameObject& own = me->gameObject();
+    NotifyObject(own, *them, event, onlyStayingActive);
+    // The body's object hears about the contacts of colliders on its children too.
+    me = Resolve(self);
+    them = Resolve(other);
+    if (!me || !them) return;
+    if (Rigidbody2D* body = me->attachedRigidbody(); body && &body->gameObject() != &own)
+        NotifyObject(body->gameObject(), *them, event, onlyStayingActive);
+}
+
+void ContactTracker::NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive) {
+    if (onlyStayingActive && !StaysActive(object)) return;
+    const auto& components = object.components();
+    const size_t count = components.size();  // components added by a callback hear the next one
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->isActiveAndEnabled()) continue;
+        switch (event) {
+            case Event::TriggerEnter: c->OnTriggerEnter2D(other); break;
+            case Event::TriggerStay: c->OnTriggerStay2D(other); break;
+            case Event::TriggerExit: c->OnTriggerExit2D(other); break;
+            case Event::CollisionEnter: c->OnCollisionEnter2D(other); break;
+            case Event::CollisionExit: c->OnCollisionExit2D(other); break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+
+// Which collider pairs touch, and the enter, stay and exit calls that follow from it.
+// During a Box2D step the listener only counts touching fixture pairs per collider pair
+// (a capsule is three fixtures); Dispatch, after the step, compares with what was last
+// reported and calls the game. Colliders are known by handles with a generation, so a
+// report about a collider that has gone can never reach it.
+class ContactTracker final : public b2ContactListener, public b2ContactFilter {
+public:
+    static constexpr int kLayerCount = 32;
+
+    ContactTracker();
+    ContactTracker(const ContactTracker&) = delete;
+    ContactTracker& operator=(const ContactTracker&) = delete;
+    ~ContactTracker() override;
+
+    uint32_t Register(Collider2D& collider, int layer);
+    void Unregister(uint32_t handle);
+    Collider2D* Resolve(uint32_t handle) const;
+    int layerOf(uint32_t handle) const;
+    void SetLayer(uint32_t handle, int layer);
+
+    bool LayersCollide(int a, int b) const { return (masks_[a] >> b) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+
+    // Ends every contact of the collider now: exit calls to both sides for contacts already
+    // reported (only to components whose objects stay active), and the pairs are forgotten.
+    // The caller then removes the collider's fixtures, whose end reports find nothing.
+    void EndContactsOf(uint32_t handle);
+    // Enter for new pairs, stay for lasting trigger pairs, exit for pairs that ended.
+    void Dispatch();
+
+    // Collider pairs in contact as last dispatched.
+    int contactCount() const;
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+private:
+    enum class Event : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+
+    struct Slot {
+        Collider2D* collider = nullptr;
+        uint32_t generation = 1;
+        uint32_t pairCount = 0;
+        uint8_t layer = 0;
+    };
+
+    struct Pair {
+        uint64_t key;
+        uint32_t a, b;
+        int32_t touching;  // fixture contacts touching now
+        bool trigger;
+        bool reported;     // enter was delivered
+        bool removed;
+    };
+
+    // Open addressing from a pair key to its index in pairs_; no allocation once grown.
+    class PairMap {
+    public:
+        void Reserve(size_t pairs);
+        uint32_t* Find(uint64_t key);
+        void Insert(uint64_t key, uint32_t value);
+        void Erase(uint64_t key);
+
+    private:
+        size_t SlotOf(uint64_t key) const;
+        void Grow();
+        std::vector<uint64_t> keys_;
+        std::vector<uint32_t> values_;
+        size_t count_ = 0;
+    };
+
+    static uint64_t KeyOf(uint32_t a, uint32_t b);
+    static uint32_t HandleOf(b2Fixture* fixture);
+    const Slot* SlotOf(uint32_t handle) const;
+    Slot* SlotOf(uint32_t handle);
+
+    void Count(b2Contact* contact, int delta);
+    void RemovePair(size_t index);
+    void Compact();
+    // Calls the event on both sides, stopping when the pair is ended by a call in between.
+    void Deliver(size_t index, Event event);
+    void Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive);
+    static void NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Pair> pairs_;
+    PairMap map_;
+    uint32_t masks_[kLayerCount];
+    bool hasRemoved_ = false;
+};
+
+}  // namespace engine
