@@ -1,0 +1,158 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// Both drawing backends: an SDL renderer over a window, or SDL's software renderer over a
+// surface of our own.
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, RendererKind kind, SDL_Surface* target)
+        : renderer_(renderer), kind_(kind), target_(target) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    ~SdlRenderer() override {
+        SDL_DestroyRenderer(renderer_);
+        if (target_) SDL_FreeSurface(target_);
+    }
+
+    RendererKind kind() const override { return kind_; }
+
+    PixelSize outputSize() const override {
+        PixelSize s;
+        SDL_GetRendererOutputSize(renderer_, &s.width, &s.height);
+        return s;
+    }
+
+    void Clear(Color color) override {
+        const SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    }
+
+    void DrawTexture(const Texture& texture, const QuadDraw& quad) override {
+        SDL_Texture* t = texture.native();
+        if (!t || quad.dest.w == 0 || quad.dest.h == 0) return;
+        const SDL_Color c = ToSdl(quad.tint);
+        if (c.a == 0) return;
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        const SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
+        // A negative size is a mirror, as a flipped scale gives.
+        RectF d = quad.dest;
+        int flip = static_cast<int>(quad.flip);
+        Vector2 pivot = quad.pivot;
+        if (d.w < 0) { d.x += d.w; d.w = -d.w; flip ^= SDL_FLIP_HORIZONTAL; pivot.x = 1 - pivot.x; }
+        if (d.h < 0) { d.y += d.h; d.h = -d.h; flip ^= SDL_FLIP_VERTICAL; pivot.y = 1 - pivot.y; }
+        const SDL_FRect dst{d.x, d.y, d.w, d.h};
+        const SDL_FPoint center{pivot.x * d.w, pivot.y * d.h};
+        SDL_RenderCopyExF(renderer_, t, quad.src.empty() ? nullptr : &src, &dst, quad.angle, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+        ++stats_.drawCalls;
+    }
+
+    void FillRect(RectF rect, Color color) override {
+        const SDL_Color c = ToSdl(color);
+        if (c.a == 0) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+        SDL_RenderFillRectF(renderer_, &r);
+        ++stats_.drawCalls;
+    }
+
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) override {
+        if (vertices.empty()) return;
+        SDL_Texture* t = texture ? texture->native() : nullptr;
+        if (t) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+        }
+        sdlVertices_.resize(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        }
+        SDL_RenderGeometry(renderer_, t, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        ++stats_.drawCalls;
+    }
+
+    std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface) override {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &surface);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        ++stats_.texturesCreated;
+        return std::make_unique<Texture>(surface.w, surface.h, t);
+    }
+
+    SurfacePtr ReadPixels(RectI area) override {
+        const PixelSize out = outputSize();
+        if (area.empty()) area = {0, 0, out.width, out.height};
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!s) return nullptr;
+        const SDL_Rect r{area.x, area.y, area.w, area.h};
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0)
+            return nullptr;
+        return s;
+    }
+
+protected:
+    void OnEndFrame() override {
+        if (kind_ == RendererKind::OnScreen) SDL_RenderPresent(renderer_);
+    }
+
+    void ApplyClip(const RectI* rect) override {
+        if (!rect) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        const SDL_Rect r{rect->x, rect->y, std::max(rect->w, 0), std::max(rect->h, 0)};
+        // SDL treats an empty clip as none; an empty intersection must hide everything.
+        if (r.w == 0 || r.h == 0) {
+            const SDL_Rect nothing{-2, -2, 1, 1};
+            SDL_RenderSetClipRect(renderer_, &nothing);
+        } else {
+            SDL_RenderSetClipRect(renderer_, &r);
+        }
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    RendererKind kind_;
+    SDL_Surface* target_;
+    std::vector<SDL_Vertex> sdlVertices_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateWindowRenderer(Window& window, bool vsync) {
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* r = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!r) r = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!r) return nullptr;
+    return std::make_unique<SdlRenderer>(r, RendererKind::OnScreen, nullptr);
+}
+
+std::unique_ptr<Renderer> CreateOffscreenRenderer(int width, int height) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    if (!r) {
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(r, RendererKind::OffScreen, target);
+}
+
+}  // namespace engine

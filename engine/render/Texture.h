@@ -1,0 +1,28 @@
+#pragma once
+
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture the renderer can draw. The drawing backends hold an SDL texture; the headless one
+// only knows the size. Must be released before the renderer that made it.
+class Texture {
+public:
+    Texture(int width, int height, SDL_Texture* native = nullptr)
+        : width_(width), height_(height), native_(native) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Null for the headless backend's stubs.
+    SDL_Texture* native() const { return native_; }
+
+private:
+    int width_;
+    int height_;
+    SDL_Texture* native_;
+};
+
+}  // namespace engine
