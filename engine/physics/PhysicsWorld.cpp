@@ -347,6 +347,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     auto& attached = scratch.get();
     CollectColliders(*rb.body_, attached);
     for (Collider2D* c : attached) contacts_->EndContactsOf(c->handle_);
+    if (!rb.body_) return;
     // Gather again: an exit call may have changed the colliders on the body.
     attached.clear();
     CollectColliders(*rb.body_, attached);
@@ -386,10 +387,15 @@ void PhysicsWorld::ApplySimulated(Rigidbody2D& rb) {
         auto& attached = scratch.get();
         CollectColliders(*rb.body_, attached);
         for (Collider2D* c : attached) contacts_->EndContactsOf(c->handle_);
-        if (!rb.body_ || rb.settings_.simulated) return;  // changed again by an exit call
+        if (!rb.body_) return;
+        // Off even when an exit call switched it back on: Box2D must drop the contacts whose
+        // pairs just ended, or they would stay touching and never begin again.
+        rb.body_->SetEnabled(false);
     }
-    rb.body_->SetEnabled(rb.settings_.simulated);
-    if (rb.settings_.simulated) rb.body_->SetAwake(true);
+    if (rb.settings_.simulated) {
+        rb.body_->SetEnabled(true);
+        rb.body_->SetAwake(true);
+    }
 }
 
 void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
