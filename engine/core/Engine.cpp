@@ -320,6 +320,30 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     return copy;
 }
 
+void Engine::MarkAsleep(GameObject& root) {
+    root.activeInHierarchy_ = false;
+    for (Transform* child : root.transform_.children_) MarkAsleep(child->gameObject());
+}
+
+GameObject& Engine::BuildTree(const std::function<GameObject&()>& build) {
+    // Inside a walk SetActive only records the flag, so the builder's flags are all in place
+    // when the tree wakes below; the queued changes find nothing left to do.
+    WalkScope scope(*this);
+    ++suspendActivation_;
+    GameObject* root = nullptr;
+    try {
+        root = &build();
+    } catch (...) {
+        --suspendActivation_;
+        throw;
+    }
+    --suspendActivation_;
+    MarkAsleep(*root);
+    const Transform* parent = root->transform_.parent_;
+    RefreshHierarchy(*root, parent ? parent->gameObject().activeInHierarchy_ : true);
+    return *root;
+}
+
 // --- Destruction ---------------------------------------------------------------------------
 
 void Engine::Destroy(GameObject& g) {

@@ -22,6 +22,7 @@ namespace engine {
 class TweenManager;
 class PhysicsWorld;
 class PlayerPrefs;
+class RenderSystem;
 
 struct EngineConfig {
     uint64_t seed = 1;
@@ -53,6 +54,10 @@ public:
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
     // A copy of the tree under original; Awake and OnEnable run once the whole copy exists.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Runs build, which makes a new tree and returns its root; as with Instantiate, no
+    // component of that tree wakes (Awake, OnEnable) until build has returned, so builders
+    // such as templates can set every field first.
+    GameObject& BuildTree(const std::function<GameObject&()>& build);
     // Applied at the end of the current walk, or at once outside of one.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
@@ -92,6 +97,9 @@ public:
     // and when the engine ends.
     PlayerPrefs& prefs();
     void SetAssets(const AssetSource* assets) { assets_ = assets; }
+    // The drawing side (renderer, camera, sprites, passes); null while nothing draws.
+    RenderSystem* render() const { return render_; }
+    void SetRender(RenderSystem* render) { render_ = render; }
 
     // True while a walk over components runs; changes made then are applied at its end.
     bool inWalk() const { return walkDepth_ > 0; }
@@ -143,6 +151,7 @@ private:
     void OnParentChanged(GameObject& object, bool wasRoot);
     void OnComponentAttached(Component& component);
     GameObject& CloneTree(const GameObject& original, GameObject* parent, CloneMap& map);
+    static void MarkAsleep(GameObject& root);
 
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -160,6 +169,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::function<void()> draw_;
     const AssetSource* assets_ = nullptr;
+    RenderSystem* render_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

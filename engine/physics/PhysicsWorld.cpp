@@ -79,6 +79,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
+    // Box2D does not update contacts between a sleeping body and a static one, so a trigger
+    // placed or moved onto a resting body would never be noticed.
+    world_->SetAllowSleeping(false);
     bodies_.reserve(256);
     colliders_.reserve(512);
     scratch_.reserve(64);
