@@ -1,0 +1,52 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace zuli::app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
+           "  --headless         run the main loop without a window or sound\n"
+           "  --frames N         stop after N frames (1/60 s each when headless)\n"
+           "  --seed N           seed of the game's random generator\n"
+           "  --screenshot FILE  render the first settled frame off-screen to a PNG and exit\n"
+           "  --user-data DIR    keep preferences and caches in DIR\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames" || a == "--seed") {
+            const std::string* v = next();
+            if (!v) return {std::nullopt, a + " needs a number"};
+            const bool ok = a == "--frames" ? ParseNumber(*v, o.frames) && o.frames >= 0 : ParseNumber(*v, o.seed);
+            if (!ok) return {std::nullopt, a + ": '" + *v + "' is not a whole number"};
+        } else if (a == "--screenshot" || a == "--user-data") {
+            const std::string* v = next();
+            if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
+            (a == "--screenshot" ? o.screenshot : o.userData) = *v;
+        } else {
+            return {std::nullopt, "unknown option '" + a + "'"};
+        }
+    }
+    return {o, {}};
+}
+
+}  // namespace zuli::app

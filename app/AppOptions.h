@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zuli::app {
+
+// The command line of the zuli program.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes
+    uint64_t seed = 1;
+    std::string screenshot;
+    std::string userData;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    std::optional<AppOptions> options;
+    std::string error;  // set when options is empty
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace zuli::app

@@ -1,0 +1,90 @@
+#include "app/DemoScene.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/routine/Routine.h"
+
+namespace zuli::app {
+
+using namespace engine;
+
+namespace {
+
+// Counts what the ball meets.
+struct BallProbe : Component {
+    int triggerEnters = 0;
+    int triggerExits = 0;
+    int landings = 0;
+    void OnTriggerEnter2D(Collider2D&) override { ++triggerEnters; }
+    void OnTriggerExit2D(Collider2D&) override { ++triggerExits; }
+    void OnCollisionEnter2D(Collider2D&) override { ++landings; }
+};
+
+// Ticks four times a game second for two seconds.
+struct Ticker : Component {
+    int ticks = 0;
+    bool done = false;
+    void Start() override { StartRoutine(Tick()); }
+    Routine Tick() {
+        for (int i = 0; i < 8; ++i) {
+            co_await WaitSeconds(0.25f);
+            ++ticks;
+        }
+        done = true;
+    }
+};
+
+}  // namespace
+
+struct DemoScene {
+    Rigidbody2D* ball = nullptr;
+    BallProbe* probe = nullptr;
+    Ticker* ticker = nullptr;
+};
+
+DemoSceneRunner::DemoSceneRunner(Engine& engine) : engine_(engine), scene_(std::make_unique<DemoScene>()) {
+    engine.LoadScene("Demo");
+
+    GameObject& floor = engine.CreateGameObject("Floor");
+    floor.transform().SetPosition({0, -3, 0});
+    floor.AddComponent<BoxCollider2D>().SetSize({12, 1});
+
+    GameObject& gate = engine.CreateGameObject("Gate");
+    auto& gateBox = gate.AddComponent<BoxCollider2D>();
+    gateBox.SetSize({3, 0.5f});
+    gateBox.SetIsTrigger(true);
+
+    GameObject& ball = engine.CreateGameObject("Ball");
+    ball.transform().SetPosition({0, 3, 0});
+    scene_->ball = &ball.AddComponent<Rigidbody2D>();
+    ball.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    scene_->probe = &ball.AddComponent<BallProbe>();
+
+    GameObject& clock = engine.CreateGameObject("Clock");
+    scene_->ticker = &clock.AddComponent<Ticker>();
+}
+
+DemoSceneRunner::~DemoSceneRunner() = default;
+
+bool DemoSceneRunner::Finished() const {
+    const BallProbe& p = *scene_->probe;
+    return p.landings > 0 && p.triggerExits > 0 && scene_->ticker->done;
+}
+
+std::string DemoSceneRunner::Summary() const {
+    const BallProbe& p = *scene_->probe;
+    const Vector3 at = scene_->ball->transform().position();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "demo frames=%llu time=%.2f ball_y=%.3f gate_enter=%d gate_exit=%d landed=%d ticks=%d %s",
+                  static_cast<unsigned long long>(engine_.time().frameCount()), engine_.time().time(), at.y,
+                  p.triggerEnters, p.triggerExits, p.landings, scene_->ticker->ticks,
+                  Finished() ? "ok" : "unfinished");
+    return line;
+}
+
+}  // namespace zuli::app
