@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The shape of a tween's progress over its normalised time.
+enum class Ease : uint8_t {
+    Linear,
+    InSine, OutSine, InOutSine,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InBack, OutBack, InOutBack,
+    InBounce, OutBounce, InOutBounce,
+    InElastic, OutElastic, InOutElastic,
+};
+
+// The ease curves as plain functions of t in [0, 1]; each gives 0 at 0 and 1 at 1. Back and
+// elastic curves overshoot that range in between.
+namespace Easing {
+
+// How far the back curves swing past their ends (about 10 %).
+inline constexpr float kBackOvershoot = 1.70158f;
+
+float InSine(float t);
+float OutSine(float t);
+float InOutSine(float t);
+float InQuad(float t);
+float OutQuad(float t);
+float InOutQuad(float t);
+float InCubic(float t);
+float OutCubic(float t);
+float InOutCubic(float t);
+float InBack(float t);
+float OutBack(float t);
+float InOutBack(float t);
+float InBounce(float t);
+float OutBounce(float t);
+float InOutBounce(float t);
+float InElastic(float t);
+float OutElastic(float t);
+float InOutElastic(float t);
+
+// The eased value of t; t is clamped to [0, 1], and the ends come back exactly as 0 and 1.
+float Evaluate(Ease ease, float t);
+
+}  // namespace Easing
+
+}  // namespace engine
