@@ -1,0 +1,95 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& LiveList() {
+    static std::vector<Canvas*> live;
+    return live;
+}
+
+uint64_t nextSerial = 1;
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : Component(other),
+      reference_(other.reference_),
+      screen_(other.screen_),
+      match_(other.match_),
+      scale_(other.scale_),
+      sortOrder_(other.sortOrder_) {}
+
+const std::vector<Canvas*>& Canvas::Live() { return LiveList(); }
+
+float Canvas::ScaleFor(PixelSize screen, Vector2 reference, float match) {
+    if (screen.width <= 0 || screen.height <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    const float logW = std::log2(screen.width / reference.x);
+    const float logH = std::log2(screen.height / reference.y);
+    return std::exp2(logW + (logH - logW) * Mathf::Clamp01(match));
+}
+
+Vector2 Canvas::size() const {
+    return {screen_.width / scale_, screen_.height / scale_};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() {
+    rectTransform_ = gameObject().GetComponent<RectTransform>();
+    if (!rectTransform_) rectTransform_ = &gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    enableSerial_ = nextSerial++;
+    LiveList().push_back(this);
+    Layout();
+}
+
+void Canvas::OnDisable() {
+    auto& live = LiveList();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void Canvas::OnDestroy() { OnDisable(); }
+
+void Canvas::SetScreenSize(PixelSize size) {
+    screen_ = size;
+    Layout();
+}
+
+void Canvas::Layout() {
+    if (!attached() || !isRootCanvas()) {
+        if (rectTransform_) rectTransform_->drivenByCanvas_ = false;
+        return;
+    }
+    if (!rectTransform_) rectTransform_ = gameObject().GetComponent<RectTransform>();
+    scale_ = ScaleFor(screen_, reference_, match_);
+    if (rectTransform_) {
+        rectTransform_->drivenByCanvas_ = true;
+        rectTransform_->anchorMin_ = rectTransform_->anchorMax_ = {0.5f, 0.5f};
+        rectTransform_->pivot_ = {0.5f, 0.5f};
+        rectTransform_->sizeDelta_ = size();
+    }
+    Transform& t = transform();
+    const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
+    auto inverse = [](float v) { return v == 0 ? 0.0f : 1.0f / v; };
+    t.SetLocalEulerAngles({});
+    t.SetRotationZ(0);
+    t.SetLocalScale({scale_ * inverse(parentScale.x), scale_ * inverse(parentScale.y), 1});
+    t.SetPosition({screen_.width * 0.5f, screen_.height * 0.5f, 0});
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A screen-space overlay: the root of a UI tree, scaled so its reference resolution fits the
+// screen. UI world space is screen pixels, y up, origin at the lower-left corner; the canvas
+// places itself at the screen's centre with a uniform scale. Canvases draw in sortOrder,
+// higher on top; equal orders keep the order they were enabled in.
+class Canvas : public Component {
+public:
+    static constexpr Vector2 kReferenceResolution{1280, 720};
+
+    Canvas() = default;
+    Canvas(const Canvas& other);
+
+    int sortOrder() const { return sortOrder_; }
+    void SetSortOrder(int order) { sortOrder_ = order; }
+    Vector2 referenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    // 0 matches the width, 1 the height, between the two blends them (in log scale, so a screen
+    // twice as wide and half as high keeps scale 1 at 0.5).
+    float matchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
+
+    // The screen this canvas covers, in output pixels; lays it out at once.
+    void SetScreenSize(PixelSize size);
+    PixelSize screenSize() const { return screen_; }
+    float scaleFactor() const { return scale_; }
+    // Size of the canvas in reference units (the screen divided by the scale).
+    Vector2 size() const;
+
+    static float ScaleFor(PixelSize screen, Vector2 reference, float match);
+
+    // A root canvas has no canvas above it; nested ones are part of their root's tree.
+    bool isRootCanvas() const;
+    uint64_t enableSerial() const { return enableSerial_; }
+
+    // Enabled canvases of every engine, in the order they were enabled.
+    static const std::vector<Canvas*>& Live();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Places the canvas for the current screen size (called by SetScreenSize and the UI pass).
+    void Layout();
+
+private:
+    RectTransform* rectTransform_ = nullptr;
+    Vector2 reference_ = kReferenceResolution;
+    PixelSize screen_{1280, 720};
+    float match_ = 0;
+    float scale_ = 1;
+    int sortOrder_ = 0;
+    uint64_t enableSerial_ = 0;
+};
+
+}  // namespace engine
