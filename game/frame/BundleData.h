@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/frame/AssetBundle.h"
+#include "game/frame/Hash128.h"
+
+namespace zuli {
+
+// One bundle known to the resource manager. Shared so a routine loading it keeps the record
+// alive even when it is stopped half way.
+struct BundleData : std::enable_shared_from_this<BundleData> {
+    explicit BundleData(std::string name) : Name(std::move(name)) {}
+
+    std::string Name;  // file name, may hold a sub-path
+    uint32_t Size = 0;
+    std::unique_ptr<zuli::AssetBundle> AssetBundle;  // set once loaded
+    Hash128 Hash;                                    // from the remote manifest: the cache version
+    uint32_t CRC = 0;                                // always 0: the container checks itself
+    int Version = 0;
+    std::vector<BundleData*> Dependencies;  // records owned by the manager's bundle catalogue
+    bool IsLoading = false;
+    bool IsRemote = true;
+
+    // Name without directory and extension: "ui/templates.bundle" -> "templates".
+    std::string ShortName() const;
+    // Drops the loaded bundle; assets already taken are copies and stay valid.
+    void Unload() { AssetBundle.reset(); }
+};
+
+}  // namespace zuli
