@@ -16,10 +16,11 @@ function(zuli_library target folder)
   target_link_libraries(${target} PUBLIC zuli_flags ${ARG_DEPS})
 endfunction()
 
-# zuli_test(<target> <folder> [DEPS ...]): one GoogleTest program of every .cpp below <folder>.
+# zuli_test(<target> <folder> [DEPS ...]): one GoogleTest program of the .cpp files in <folder>
+# (not below it: each sub-folder is a program of its own, see zuli_tests_under).
 function(zuli_test target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
@@ -31,4 +32,24 @@ function(zuli_test target folder)
     # Tests keep their user data (preferences, caches) in the build folder, never in $HOME.
     PROPERTIES ENVIRONMENT
       "ZULI_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZULI_BUILD_DIR=${CMAKE_BINARY_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
+endfunction()
+
+# zuli_tests_under(<folder> DEPS ...): a test program per folder below <folder> that holds tests,
+# named after its path (tests/engine/physics -> engine_physics_tests), so that a broken test in
+# one folder does not stop the others from building.
+function(zuli_tests_under folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(dirs "")
+  foreach(source ${sources})
+    get_filename_component(dir ${source} DIRECTORY)
+    list(APPEND dirs ${dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(dir ${dirs})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
+    string(REPLACE "/" "_" name ${rel})
+    file(RELATIVE_PATH folder_rel ${CMAKE_SOURCE_DIR} ${dir})
+    zuli_test(${name}_tests ${folder_rel} DEPS ${ARG_DEPS})
+  endforeach()
 endfunction()
