@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "engine/core/Engine.h"
+
+namespace zuli::app {
+namespace {
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+    const ParsedOptions p = ParseOptions(
+        {"--headless", "--frames", "120", "--seed", "42", "--screenshot", "a.png", "--user-data", "/tmp/u"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_TRUE(p.options->headless);
+    EXPECT_EQ(p.options->frames, 120);
+    EXPECT_EQ(p.options->seed, 42u);
+    EXPECT_EQ(p.options->screenshot, "a.png");
+    EXPECT_EQ(p.options->userData, "/tmp/u");
+}
+
+TEST(AppOptionsTest, BadInputNamesTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a number"},
+        {{"--frames", "-3"}, "--frames: '-3' is not a whole number"},
+        {{"--seed", "12x"}, "--seed: '12x' is not a whole number"},
+        {{"--screenshot"}, "--screenshot needs a path"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions p = ParseOptions(c.args);
+        EXPECT_FALSE(p.options) << c.error;
+        EXPECT_EQ(p.error, c.error);
+    }
+}
+
+std::string RunDemo(int frames) {
+    engine::EngineConfig config;
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    config.userDataFolder = std::string(build ? build : ".") + "/test-home/app";
+    engine::Engine engine(config);
+    DemoSceneRunner demo(engine);
+    for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
+    return demo.Summary();
+}
+
+TEST(DemoSceneTest, TenSecondsFinishTheSceneTheSameWayEveryTime) {
+    const std::string first = RunDemo(600);
+    EXPECT_NE(first.find(" ok"), std::string::npos) << first;
+    EXPECT_NE(first.find("gate_enter=1 gate_exit=1 landed=1 ticks=8"), std::string::npos) << first;
+    EXPECT_EQ(RunDemo(600), first);
+}
+
+TEST(DemoSceneTest, OneSecondIsNotEnough) {
+    const std::string summary = RunDemo(60);
+    EXPECT_NE(summary.find("unfinished"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace zuli::app
