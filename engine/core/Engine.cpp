@@ -416,10 +416,22 @@ void Engine::DontDestroyOnLoad(GameObject& g) {
 }
 
 void Engine::LoadScene(std::string name) {
-    sceneName_ = std::move(name);
     WalkScope scope(*this);
+    // A copy, so a listener may remove itself.
+    const auto listeners = sceneUnloadingListeners_;
+    for (const auto& [id, listener] : listeners) listener(sceneName_);
+    sceneName_ = std::move(name);
     for (size_t i = 0; i < roots_.size(); ++i)
         if (!roots_[i]->persistent_) Destroy(*roots_[i]);
+}
+
+int Engine::AddSceneUnloadingListener(SceneUnloadingListener listener) {
+    sceneUnloadingListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void Engine::RemoveSceneUnloadingListener(int id) {
+    std::erase_if(sceneUnloadingListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Engine::OnParentChanged(GameObject& g, bool wasRoot) {

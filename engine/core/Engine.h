@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AssetSource.h"
@@ -64,7 +65,11 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     // Destroys every root object that does not survive scene loads and names the new scene.
+    // Listeners hear of the unload first, while the old scene's objects still exist.
     void LoadScene(std::string name);
+    using SceneUnloadingListener = std::function<void(const std::string& oldScene)>;
+    int AddSceneUnloadingListener(SceneUnloadingListener listener);
+    void RemoveSceneUnloadingListener(int id);
     const std::string& sceneName() const { return sceneName_; }
 
     // An active object by name, or by path from a root ("Root/Child").
@@ -181,6 +186,8 @@ private:
     std::vector<Op> ops_;
     std::vector<Op> applying_;
     std::string sceneName_;
+    std::vector<std::pair<int, SceneUnloadingListener>> sceneUnloadingListeners_;
+    int nextListenerId_ = 1;
     uint32_t nextObjectId_ = 1;
     int walkDepth_ = 0;
     int suspendActivation_ = 0;

@@ -29,6 +29,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, Clo
     engine_->OnComponentAttached(c);
 }
 
+bool GameObject::survivesSceneLoads() const {
+    const Transform* t = &transform_;
+    while (t->parent()) t = t->parent();
+    return t->gameObject().persistent_;
+}
+
 GameObject* GameObject::FindChild(std::string_view path) const {
     Transform* t = transform_.Find(path);
     return t ? &t->gameObject() : nullptr;

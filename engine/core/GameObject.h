@@ -38,6 +38,8 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
+    // Its root was marked to survive scene loads (Engine::DontDestroyOnLoad).
+    bool survivesSceneLoads() const;
     // Marked for destruction (applied at the end of the walk) or already destroyed.
     bool isDestroyed() const { return destroyRequested_; }
 

@@ -1,0 +1,157 @@
+#include "game/frame/InstanceManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace zuli {
+
+using engine::GameObject;
+
+void InstanceManagerManaged::Forget() {
+    if (source && InstanceManager::IsInstanceExists()) InstanceManager::Instance().OnCopyDestroyed(*this);
+    source = nullptr;
+}
+
+void InstanceManager::Awake() {
+    deactivatedObjectContainer = &engine().CreateGameObject("Deactivated Objects", &gameObject());
+    deactivatedObjectContainer->SetActive(false);
+    sceneListener_ = engine().AddSceneUnloadingListener([this](const std::string&) { OnSceneUnloading(); });
+    scratch_.reserve(16);
+}
+
+void InstanceManager::OnDestroy() {
+    engine().RemoveSceneUnloadingListener(sceneListener_);
+    // Copies outlive the pool only as plain objects.
+    for (auto& [source, copies] : objectLists)
+        for (GameObject* copy : copies)
+            if (copy)
+                if (auto* marker = copy->GetComponent<InstanceManagerManaged>()) marker->source = nullptr;
+    objectLists.clear();
+    activatedObjects.clear();
+}
+
+GameObject* InstanceManager::TemplateFor(std::string key, std::string_view path, const TemplateLoader& loader) {
+    if (auto it = sourceLists.find(key); it != sourceLists.end()) return it->second;
+    GameObject* source = loader ? loader(path) : nullptr;
+    if (source) sourceLists.emplace(std::move(key), source);
+    return source;
+}
+
+GameObject* InstanceManager::GetFromResources(std::string_view path) {
+    GameObject* source = TemplateFor("*" + std::string(path), path, resourceLoader_);
+    return source ? &GetFromSource(*source) : nullptr;
+}
+
+GameObject* InstanceManager::GetFromAssetBundle(std::string_view path) {
+    GameObject* source = TemplateFor(std::string(path), path, bundleLoader_);
+    return source ? &GetFromSource(*source) : nullptr;
+}
+
+engine::Routine InstanceManager::GetFromAssetBundleAsync(std::string path,
+                                                         std::function<void(GameObject*)> callback) {
+    GameObject* source = nullptr;
+    if (auto it = sourceLists.find(path); it != sourceLists.end()) {
+        source = it->second;
+    } else if (asyncBundleLoader_) {
+        // Shared, since the loader may answer after this routine was stopped.
+        struct Answer {
+            GameObject* source = nullptr;
+            bool done = false;
+        };
+        auto answer = std::make_shared<Answer>();
+        asyncBundleLoader_(path, [answer](GameObject* loaded) {
+            answer->source = loaded;
+            answer->done = true;
+        });
+        co_await engine::WaitUntil([answer] { return answer->done; });
+        source = answer->source;
+        if (source) sourceLists.emplace(path, source);
+    } else {
+        source = TemplateFor(path, path, bundleLoader_);
+    }
+    if (callback) callback(source ? &GetFromSource(*source) : nullptr);
+}
+
+GameObject* InstanceManager::FreeOrNewCopy(GameObject& source) {
+    std::vector<GameObject*>& copies = objectLists[&source];
+    // From the end, so the most recently made copies are reused first.
+    for (size_t i = copies.size(); i-- > 0;) {
+        GameObject* copy = copies[i];
+        if (!copy || copy->isDestroyed()) {
+            copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!activatedObjects.contains(copy)) return copy;
+    }
+    GameObject& copy = engine().Instantiate(source);
+    copy.AddComponent<InstanceManagerManaged>().source = &source;
+    copies.push_back(&copy);
+    return &copy;
+}
+
+GameObject& InstanceManager::GetFromSource(GameObject& source) {
+    GameObject* copy = FreeOrNewCopy(source);
+    HandOut(*copy);
+    return *copy;
+}
+
+void InstanceManager::PreloadFromResources(std::string_view path) {
+    GameObject* source = TemplateFor("*" + std::string(path), path, resourceLoader_);
+    if (!source) return;
+    GameObject* copy = FreeOrNewCopy(*source);
+    copy->transform().SetParent(&deactivatedObjectContainer->transform(), false);
+}
+
+void InstanceManager::HandOut(GameObject& copy) {
+    copy.transform().SetParent(nullptr, false);
+    activatedObjects.insert(&copy);
+}
+
+void InstanceManager::Park(GameObject& copy) {
+    activatedObjects.erase(&copy);
+    copy.transform().SetParent(&deactivatedObjectContainer->transform(), false);
+}
+
+void InstanceManager::Return(GameObject* copy) {
+    if (!copy) return;
+    scratch_.clear();
+    copy->GetComponentsInChildren(scratch_, true);
+    for (size_t i = scratch_.size(); i-- > 0;) {
+        GameObject& pooled = scratch_[i]->gameObject();
+        if (activatedObjects.contains(&pooled)) Park(pooled);
+    }
+}
+
+void InstanceManager::Cleanup() {
+    for (auto& [source, copies] : objectLists) {
+        for (size_t i = copies.size(); i-- > 0;) {
+            GameObject* copy = copies[i];
+            if (copy && activatedObjects.contains(copy)) continue;
+            if (copy) {
+                copy->GetComponent<InstanceManagerManaged>()->source = nullptr;
+                engine().Destroy(*copy);
+            }
+            copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void InstanceManager::OnCopyDestroyed(InstanceManagerManaged& marker) {
+    GameObject* copy = &marker.gameObject();
+    activatedObjects.erase(copy);
+    auto it = objectLists.find(marker.source);
+    if (it == objectLists.end()) return;
+    // Cleared, not erased: the next request for this template drops it from the list.
+    std::replace(it->second.begin(), it->second.end(), copy, static_cast<GameObject*>(nullptr));
+}
+
+void InstanceManager::OnSceneUnloading() {
+    scratch_.clear();
+    for (GameObject* copy : activatedObjects)
+        if (!copy->survivesSceneLoads()) scratch_.push_back(copy->GetComponent<InstanceManagerManaged>());
+    for (InstanceManagerManaged* marker : scratch_) Park(marker->gameObject());
+}
+
+}  // namespace zuli
