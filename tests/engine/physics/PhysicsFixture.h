@@ -49,9 +49,10 @@ public:
 
 // An engine stepped one fixed step (0.02 s) per frame, gravity as the world sets it.
 class PhysicsTest : public ::testing::Test {
-protected:
+public:
     static constexpr float kStep = 0.02f;
 
+protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.Step(kStep);
     }
