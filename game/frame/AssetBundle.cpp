@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/frame/BinaryStream.h"
-#include "game/frame/FileBytes.h"
 #include "game/frame/RawDeflate.h"
 
 namespace zuli {
@@ -23,6 +22,14 @@ bool ValidEntryName(std::string_view name) {
 }  // namespace
 
 std::optional<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::string& error) {
+    AssetBundle bundle;
+    bundle.owned_ = std::move(bytes);
+    bundle.bytes_ = bundle.owned_;
+    return Parse(std::move(bundle), error);
+}
+
+std::optional<AssetBundle> AssetBundle::Parse(AssetBundle bundle, std::string& error) {
+    const std::span<const uint8_t> bytes = bundle.bytes_;
     const size_t fileSize = bytes.size();
     if (fileSize < kHeaderSize) {
         error = "truncated header (" + std::to_string(fileSize) + " bytes, the header alone is " +
@@ -33,7 +40,7 @@ std::optional<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::st
         error = "not an asset bundle (bad magic)";
         return std::nullopt;
     }
-    BinaryReader header(std::span<const uint8_t>(bytes).subspan(4, kHeaderSize - 4));
+    BinaryReader header(bytes.subspan(4, kHeaderSize - 4));
     const uint32_t version = header.ReadUInt32("format version");
     const uint32_t declaredSize = header.ReadUInt32("file size");
     const uint32_t count = header.ReadUInt32("entry count");
@@ -53,7 +60,7 @@ std::optional<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::st
         error = "table of contents (" + std::to_string(tocSize) + " bytes) runs past the end of the file";
         return std::nullopt;
     }
-    const std::span<const uint8_t> toc = std::span<const uint8_t>(bytes).subspan(kHeaderSize, tocSize);
+    const std::span<const uint8_t> toc = bytes.subspan(kHeaderSize, tocSize);
     if (Crc32(toc) != tocCrc) {
         error = "table of contents is damaged (checksum mismatch)";
         return std::nullopt;
@@ -65,7 +72,6 @@ std::optional<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::st
         return std::nullopt;
     }
 
-    AssetBundle bundle;
     bundle.entries_.reserve(count);
     bundle.index_.reserve(count);
     BinaryReader reader(toc);
@@ -121,29 +127,45 @@ std::optional<AssetBundle> AssetBundle::Open(std::vector<uint8_t> bytes, std::st
             return std::nullopt;
         }
     }
-    for (const Entry& e : bundle.entries_) {
-        if (Crc32(std::span<const uint8_t>(bytes).subspan(e.offset, e.size)) != e.crc) {
-            error = "entry " + Quoted(e.name) + " is damaged (checksum mismatch)";
-            return std::nullopt;
-        }
-    }
-    bundle.data_ = std::move(bytes);
+    bundle.checks_.assign(bundle.entries_.size(), Check::Unknown);
     return bundle;
 }
 
 std::optional<AssetBundle> AssetBundle::Load(const std::filesystem::path& file, std::string& error) {
-    std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file, error);
-    if (!bytes) return std::nullopt;
-    std::optional<AssetBundle> bundle = Open(std::move(*bytes), error);
-    if (!bundle) error = file.string() + ": " + error;
-    return bundle;
+    std::optional<MappedFile> mapped = MappedFile::Open(file, error);
+    if (!mapped) return std::nullopt;
+    AssetBundle bundle;
+    bundle.mapped_ = std::move(*mapped);
+    bundle.bytes_ = bundle.mapped_.bytes();
+    std::optional<AssetBundle> parsed = Parse(std::move(bundle), error);
+    if (!parsed) error = file.string() + ": " + error;
+    return parsed;
 }
 
-std::optional<std::span<const uint8_t>> AssetBundle::Find(std::string_view name) const {
+bool AssetBundle::Verified(size_t index, std::string* error) const {
+    if (checks_[index] == Check::Unknown) {
+        const Entry& e = entries_[index];
+        checks_[index] = Crc32(bytes_.subspan(e.offset, e.size)) == e.crc ? Check::Good : Check::Bad;
+    }
+    if (checks_[index] == Check::Bad) {
+        if (error) *error = "entry " + Quoted(entries_[index].name) + " is damaged (checksum mismatch)";
+        return false;
+    }
+    return true;
+}
+
+bool AssetBundle::VerifyAll(std::string& error) const {
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!Verified(i, &error)) return false;
+    return true;
+}
+
+std::optional<std::span<const uint8_t>> AssetBundle::Find(std::string_view name, std::string* error) const {
     const auto it = index_.find(name);
     if (it == index_.end()) return std::nullopt;
+    if (!Verified(it->second, error)) return std::nullopt;
     const Entry& e = entries_[it->second];
-    return std::span<const uint8_t>(data_).subspan(e.offset, e.size);
+    return bytes_.subspan(e.offset, e.size);
 }
 
 }  // namespace zuli

@@ -11,16 +11,15 @@
 
 namespace zuli {
 
-// One bundle known to the resource manager. Shared so a routine loading it keeps the record
-// alive even when it is stopped half way.
-struct BundleData : std::enable_shared_from_this<BundleData> {
+// One bundle known to the resource manager, which owns every record for as long as it lives.
+struct BundleData {
     explicit BundleData(std::string name) : Name(std::move(name)) {}
 
     std::string Name;  // file name, may hold a sub-path
     uint32_t Size = 0;
     std::unique_ptr<zuli::AssetBundle> AssetBundle;  // set once loaded
     Hash128 Hash;                                    // from the remote manifest: the cache version
-    uint32_t CRC = 0;                                // always 0: the container checks itself
+    uint32_t CRC = 0;                                // always 0: the container checks each payload
     int Version = 0;
     std::vector<BundleData*> Dependencies;  // records owned by the manager's bundle catalogue
     bool IsLoading = false;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AssetSource.h"
+
+namespace zuli {
+
+class ResourceManager;
+
+// The resource manager as the engine's asset source: art, fonts, sounds and templates are
+// read from the bundles by game path.
+class BundleAssetSource : public engine::AssetSource {
+public:
+    explicit BundleAssetSource(ResourceManager& manager) : manager_(manager) {}
+    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override;
+    bool Exists(std::string_view path) const override;
+
+private:
+    ResourceManager& manager_;
+};
+
+}  // namespace zuli
