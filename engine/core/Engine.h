@@ -113,6 +113,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+    friend class PhysicsWorld;  // contact calls made outside a walk defer their changes too
 
     enum class OpKind : uint8_t { SetActive, SetEnabled, DestroyObject, DestroyComponent };
     struct Op {

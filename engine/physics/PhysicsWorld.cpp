@@ -385,6 +385,9 @@ void PhysicsWorld::ApplyType(Rigidbody2D& rb) {
 
 void PhysicsWorld::ApplySimulated(Rigidbody2D& rb) {
     if (rb.body_->IsEnabled() == rb.settings_.simulated) return;
+    // The exit calls may destroy or switch off objects, this one included; as in any walk,
+    // that waits until the body is done with.
+    Engine::WalkScope scope(engine_);
     if (!rb.settings_.simulated) {
         ScratchList scratch(scratch_, scratchBusy_);
         auto& attached = scratch.get();
@@ -508,6 +511,7 @@ void PhysicsWorld::Reshape(Collider2D& c) {
 
 void PhysicsWorld::Retrigger(Collider2D& c) {
     if (!c.attached_) return;
+    Engine::WalkScope scope(engine_);  // see ApplySimulated
     // A contact changes kind only by ending and beginning again.
     contacts_->EndContactsOf(c.handle_);
     if (!c.attached_) return;

@@ -16,7 +16,7 @@ namespace physics_test {
 
 using namespace engine;
 
-// Counts every contact call it hears and can act on an enter.
+// Counts every contact call it hears and can act on an enter or an exit.
 class ContactLog : public Component {
 public:
     void OnTriggerEnter2D(Collider2D& other) override {
@@ -31,6 +31,7 @@ public:
     void OnTriggerExit2D(Collider2D& other) override {
         ++triggerExit;
         last = &other;
+        if (onExit) onExit(other);
     }
     void OnCollisionEnter2D(Collider2D& other) override {
         ++collisionEnter;
@@ -40,11 +41,13 @@ public:
     void OnCollisionExit2D(Collider2D& other) override {
         ++collisionExit;
         last = &other;
+        if (onExit) onExit(other);
     }
 
     int triggerEnter = 0, triggerStay = 0, triggerExit = 0, collisionEnter = 0, collisionExit = 0;
     Collider2D* last = nullptr;
     std::function<void(Collider2D&)> onEnter;
+    std::function<void(Collider2D&)> onExit;
 };
 
 // An engine stepped one fixed step (0.02 s) per frame, gravity as the world sets it.
