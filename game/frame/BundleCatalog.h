@@ -33,6 +33,8 @@ struct BundleCatalogFile {
 };
 
 constexpr int32_t kLocalCatalogMagic = 0x75318642;
+// Catalogue keys are this prefix and the game path ("Assets/Bundles/Tables/speedFile.txt").
+inline constexpr std::string_view kDefaultLoadPathPrefix = "Assets/Bundles/";
 constexpr int32_t kRemoteCatalogMagic = 0x13572468;
 
 // The messages the resource manager logs for the two failures it names.

@@ -14,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "game/frame/BundleAssets.h"
 #include "game/frame/BundleAssetSource.h"
+#include "game/frame/BundleCatalog.h"
 #include "game/frame/BundleCache.h"
 #include "game/frame/BundleData.h"
 #include "game/frame/BundleDownloader.h"
@@ -21,8 +22,6 @@
 #include "game/frame/MonoSingleton.h"
 
 namespace zuli {
-
-struct BundleCatalogFile;
 
 // Knows which bundle holds which asset, loads bundles with their dependencies on demand and
 // hands out assets by game path ("Tables/speedFile.txt"). Shipped bundles come from the
@@ -37,7 +36,7 @@ public:
     template <class T>
     using AssetCallback = std::function<void(std::optional<T>)>;
 
-    std::string loadPathPrefix = "Assets/Bundles/";
+    std::string loadPathPrefix{kDefaultLoadPathPrefix};
     std::string bundleUrl;
     std::string directoryUrl;
     std::unordered_map<std::string, BundleData*, IgnoreCaseHash, IgnoreCaseEqual> assetCatalog;
