@@ -4,12 +4,12 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Logger.h"
 
 namespace engine {
 
@@ -94,7 +94,7 @@ void ContactTracker::PairMap::Erase(uint64_t key) {
 
 // --- Handles -------------------------------------------------------------------------------
 
-ContactTracker::ContactTracker() {
+ContactTracker::ContactTracker(Logger& log) : log_(log) {
     for (uint32_t& m : masks_) m = ~0u;
     slots_.reserve(1024);
     slots_.emplace_back();  // index 0 is never a handle, so no key is 0
@@ -113,8 +113,8 @@ uint32_t ContactTracker::Register(Collider2D& collider, int layer) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         if (index > kIndexMask) {
-            std::fprintf(stderr, "physics: more than %u colliders at once; '%s' gets no contacts\n", kIndexMask,
-                         collider.gameObject().name().c_str());
+            log_.Error("physics: more than ", kIndexMask, " colliders at once; '", collider.gameObject().name(),
+                       "' gets no contacts");
             return 0;
         }
         slots_.emplace_back();

@@ -9,6 +9,7 @@ namespace engine {
 
 class Collider2D;
 class GameObject;
+class Logger;
 
 // Which collider pairs touch, and the enter, stay and exit calls that follow from it.
 // During a Box2D step the listener only counts touching fixture pairs per collider pair
@@ -19,7 +20,7 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
     static constexpr int kLayerCount = 32;
 
-    ContactTracker();
+    explicit ContactTracker(Logger& log);
     ContactTracker(const ContactTracker&) = delete;
     ContactTracker& operator=(const ContactTracker&) = delete;
     ~ContactTracker() override;
@@ -95,6 +96,7 @@ private:
     void Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive);
     static void NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive);
 
+    Logger& log_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Pair> pairs_;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -75,7 +74,7 @@ private:
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
-      contacts_(std::make_unique<ContactTracker>()),
+      contacts_(std::make_unique<ContactTracker>(engine.log())),
       world_(std::make_unique<b2World>(ToB2(kDefaultGravity))) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
@@ -210,8 +209,8 @@ void PhysicsWorld::SetGravity(Vector2 gravity) {
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
-        std::fprintf(stderr, "IgnoreLayerCollision: layers %d and %d must both be within 0..%d\n", layerA, layerB,
-                     kLayerCount - 1);
+        engine_.log().Warning("IgnoreLayerCollision: layers ", layerA, " and ", layerB, " must both be within 0..",
+                              kLayerCount - 1);
         return;
     }
     if (contacts_->LayersCollide(layerA, layerB) == !ignore) return;

@@ -103,8 +103,12 @@ TEST_F(BodyTest, NotSimulatedBodyHoldsStillAndTakesNoForces) {
     Step(30);
     EXPECT_EQ(g.transform().position().y, 0);
 
+    g.transform().SetPosition({3, 0, 0});  // as the lobby places its figure with physics off
+    Step();
+    EXPECT_EQ(rb.position().x, 3);
     rb.SetSimulated(true);
     Step(10);
+    EXPECT_NEAR(g.transform().position().x, 3, 1e-4f);
     EXPECT_NEAR(g.transform().position().y, Travelled(PhysicsWorld::kDefaultGravity.y, 10), 1e-3f)
         << "falls from rest; the refused impulse left nothing behind";
 }

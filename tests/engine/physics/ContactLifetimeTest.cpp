@@ -6,7 +6,15 @@ namespace {
 using ContactLifetimeTest = PhysicsTest;
 
 // What a callback or the game does to one side of a lasting trigger contact.
-enum class Act { DisableCollider, DeactivateObject, DeactivateParent, DestroyObject, DestroyCollider };
+enum class Act {
+    DisableCollider,
+    DeactivateObject,
+    DeactivateParent,
+    DestroyObject,
+    DestroyCollider,
+    DisableBody,
+    DestroyBody
+};
 
 void Apply(Act act, GameObject& g) {
     Engine& e = g.engine();
@@ -16,35 +24,52 @@ void Apply(Act act, GameObject& g) {
         case Act::DeactivateParent: g.transform().parent()->gameObject().SetActive(false); break;
         case Act::DestroyObject: e.Destroy(g); break;
         case Act::DestroyCollider: e.Destroy(*g.GetComponent<Collider2D>()); break;
+        case Act::DisableBody: g.GetComponent<Rigidbody2D>()->SetEnabled(false); break;
+        case Act::DestroyBody: e.Destroy(*g.GetComponent<Rigidbody2D>()); break;
     }
+}
+
+// Undoes every act that leaves something to switch back on.
+void SwitchOn(GameObject& g) {
+    g.GetComponent<Collider2D>()->SetEnabled(true);
+    if (auto* rb = g.GetComponent<Rigidbody2D>()) rb->SetEnabled(true);
+    g.SetActive(true);
+    g.transform().parent()->gameObject().SetActive(true);
 }
 
 struct EndCase {
     const char* name;
     Act act;
+    bool onBody;            // the act is on the body's side, else on the trigger's
     bool ownSideHearsExit;  // its object is still active, so its other components hear it
 };
 
 const EndCase kEndCases[] = {
-    {"collider disabled", Act::DisableCollider, true},
-    {"object deactivated", Act::DeactivateObject, false},
-    {"parent deactivated", Act::DeactivateParent, false},
-    {"object destroyed", Act::DestroyObject, false},
-    {"collider destroyed", Act::DestroyCollider, true},
+    {"trigger's collider disabled", Act::DisableCollider, false, true},
+    {"trigger deactivated", Act::DeactivateObject, false, false},
+    {"trigger's parent deactivated", Act::DeactivateParent, false, false},
+    {"trigger destroyed", Act::DestroyObject, false, false},
+    {"trigger's collider destroyed", Act::DestroyCollider, false, true},
+    {"body's collider disabled", Act::DisableCollider, true, true},
+    {"body deactivated", Act::DeactivateObject, true, false},
+    {"body's parent deactivated", Act::DeactivateParent, true, false},
+    {"body destroyed", Act::DestroyObject, true, false},
+    // Its collider stays, on a static body of its own, which a static trigger never meets.
+    {"body's Rigidbody2D disabled", Act::DisableBody, true, true},
+    {"body's Rigidbody2D destroyed", Act::DestroyBody, true, true},
 };
 
-// A dynamic body resting inside a trigger that sits on a child of "holder".
+// A dynamic body resting inside a trigger, each on a child of a holder.
 struct Scene {
     GameObject* body;
     GameObject* trigger;
 };
 
 Scene Build(Engine& engine) {
-    GameObject& holder = engine.CreateGameObject("holder");
-    GameObject& trigger = engine.CreateGameObject("trigger", &holder);
+    GameObject& trigger = engine.CreateGameObject("trigger", &engine.CreateGameObject("holder"));
     trigger.AddComponent<BoxCollider2D>().SetIsTrigger(true);
     trigger.AddComponent<ContactLog>();
-    GameObject& body = engine.CreateGameObject("body");
+    GameObject& body = engine.CreateGameObject("body", &engine.CreateGameObject("swimmer"));
     body.AddComponent<Rigidbody2D>().SetGravityScale(0);
     body.AddComponent<CircleCollider2D>().SetRadius(0.25f);
     body.AddComponent<ContactLog>();
@@ -56,38 +81,40 @@ TEST_F(ContactLifetimeTest, EndingOneSideGivesTheOtherAnExitAndThenSilence) {
         SCOPED_TRACE(c.name);
         Engine local;
         const Scene s = Build(local);
-        ContactLog& bodyLog = LogOf(*s.body);
-        ContactLog& triggerLog = LogOf(*s.trigger);
+        GameObject& own = c.onBody ? *s.body : *s.trigger;
+        GameObject& other = c.onBody ? *s.trigger : *s.body;
+        ContactLog& otherLog = LogOf(other);
+        ContactLog& ownLog = LogOf(own);
         local.Step(kStep);
-        ASSERT_EQ(bodyLog.triggerEnter, 1);
+        ASSERT_EQ(otherLog.triggerEnter, 1);
 
-        Apply(c.act, *s.trigger);
-        EXPECT_EQ(bodyLog.triggerExit, 1) << "outside a walk the change is immediate";
+        Apply(c.act, own);
+        EXPECT_EQ(otherLog.triggerExit, 1) << "outside a walk the change is immediate";
         if (c.act != Act::DestroyObject) {
-            EXPECT_EQ(triggerLog.triggerExit, c.ownSideHearsExit ? 1 : 0);
+            EXPECT_EQ(ownLog.triggerExit, c.ownSideHearsExit ? 1 : 0);
         }
         for (int i = 0; i < 10; ++i) local.Step(kStep);
-        EXPECT_EQ(bodyLog.triggerExit, 1);
-        EXPECT_EQ(bodyLog.triggerEnter, 1);
-        EXPECT_EQ(bodyLog.triggerStay, 0);
+        EXPECT_EQ(otherLog.triggerExit, 1);
+        EXPECT_EQ(otherLog.triggerEnter, 1);
+        EXPECT_EQ(otherLog.triggerStay, 0);
         EXPECT_EQ(local.physics().contactCount(), 0);
     }
 }
 
 TEST_F(ContactLifetimeTest, SwitchedBackOnTheContactBeginsAgain) {
-    const Act acts[] = {Act::DisableCollider, Act::DeactivateObject, Act::DeactivateParent};
-    for (Act act : acts) {
+    for (const EndCase& c : kEndCases) {
+        if (c.act == Act::DestroyObject || c.act == Act::DestroyCollider || c.act == Act::DestroyBody) continue;
+        SCOPED_TRACE(c.name);
         Engine local;
         const Scene s = Build(local);
+        GameObject& own = c.onBody ? *s.body : *s.trigger;
         local.Step(kStep);
-        Apply(act, *s.trigger);
+        Apply(c.act, own);
         local.Step(kStep);
-        s.trigger->GetComponent<Collider2D>()->SetEnabled(true);
-        s.trigger->SetActive(true);
-        s.trigger->transform().parent()->gameObject().SetActive(true);
+        SwitchOn(own);
         local.Step(kStep);
-        EXPECT_EQ(LogOf(*s.body).triggerEnter, 2) << static_cast<int>(act);
-        EXPECT_EQ(LogOf(*s.trigger).triggerEnter, 2) << static_cast<int>(act);
+        EXPECT_EQ(LogOf(*s.body).triggerEnter, 2);
+        EXPECT_EQ(LogOf(*s.trigger).triggerEnter, 2);
     }
 }
 
@@ -95,6 +122,7 @@ TEST_F(ContactLifetimeTest, SwitchedBackOnTheContactBeginsAgain) {
 // collected coins do.
 TEST_F(ContactLifetimeTest, TriggerEndingItselfInsideItsOwnEnterGivesTheBodyAnExit) {
     for (const EndCase& c : kEndCases) {
+        if (c.onBody) continue;
         SCOPED_TRACE(c.name);
         Engine local;
         GameObject& swimmer = local.CreateGameObject("swimmer");
@@ -191,7 +219,7 @@ TEST_F(ContactLifetimeTest, ExitCallsMadeByHandMayDestroyOrSwitchEitherSide) {
         c.end(body, trigger);
         EXPECT_EQ(exits, 1);
         EXPECT_EQ(local.Find("body") != nullptr, c.bodyLeft);
-        EXPECT_EQ(local.Find("holder/trigger") != nullptr, c.triggerLeft);
+        EXPECT_EQ(local.Find("trigger") != nullptr, c.triggerLeft);
         local.Step(kStep);
         if (c.bodyLeft && c.triggerLeft) {
             EXPECT_EQ(LogOf(body).triggerEnter, 2) << "switched back: the contact begins anew";
