@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,27 @@ float Canvas::ScaleFor(PixelSize screen, Vector2 reference, float match) {
 
 Vector2 Canvas::size() const {
     return {screen_.width / scale_, screen_.height / scale_};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 pixel) const {
+    const Vector2 world = ScreenToWorld(pixel);
+    if (!attached()) return world;
+    const Vector3 local = transform().InverseTransformPoint({world.x, world.y, 0});
+    return local.xy();
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 point) const {
+    if (!attached()) return WorldToScreen(point);
+    return WorldToScreen(transform().TransformPoint({point.x, point.y, 0}).xy());
+}
+
+void Canvas::RootsInDrawOrder(const Engine& engine, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : LiveList())
+        if (&c->engine() == &engine && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder_ != b->sortOrder_ ? a->sortOrder_ < b->sortOrder_ : a->enableSerial_ < b->enableSerial_;
+    });
 }
 
 bool Canvas::isRootCanvas() const {
@@ -82,6 +104,7 @@ void Canvas::Layout() {
         rectTransform_->anchorMin_ = rectTransform_->anchorMax_ = {0.5f, 0.5f};
         rectTransform_->pivot_ = {0.5f, 0.5f};
         rectTransform_->sizeDelta_ = size();
+        rectTransform_->MarkDirty();
     }
     Transform& t = transform();
     const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();

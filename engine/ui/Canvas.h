@@ -39,12 +39,22 @@ public:
 
     static float ScaleFor(PixelSize screen, Vector2 reference, float match);
 
+    // Screen pixels (origin top-left, y down, as the renderer and the pointer use them) to UI
+    // world space (y up from the lower-left corner) and back.
+    Vector2 ScreenToWorld(Vector2 pixel) const { return {pixel.x, screen_.height - pixel.y}; }
+    Vector2 WorldToScreen(Vector2 world) const { return {world.x, screen_.height - world.y}; }
+    // Screen pixels to canvas space (reference units, origin at the canvas centre, y up).
+    Vector2 ScreenToCanvas(Vector2 pixel) const;
+    Vector2 CanvasToScreen(Vector2 point) const;
+
     // A root canvas has no canvas above it; nested ones are part of their root's tree.
     bool isRootCanvas() const;
     uint64_t enableSerial() const { return enableSerial_; }
 
     // Enabled canvases of every engine, in the order they were enabled.
     static const std::vector<Canvas*>& Live();
+    // The enabled root canvases of one engine in drawing order: sortOrder, then enabling order.
+    static void RootsInDrawOrder(const Engine& engine, std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

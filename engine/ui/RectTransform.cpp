@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+
+// Versions are unique across all rectangles, so a child never mistakes a new parent that
+// happens to share an old one's counter for the parent it last followed.
+uint64_t nextVersion = 1;
+
+}  // namespace
+
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other),
       anchorMin_(other.anchorMin_),
@@ -23,6 +31,7 @@ void RectTransform::OnCloned(const CloneMap& /*map*/) {
     // The copy may sit under a new parent; it keeps its anchored position there.
     if (auto* p = parentRect()) lastParentId_ = p->gameObject().id();
     written_ = transform().localPosition().xy();
+    dirty_ = true;
     Refresh();
 }
 
@@ -43,16 +52,32 @@ RectF RectTransform::ParentRect() const {
     return p ? p->rect() : RectF{};
 }
 
-RectF RectTransform::rect() const {
-    const RectF pr = ParentRect();
+RectF RectTransform::ComputeRect(const RectF& pr) const {
     const float w = pr.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     const float h = pr.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
+RectF RectTransform::rect() const {
+    Refresh();
+    return rect_;
+}
+
 Vector2 RectTransform::size() const {
     const RectF r = rect();
     return {r.w, r.h};
+}
+
+const Affine2& RectTransform::localToWorld() const {
+    Refresh();
+    return world_;
+}
+
+bool RectTransform::WorldToLocal(Vector2 world, Vector2& local) const {
+    Affine2 inverse;
+    if (!localToWorld().Invert(inverse)) return false;
+    local = inverse.Apply(world);
+    return true;
 }
 
 Vector2 RectTransform::ReferencePoint(const RectF& pr) const {
@@ -61,12 +86,10 @@ Vector2 RectTransform::ReferencePoint(const RectF& pr) const {
     return {x0 + (x1 - x0) * pivot_.x, y0 + (y1 - y0) * pivot_.y};
 }
 
-void RectTransform::Refresh() const {
-    if (!attached() || drivenByCanvas_) return;
+void RectTransform::PlacePivot(const RectTransform* p) const {
     Transform& t = transform();
-    const RectTransform* p = parentRect();
     const uint32_t parentId = p ? p->gameObject().id() : 0;
-    const Vector2 ref = ReferencePoint(p ? p->rect() : RectF{});
+    const Vector2 ref = ReferencePoint(p ? p->rect_ : RectF{});
     Vector3 lp = t.localPosition();
     if (!refreshed_ || parentId != lastParentId_) {
         // New here: where the Transform already is becomes the anchored position.
@@ -83,9 +106,32 @@ void RectTransform::Refresh() const {
     refreshed_ = true;
 }
 
-void RectTransform::RefreshChain() const {
-    if (const RectTransform* p = parentRect()) p->RefreshChain();
-    Refresh();
+void RectTransform::Refresh() const {
+    if (!attached()) return;
+    const RectTransform* p = parentRect();
+    if (p) p->Refresh();
+    bool changed = dirty_ || p != layoutParent_ || (p && p->version_ != parentVersion_);
+    if (!p) {
+        const Transform* pt = transform().parent();
+        const Affine2 outer = pt ? Affine2::World(*pt) : Affine2{};
+        if (!(outer == outer_)) {
+            outer_ = outer;
+            changed = true;
+        }
+    }
+    if (!drivenByCanvas_) PlacePivot(p);
+    const Affine2 local = Affine2::Local(transform());
+    if (!(local == local_)) {
+        local_ = local;
+        changed = true;
+    }
+    if (!changed) return;
+    rect_ = ComputeRect(p ? p->rect_ : RectF{});
+    world_ = (p ? p->world_ : outer_) * local_;
+    layoutParent_ = p;
+    parentVersion_ = p ? p->version_ : 0;
+    version_ = nextVersion++;
+    dirty_ = false;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -100,42 +146,38 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     // Against the reference point of the layout as it is now (anchors or pivot may just have
     // changed), not the one of the last refresh.
     const RectTransform* p = parentRect();
-    const Vector2 ref = ReferencePoint(p ? p->rect() : RectF{});
+    const Vector2 ref = ReferencePoint(p ? p->rect_ : RectF{});
     const Vector3 lp = transform().localPosition();
     transform().SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
     written_ = {ref.x + v.x, ref.y + v.y};
     lastRef_ = ref;
+    dirty_ = true;
 }
 
 // Changing the layout keeps the anchored position, so the pivot follows the new anchors.
-void RectTransform::SetAnchorMin(Vector2 v) {
-    const Vector2 a = anchoredPosition();
-    anchorMin_ = v;
-    SetAnchoredPosition(a);
-}
+void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
 
-void RectTransform::SetAnchorMax(Vector2 v) {
-    const Vector2 a = anchoredPosition();
-    anchorMax_ = v;
-    SetAnchoredPosition(a);
-}
+void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     const Vector2 a = anchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
+    dirty_ = true;
     SetAnchoredPosition(a);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     const Vector2 a = anchoredPosition();
     pivot_ = v;
+    dirty_ = true;
     SetAnchoredPosition(a);
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     Refresh();
     sizeDelta_ = v;
+    dirty_ = true;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -144,6 +186,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - pr.w * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - pr.h * (anchorMax_.y - anchorMin_.y);
+    dirty_ = true;
 }
 
 void RectTransform::StretchToParent(float left, float bottom, float right, float top) {
@@ -151,15 +194,17 @@ void RectTransform::StretchToParent(float left, float bottom, float right, float
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {-(left + right), -(bottom + top)};
+    dirty_ = true;
     SetAnchoredPosition({left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y});
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    RefreshChain();
-    const RectF r = rect();
-    const Transform& t = transform();
-    return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.h, 0}),
-            t.TransformPoint({r.x + r.w, r.y + r.h, 0}), t.TransformPoint({r.x + r.w, r.y, 0})};
+    const Affine2& m = localToWorld();
+    const RectF r = rect_;
+    const Vector2 c0 = m.Apply({r.x, r.y}), c1 = m.Apply({r.x, r.y + r.h});
+    const Vector2 c2 = m.Apply({r.x + r.w, r.y + r.h}), c3 = m.Apply({r.x + r.w, r.y});
+    const float z = transform().position().z;
+    return {Vector3{c0.x, c0.y, z}, Vector3{c1.x, c1.y, z}, Vector3{c2.x, c2.y, z}, Vector3{c3.x, c3.y, z}};
 }
 
 RectF RectTransform::worldRect() const {
@@ -175,9 +220,9 @@ RectF RectTransform::worldRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
-    RefreshChain();
-    const Vector3 local = transform().InverseTransformPoint({world.x, world.y, 0});
-    const RectF r = rect();
+    Vector2 local;
+    if (!WorldToLocal(world, local)) return false;
+    const RectF& r = rect_;
     return local.x >= r.x && local.y >= r.y && local.x < r.x + r.w && local.y < r.y + r.h;
 }
 
