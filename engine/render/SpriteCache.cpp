@@ -1,0 +1,155 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/AssetSource.h"
+#include "engine/platform/Logger.h"
+
+namespace engine {
+namespace {
+
+bool EndsWithSvg(std::string_view path) {
+    if (path.size() < 4) return false;
+    const std::string_view tail = path.substr(path.size() - 4);
+    static constexpr char kSvg[] = ".svg";
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != kSvg[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+int SpriteCache::SizeBucket(int pixels) {
+    if (pixels <= 8) return 8;
+    int pow2 = 8;
+    while (pow2 < pixels) pow2 *= 2;
+    const int step = std::max(8, pow2 / 8);
+    return (pixels + step - 1) / step * step;
+}
+
+void SpriteCache::SetAssets(const AssetSource* assets) {
+    if (assets == assets_) return;
+    assets_ = assets;
+    for (Entry& e : entries_) e.failed = false;
+}
+
+SpriteId SpriteCache::Find(std::string_view path) {
+    if (path.empty()) return kNoSprite;
+    std::string key(path);
+    if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+    const auto id = static_cast<SpriteId>(entries_.size());
+    Entry& e = entries_.emplace_back();
+    e.path = key;
+    e.svg = EndsWithSvg(path);
+    ids_.emplace(std::move(key), id);
+    return id;
+}
+
+const std::string& SpriteCache::PathOf(SpriteId id) const {
+    static const std::string none;
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return none;
+    return entries_[static_cast<size_t>(id)].path;
+}
+
+const Texture* SpriteCache::Get(SpriteId id, int pixelHeight) {
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.failed) return nullptr;
+    const int height = e.svg ? SizeBucket(std::max(pixelHeight, 1)) : 0;
+    for (Bucket& b : e.buckets) {
+        if (b.height != height) continue;
+        b.lastUsed = frame_;
+        ++stats_.hits;
+        return b.texture.get();
+    }
+    return Make(e, height);
+}
+
+std::optional<PixelSize> SpriteCache::NativeSize(SpriteId id) {
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return std::nullopt;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (!e.native && !e.failed) {
+        if (e.svg) {
+            // Rasterised once at its own size just to learn it; small art, once per path.
+            if (SurfacePtr s = Decode(e, 0)) e.native = PixelSize{s->w, s->h};
+        } else {
+            Get(id, 0);
+        }
+    }
+    return e.native;
+}
+
+SurfacePtr SpriteCache::Decode(Entry& e, int height) {
+    if (!assets_) {
+        Fail(e, "no asset source");
+        return nullptr;
+    }
+    const auto bytes = assets_->Read(e.path);
+    if (!bytes) {
+        Fail(e, "not found");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!rw) {
+        Fail(e, SDL_GetError());
+        return nullptr;
+    }
+    SurfacePtr surface(e.svg ? IMG_LoadSizedSVG_RW(rw, 0, height) : IMG_Load_RW(rw, 0));
+    SDL_RWclose(rw);
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        Fail(e, surface ? "empty image" : IMG_GetError());
+        return nullptr;
+    }
+    return surface;
+}
+
+const Texture* SpriteCache::Make(Entry& e, int height) {
+    SurfacePtr surface = Decode(e, height);
+    if (!surface) return nullptr;
+    if (!e.native && !e.svg) e.native = PixelSize{surface->w, surface->h};
+    std::unique_ptr<Texture> texture = renderer_.CreateTexture(*surface);
+    if (!texture) {
+        Fail(e, SDL_GetError());
+        return nullptr;
+    }
+    ++stats_.misses;
+    if (static_cast<int>(e.buckets.size()) >= kBucketsPerPath) {
+        auto oldest = std::min_element(e.buckets.begin(), e.buckets.end(),
+                                       [](const Bucket& a, const Bucket& b) { return a.lastUsed < b.lastUsed; });
+        if (oldest->lastUsed < frame_) {
+            e.buckets.erase(oldest);
+            ++stats_.evictions;
+        }
+    }
+    Bucket& b = e.buckets.emplace_back();
+    b.height = height;
+    b.texture = std::move(texture);
+    b.lastUsed = frame_;
+    return b.texture.get();
+}
+
+void SpriteCache::Fail(Entry& e, std::string_view why) {
+    e.failed = true;
+    ++stats_.failures;
+    if (log_) log_->Error("Sprite '", e.path, "' could not be loaded: ", why);
+}
+
+void SpriteCache::Clear() {
+    for (Entry& e : entries_) {
+        e.buckets.clear();
+        e.failed = false;
+        e.native.reset();
+    }
+}
+
+int SpriteCache::textureCount() const {
+    int n = 0;
+    for (const Entry& e : entries_) n += static_cast<int>(e.buckets.size());
+    return n;
+}
+
+}  // namespace engine

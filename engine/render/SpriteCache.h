@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class AssetSource;
+class Logger;
+
+using SpriteId = int32_t;
+inline constexpr SpriteId kNoSprite = -1;
+
+// Art as textures, read through the asset source by resource path. SVG is rasterised at the
+// pixel height it is drawn at, rounded up to a size bucket so a zoom does not rasterise again
+// every frame; PNG has one texture at its own size. A path that cannot be read is remembered
+// and reported once, not retried every frame.
+class SpriteCache {
+public:
+    struct Stats {
+        int hits = 0;
+        int misses = 0;     // textures made
+        int failures = 0;   // paths that could not be read or decoded
+        int evictions = 0;
+    };
+
+    // Buckets kept per SVG path; the least recently used one not used this frame goes first.
+    static constexpr int kBucketsPerPath = 4;
+
+    SpriteCache(Renderer& renderer, Logger* log = nullptr) : renderer_(renderer), log_(log) {}
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // Changing the source forgets which paths failed, since the new one may have them.
+    void SetAssets(const AssetSource* assets);
+    const AssetSource* assets() const { return assets_; }
+
+    // The id of path; the only call that may allocate for a path seen before. kNoSprite for "".
+    SpriteId Find(std::string_view path);
+    const std::string& PathOf(SpriteId id) const;
+
+    // The texture to draw id at pixelHeight output pixels; null when the art is missing.
+    // Valid until the next frame's Get of the same id.
+    const Texture* Get(SpriteId id, int pixelHeight);
+    const Texture* Get(std::string_view path, int pixelHeight) { return Get(Find(path), pixelHeight); }
+    // The art's own size in pixels (an SVG's width and height), null when missing.
+    std::optional<PixelSize> NativeSize(SpriteId id);
+
+    // Smallest bucket at or above pixels: multiples of an eighth of the next power of two
+    // (at least 8), so a bucket is never more than a quarter larger than asked for.
+    static int SizeBucket(int pixels);
+
+    // Marks a new frame for eviction.
+    void NextFrame() { ++frame_; }
+    // Drops every texture (failures too).
+    void Clear();
+
+    const Stats& stats() const { return stats_; }
+    int textureCount() const;
+
+private:
+    struct Bucket {
+        int height = 0;  // 0: the art's own size
+        std::unique_ptr<Texture> texture;
+        uint64_t lastUsed = 0;
+    };
+    struct Entry {
+        std::string path;
+        bool svg = false;
+        bool failed = false;
+        std::optional<PixelSize> native;
+        std::vector<Bucket> buckets;
+    };
+
+    const Texture* Make(Entry& entry, int height);
+    SurfacePtr Decode(Entry& entry, int height);
+    void Fail(Entry& entry, std::string_view why);
+
+    Renderer& renderer_;
+    Logger* log_;
+    const AssetSource* assets_ = nullptr;
+    std::unordered_map<std::string, SpriteId> ids_;
+    std::vector<Entry> entries_;
+    uint64_t frame_ = 1;
+    Stats stats_;
+};
+
+}  // namespace engine
