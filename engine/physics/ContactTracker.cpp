@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsDetail.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Logger.h"
 
@@ -19,15 +20,9 @@ constexpr uint32_t kIndexBits = 20;
 constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
 
-// True when the object and every parent stay active: during a deactivation or destruction
-// the top of the tree is marked first, so a component still live below it is about to go.
-bool StaysActive(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        if (!t->gameObject().activeInHierarchy()) return false;
-    return true;
-}
-
 }  // namespace
+
+using physics_detail::StaysActive;
 
 // --- Pair map ------------------------------------------------------------------------------
 

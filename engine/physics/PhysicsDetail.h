@@ -1,0 +1,30 @@
+#pragma once
+
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_math.h>
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+// Small conversions shared by the physics sources; not for use outside engine/physics.
+namespace engine::physics_detail {
+
+inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+// A fixture's user data is the handle of its collider in the contact tracker.
+inline uint32_t HandleOf(b2Fixture* fixture) {
+    return static_cast<uint32_t>(fixture->GetUserData().pointer);
+}
+
+// True when the object and every parent stay active: during a deactivation or destruction
+// the top of the tree is marked first, so a component still live below it is about to go.
+inline bool StaysActive(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (!t->gameObject().activeInHierarchy()) return false;
+    return true;
+}
+
+}  // namespace engine::physics_detail
