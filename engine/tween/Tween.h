@@ -49,8 +49,9 @@ public:
     void Restart();
     void Pause();
     void Play();
-    // Jumps to `time` seconds after the start, loops included, without callbacks on the way;
-    // reaching the end completes the tween.
+    // Jumps to `time` seconds after the start (the delay passed), loops included, without
+    // callbacks on the way; reaching the end completes the tween (OnComplete, then killed unless
+    // auto-kill is off).
     void Goto(float time, bool andPlay = false);
 
     bool operator==(const TweenHandle&) const = default;
@@ -116,7 +117,7 @@ private:
     Self& self() { return static_cast<Self&>(*this); }
 };
 
-// A tween of one value (a float, a Vector3 or a Color) or a punch or shake.
+// A tween of one value (a float, a Vector2, a Vector3 or a Color) or a punch or shake.
 class Tween : public TweenSettings<Tween> {
 public:
     Tween() = default;
@@ -130,6 +131,7 @@ public:
     Tween& From();
     // Starts from this value (set when the tween starts) instead of the value found then.
     Tween& From(float start);
+    Tween& From(Vector2 start);
     Tween& From(Vector3 start);
     Tween& From(Color start);
 
