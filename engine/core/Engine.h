@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JobQueue.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Logger.h"
@@ -87,6 +88,8 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     RoutineRunner& routines() { return routines_; }
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<PlayerPrefs> prefs_;
     double prefsSavedAt_ = 0;
     Time time_;
+    Screen screen_;
     Random random_;
     JobQueue jobs_;
     RoutineRunner routines_;
