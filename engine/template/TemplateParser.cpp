@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+// Ordered, so fields are set in the order the template gives them.
+using Json = nlohmann::ordered_json;
 
 bool ReadNumber(const Json& j, float& out) {
     if (!j.is_number()) return false;
