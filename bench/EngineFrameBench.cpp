@@ -17,6 +17,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 
@@ -101,7 +102,16 @@ struct BusyScene {
     static void AddTweens(Engine& engine);
 };
 
-void BusyScene::AddTweens(Engine&) {}
+void BusyScene::AddTweens(Engine& engine) {
+    // The first roots are the drifters; each of 200 breathes its scale without end.
+    for (int i = 0; i < 200; ++i) {
+        Transform& t = engine.roots()[static_cast<size_t>(i)]->transform();
+        engine.tweens()
+            .Scale(t, 1.0f + 0.001f * static_cast<float>(i), 0.5f + 0.005f * static_cast<float>(i))
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::InOutSine);
+    }
+}
 
 void EngineFrame(benchmark::State& state) {
     BusyScene scene;
