@@ -183,6 +183,8 @@ BundleDownloader& ResourceManager::downloader() {
     return *downloader_;
 }
 
+// Routines wait on a fetch through a plain pointer: the shared one stays in the routine's
+// frame, and lambdas in a co_await expression hold nothing that needs destroying.
 std::shared_ptr<ResourceManager::Fetch> ResourceManager::StartFetch(std::string url) {
     auto fetch = std::make_shared<Fetch>();
     downloader().Get(std::move(url), [fetch](DownloadResult result) {
@@ -207,7 +209,7 @@ engine::Routine ResourceManager::RefreshMainBundleAsync(std::string bundleVersio
     const std::filesystem::path catalogFilePath = CatalogFilePath();
     const std::string currentBundleUrl = CurrentBundleUrl(bundleVersion);
     const auto hashFetch = StartFetch(currentBundleUrl + ".hash");
-    co_await engine::WaitUntil([hashFetch] { return hashFetch->done; });
+    co_await engine::WaitUntil([f = hashFetch.get()] { return f->done; });
     if (!hashFetch->result.ok) {
         FailRefresh("ResourceManager: Catalog hash request failed (message=" + hashFetch->result.error + ")",
                     "hash request failed: " + hashFetch->result.error);
@@ -235,7 +237,7 @@ engine::Routine ResourceManager::RefreshMainBundleAsync(std::string bundleVersio
     const std::optional<uint32_t> announced = latestHash ? ParseHashText(hashText) : std::nullopt;
     if (!(latestHash && announced && *announced == *latestHash)) {
         const auto listFetch = StartFetch(currentBundleUrl + ".list");
-        co_await engine::WaitUntil([listFetch] { return listFetch->done; });
+        co_await engine::WaitUntil([f = listFetch.get()] { return f->done; });
         if (!listFetch->result.ok) {
             FailRefresh("ResourceManager: Catalog request failed (message=" + listFetch->result.error + ")",
                         "catalogue request failed: " + listFetch->result.error);
@@ -250,34 +252,27 @@ engine::Routine ResourceManager::RefreshMainBundleAsync(std::string bundleVersio
     localHash = latestHash;
     serverHash = announced.value_or(0);
 
+    std::optional<BundleCatalogFile> catalog;
     {
         std::string error;
         const auto bytes = ReadFileBytes(catalogFilePath, error);
-        const auto catalog = bytes ? ParseRemoteCatalog(*bytes, error) : std::nullopt;
+        catalog = bytes ? ParseRemoteCatalog(*bytes, error) : std::nullopt;
         if (!catalog) {
             FailRefresh("ResourceManager: Catalog load failed (message=" + error + ")", "catalogue: " + error);
             co_return;
         }
-        for (const CatalogEntry& entry : catalog->entries) {
-            BundleData& bundle = GetOrCreateBundleData(entry.bundleName);
-            if (bundle.Version >= entry.version) continue;  // a shipped bundle stays unless newer
-            bundle.Size = entry.size;
-            bundle.Version = entry.version;
-            bundle.IsRemote = true;
-            for (const std::string& key : entry.assetKeys) MapAsset(key, bundle);
-        }
     }
 
     const auto manifestFetch = StartFetch(currentBundleUrl);
-    co_await engine::WaitUntil([manifestFetch] { return manifestFetch->done; });
+    co_await engine::WaitUntil([f = manifestFetch.get()] { return f->done; });
     if (!manifestFetch->result.ok) {
         FailRefresh("ResourceManager: Main bundle request failed (message=" + manifestFetch->result.error + ")",
                     "manifest request failed: " + manifestFetch->result.error);
         co_return;
     }
+    std::optional<BundleManifest> manifest;
     {
         std::string error;
-        std::optional<BundleManifest> manifest;
         if (const auto bundle = AssetBundle::Open(std::move(manifestFetch->result.body), error)) {
             if (const auto text = bundle->Find(BundleManifest::kAssetName, &error)) {
                 manifest = BundleManifest::Parse(
@@ -290,13 +285,24 @@ engine::Routine ResourceManager::RefreshMainBundleAsync(std::string bundleVersio
             FailRefresh("ResourceManager: Main bundle request failed (message=" + error + ")", "manifest: " + error);
             co_return;
         }
-        for (const ManifestBundle& listed : manifest->bundles) {
-            BundleData& bundle = GetOrCreateBundleData(listed.name);
-            bundle.Hash = listed.hash;
-            bundle.Dependencies.clear();
-            for (const std::string& dependency : listed.dependencies)
-                bundle.Dependencies.push_back(&GetOrCreateBundleData(dependency));
-        }
+    }
+
+    // Applied only once catalogue and manifest are both in hand, so a failed refresh leaves
+    // the shipped catalogue exactly as it was.
+    for (const CatalogEntry& entry : catalog->entries) {
+        BundleData& bundle = GetOrCreateBundleData(entry.bundleName);
+        if (bundle.Version >= entry.version) continue;  // a shipped bundle stays unless newer
+        bundle.Size = entry.size;
+        bundle.Version = entry.version;
+        bundle.IsRemote = true;
+        for (const std::string& key : entry.assetKeys) MapAsset(key, bundle);
+    }
+    for (const ManifestBundle& listed : manifest->bundles) {
+        BundleData& bundle = GetOrCreateBundleData(listed.name);
+        bundle.Hash = listed.hash;
+        bundle.Dependencies.clear();
+        for (const std::string& dependency : listed.dependencies)
+            bundle.Dependencies.push_back(&GetOrCreateBundleData(dependency));
     }
     isCatalogLoading = false;
     isCatalogLoaded = true;
@@ -346,7 +352,7 @@ engine::Routine ResourceManager::LoadBundleInternal(BundleData* bundle, std::vec
     } else {
         if (downloadOverlay_) downloadOverlay_(true);
         const auto fetch = StartFetch(bundleUrl + "/" + std::to_string(bundle->Version) + "/" + bundle->Name);
-        co_await engine::WaitUntil([fetch] { return fetch->done; });
+        co_await engine::WaitUntil([f = fetch.get()] { return f->done; });
         if (downloadOverlay_) downloadOverlay_(false);
         if (!fetch->result.ok) {
             engine().log().Error("ResourceManager: Bundle load failed (error=", fetch->result.error, ")");
