@@ -17,11 +17,14 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
+           "       zuli --check-content [--content DIR]\n"
            "  --headless         run the main loop without a window or sound\n"
            "  --frames N         stop after N frames (1/60 s each when headless)\n"
            "  --seed N           seed of the game's random generator\n"
            "  --screenshot FILE  render the first settled frame off-screen to a PNG and exit\n"
-           "  --user-data DIR    keep preferences and caches in DIR\n";
+           "  --user-data DIR    keep preferences and caches in DIR\n"
+           "  --check-content    check the tables and texts of the shipped bundles and exit\n"
+           "  --content DIR      with --check-content: check a content folder instead\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -38,6 +41,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!v) return {std::nullopt, a + " needs a number"};
             const bool ok = a == "--frames" ? ParseNumber(*v, o.frames) && o.frames >= 0 : ParseNumber(*v, o.seed);
             if (!ok) return {std::nullopt, a + ": '" + *v + "' is not a whole number"};
+        } else if (a == "--check-content") {
+            o.checkContent = true;
+        } else if (a == "--content") {
+            const std::string* v = next();
+            if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
+            o.contentFolder = *v;
         } else if (a == "--screenshot" || a == "--user-data") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};

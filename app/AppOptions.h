@@ -15,6 +15,8 @@ struct AppOptions {
     std::string screenshot;
     std::string userData;
     bool help = false;
+    bool checkContent = false;  // check the shipped content and exit
+    std::string contentFolder;  // check this content folder instead of the shipped bundles
 };
 
 struct ParsedOptions {

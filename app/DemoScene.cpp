@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/TweenManager.h"
 
 namespace zuli::app {
 
@@ -44,6 +45,9 @@ struct DemoScene {
     Rigidbody2D* ball = nullptr;
     BallProbe* probe = nullptr;
     Ticker* ticker = nullptr;
+    Transform* marker = nullptr;
+    int swings = 0;
+    bool swung = false;
 };
 
 DemoSceneRunner::DemoSceneRunner(Engine& engine) : engine_(engine), scene_(std::make_unique<DemoScene>()) {
@@ -66,13 +70,26 @@ DemoSceneRunner::DemoSceneRunner(Engine& engine) : engine_(engine), scene_(std::
 
     GameObject& clock = engine.CreateGameObject("Clock");
     scene_->ticker = &clock.AddComponent<Ticker>();
+
+    // Out to x = 4 and back, twice: four one-second swings.
+    GameObject& marker = engine.CreateGameObject("Marker");
+    marker.transform().SetPosition({-4, 2, 0});
+    scene_->marker = &marker.transform();
+    DemoScene* scene = scene_.get();
+    engine.tweens()
+        .MoveX(marker.transform(), 4, 1)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(4, LoopType::Yoyo)
+        .SetLink(marker)
+        .OnStepComplete([scene] { ++scene->swings; })
+        .OnComplete([scene] { scene->swung = true; });
 }
 
 DemoSceneRunner::~DemoSceneRunner() = default;
 
 bool DemoSceneRunner::Finished() const {
     const BallProbe& p = *scene_->probe;
-    return p.landings > 0 && p.triggerExits > 0 && scene_->ticker->done;
+    return p.landings > 0 && p.triggerExits > 0 && scene_->ticker->done && scene_->swung;
 }
 
 std::string DemoSceneRunner::Summary() const {
@@ -80,9 +97,11 @@ std::string DemoSceneRunner::Summary() const {
     const Vector3 at = scene_->ball->transform().position();
     char line[256];
     std::snprintf(line, sizeof line,
-                  "demo frames=%llu time=%.2f ball_y=%.3f gate_enter=%d gate_exit=%d landed=%d ticks=%d %s",
+                  "demo frames=%llu time=%.2f ball_y=%.3f gate_enter=%d gate_exit=%d landed=%d ticks=%d "
+                  "swings=%d marker_x=%.3f %s",
                   static_cast<unsigned long long>(engine_.time().frameCount()), engine_.time().time(), at.y,
-                  p.triggerEnters, p.triggerExits, p.landings, scene_->ticker->ticks,
+                  p.triggerEnters, p.triggerExits, p.landings, scene_->ticker->ticks, scene_->swings,
+                  scene_->marker->position().x,
                   Finished() ? "ok" : "unfinished");
     return line;
 }

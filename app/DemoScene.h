@@ -12,7 +12,7 @@ namespace zuli::app {
 struct DemoScene;
 
 // A small scene that exercises the engine core end to end: a ball falls through a trigger gate
-// onto a floor, a routine ticks on game time and a tween swings a marker.
+// onto a floor, a routine ticks on game time and a tween swings a marker out and back twice.
 class DemoSceneRunner {
 public:
     explicit DemoSceneRunner(engine::Engine& engine);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ContentCheckCommand.h"
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
         std::printf("%s", UsageText());
         return 0;
     }
+    if (options.checkContent) return RunContentCheck(options, stdout);
     return RunHeadless(options);
 }

@@ -54,7 +54,7 @@ std::string RunDemo(int frames) {
 TEST(DemoSceneTest, TenSecondsFinishTheSceneTheSameWayEveryTime) {
     const std::string first = RunDemo(600);
     EXPECT_NE(first.find(" ok"), std::string::npos) << first;
-    EXPECT_NE(first.find("gate_enter=1 gate_exit=1 landed=1 ticks=8"), std::string::npos) << first;
+    EXPECT_NE(first.find("gate_enter=1 gate_exit=1 landed=1 ticks=8 swings=4 marker_x=-4.000"), std::string::npos) << first;
     EXPECT_EQ(RunDemo(600), first);
 }
 
