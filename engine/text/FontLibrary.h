@@ -52,7 +52,7 @@ public:
     // The face to draw cp with. Script-neutral characters (spaces, digits, punctuation,
     // joiners, combining marks) stay in `current` when it has them so shaped runs hold
     // together; anything else takes the first face of the chain that has it, or the chain's
-    // first face when none does.
+    // first face when none does. -1 for an empty chain.
     FontFaceId FaceFor(const std::vector<FontFaceId>& chain, char32_t cp, FontFaceId current = -1);
     bool HasGlyph(FontFaceId face, char32_t cp);
 
@@ -70,12 +70,15 @@ private:
         int index = 0;
         FontFaceOptions options;
         FontFaceId bold = -1;
+        TTF_Font* probe = nullptr;
         std::unordered_map<char32_t, bool> coverage;
     };
 
     TTF_Font* Open(const Face& face, int pixelSize);
+    bool Valid(FontFaceId face) const { return face >= 0 && static_cast<size_t>(face) < faces_.size(); }
 
     const AssetSource* assets_;
+    bool ttfReady_ = false;
     std::vector<Face> faces_;
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>, std::less<>> files_;
     std::map<std::string, std::vector<FontFaceId>, std::less<>> chains_;
@@ -92,5 +95,8 @@ bool IsScriptNeutral(char32_t cp);
 bool AddSystemFonts(FontLibrary& fonts);
 // The same faces read by resource path from the library's asset source ("Fonts/...").
 bool AddBundledFonts(FontLibrary& fonts);
+
+// The language codes the chains are set for, as the localisation names them.
+extern const char* const kFontLanguages[13];
 
 }  // namespace engine

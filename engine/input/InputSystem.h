@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputLog.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// Mouse and touch as one pointer stream, the back key and the hold control. Presses are
+// latched for the frame they happen in, so a tap that goes down and up between two frames
+// still reads as both down and up. A frame calls BeginFrame, then hands over the SDL events
+// it polled; everything read afterwards describes that frame.
+class InputSystem {
+public:
+    static constexpr int kMaxPointers = 11;  // the mouse and ten fingers
+
+    InputSystem();
+
+    // Clears the last frame's latches and starts frame number `frame`; a replay injects that
+    // frame's logged inputs here.
+    void BeginFrame(int64_t frame);
+    void BeginFrame() { BeginFrame(frame_ + 1); }
+
+    // Window size in points (for normalised finger positions) and drawable pixels per point.
+    void SetWindowSize(int width, int height, float pixelsPerPoint = 1.0f);
+
+    // True when the event was input; ignored while a replay runs.
+    bool HandleSdlEvent(const SDL_Event& event);
+    // The event as it arrives from any source; it is logged when recording.
+    void Push(const InputEvent& event);
+
+    // Pointers.
+    bool GetPointerDown() const { return downThisFrame_; }  // any pointer went down this frame
+    bool GetPointerUp() const { return upThisFrame_; }
+    bool GetPointer() const { return heldCount_ > 0; }      // any pointer is down now
+    bool IsPointerDown(int pointer) const;
+    // The last known position of the pointer that acted last.
+    Vector2 pointerPosition() const { return position_; }
+    // Where this frame's first press went down.
+    Vector2 pointerDownPosition() const { return downPosition_; }
+    // This frame's inputs in order, pointer and key alike.
+    std::span<const InputEvent> events() const { return events_; }
+
+    // Back key (Escape, Android back).
+    bool GetBackDown() const { return backThisFrame_; }
+    // The in-run control (Space).
+    bool GetHold() const { return hold_; }
+    bool GetHoldDown() const { return holdDownThisFrame_; }
+    bool GetHoldUp() const { return holdUpThisFrame_; }
+
+    int64_t frame() const { return frame_; }
+
+    // Recording keeps every pushed input with its frame number.
+    void StartRecording();
+    void StopRecording() { recording_ = false; }
+    const InputLog& recording() const { return log_; }
+    // Replays log from its frames on; live input is ignored until the replay ends.
+    void StartReplay(InputLog log);
+    void StopReplay() { replaying_ = false; }
+    bool replaying() const { return replaying_; }
+
+    // Forget every held pointer and key (the app lost focus).
+    void ReleaseAll();
+
+private:
+    int FingerSlot(int64_t fingerId, bool create);
+    void Apply(const InputEvent& event);
+
+    int64_t frame_ = 0;
+    float width_ = 1280, height_ = 720, pixelsPerPoint_ = 1;
+
+    std::array<bool, kMaxPointers> held_{};
+    std::array<int64_t, kMaxPointers> fingerIds_{};
+    int heldCount_ = 0;
+    Vector2 position_, downPosition_;
+    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false;
+    bool hold_ = false, holdDownThisFrame_ = false, holdUpThisFrame_ = false;
+    std::vector<InputEvent> events_;
+
+    bool recording_ = false;
+    bool replaying_ = false;
+    bool injecting_ = false;
+    InputLog log_;
+    InputLog replay_;
+};
+
+}  // namespace engine

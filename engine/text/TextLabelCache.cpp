@@ -1,0 +1,46 @@
+#include "engine/text/TextLabelCache.h"
+
+#include <SDL.h>
+
+#include "engine/text/TextRaster.h"
+
+namespace engine {
+
+TextLabelCache::TextLabelCache(FontLibrary& fonts, Renderer& renderer)
+    : fonts_(fonts), renderer_(renderer), layouter_(fonts) {}
+
+bool TextLabelCache::Same(const TextLabelRequest& request) const {
+    return valid_ && request.text == lastText_ && request.style == lastStyle_ && request.layout == lastLayout_ &&
+           request.language == lastLanguage_;
+}
+
+void TextLabelCache::Invalidate() { valid_ = false; }
+
+const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
+    if (Same(request)) return texture_.get();
+    lastText_.assign(request.text);
+    lastLanguage_.assign(request.language);
+    lastStyle_ = request.style;
+    lastLayout_ = request.layout;
+    valid_ = true;
+    ++renderCount_;
+
+    spans_ = ParseRichText(request.text, request.style);
+    layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
+    texture_.reset();
+    if (renderer_.kind() == RendererKind::Headless) {
+        // Nothing is drawn: a pixel-less surface of the right size is all the stub needs.
+        const int pad = std::max(0, request.layout.outline);
+        if (layout_.width <= 0 || layout_.height <= 0) return nullptr;
+        SurfacePtr stub(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, layout_.width + 2 * pad,
+                                                           layout_.height + 2 * pad, 32, 0,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+        if (stub) texture_ = renderer_.CreateTexture(*stub);
+        return texture_.get();
+    }
+    SurfacePtr surface = RasteriseText(fonts_, layout_, request.layout);
+    if (surface) texture_ = renderer_.CreateTexture(*surface);
+    return texture_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/text/TextRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace engine {
+
+void BlendOver(SDL_Surface& dst, const SDL_Surface& src, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst.w, x + src.w), y1 = std::min(dst.h, y + src.h);
+    for (int py = y0; py < y1; ++py) {
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src.pixels) + (py - y) * src.pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + py * dst.pitch);
+        for (int px = x0; px < x1; ++px) {
+            const uint32_t sp = s[px - x];
+            const uint32_t sa = sp >> 24;
+            if (sa == 0) continue;
+            uint32_t& dp = d[px];
+            const uint32_t da = dp >> 24;
+            if (sa == 255 || da == 0) {
+                dp = sp;
+                continue;
+            }
+            const uint32_t keep = da * (255 - sa);          // destination weight, x255
+            const uint32_t oa = sa * 255 + keep;            // out alpha, x255
+            uint32_t out = (oa / 255) << 24;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t sc = (sp >> shift) & 0xFF, dc = (dp >> shift) & 0xFF;
+                out |= ((sc * sa * 255 + dc * keep) / oa) << shift;
+            }
+            dp = out;
+        }
+    }
+}
+
+SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings) {
+    if (layout.width <= 0 || layout.height <= 0) return nullptr;
+    const int pad = std::max(0, settings.outline);
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, layout.width + 2 * pad, layout.height + 2 * pad, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) return nullptr;
+    SDL_FillRect(canvas.get(), nullptr, 0);
+
+    std::string text;
+    const auto draw = [&](const GlyphRun& run, const TextLine& line, TextColor color, int outline, int shift) {
+        TTF_Font* font = fonts.Font(run.face, run.style.size, run.style.bold, outline);
+        if (!font) return;
+        text.assign(layout.text, run.begin, run.end - run.begin);
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a}));
+        if (!glyphs) return;
+        if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888)
+            glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!glyphs) return;
+        // Runs of different sizes share the line's baseline.
+        const int top = line.y + line.ascent - TTF_FontAscent(fonts.Font(run.face, run.style.size, run.style.bold));
+        BlendOver(*canvas, *glyphs, pad + run.x + shift, pad + top + shift);
+    };
+    for (const TextLine& line : layout.lines) {
+        for (uint32_t r = 0; r < line.runCount; ++r) {
+            const GlyphRun& run = layout.runs[line.firstRun + r];
+            if (run.begin == run.end) continue;
+            if (pad > 0) draw(run, line, settings.outlineColor, pad, -pad);
+        }
+    }
+    for (const TextLine& line : layout.lines) {
+        for (uint32_t r = 0; r < line.runCount; ++r) {
+            const GlyphRun& run = layout.runs[line.firstRun + r];
+            if (run.begin == run.end) continue;
+            draw(run, line, run.style.color, 0, 0);
+        }
+    }
+    return canvas;
+}
+
+}  // namespace engine

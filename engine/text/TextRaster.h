@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+// Rasterises a laid-out block into a new ARGB8888 surface of its size plus the outline on
+// every side, transparent where nothing is drawn; the block's top-left lands at (outline,
+// outline). Null when the block is empty or SDL runs out of memory.
+SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings);
+
+// Draws src over dst at (x, y) with straight (not premultiplied) alpha on both sides, as
+// textures made from the result are blended; SDL's own blit would darken every glyph edge.
+void BlendOver(SDL_Surface& dst, const SDL_Surface& src, int x, int y);
+
+}  // namespace engine
