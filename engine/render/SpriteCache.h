@@ -56,7 +56,7 @@ public:
     std::optional<PixelSize> NativeSize(SpriteId id);
 
     // Smallest bucket at or above pixels: multiples of an eighth of the next power of two
-    // (at least 8), so a bucket is never more than a quarter larger than asked for.
+    // (at least 8), so a bucket is at most a quarter (or 7 pixels) larger than asked for.
     static int SizeBucket(int pixels);
 
     // Marks a new frame for eviction.

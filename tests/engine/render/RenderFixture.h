@@ -1,0 +1,137 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace render_test {
+
+using namespace engine;
+
+// Art held in memory under resource paths, counting reads.
+class MemoryAssets : public AssetSource {
+public:
+    void Put(const std::string& path, const std::string& text) { files_[path] = {text.begin(), text.end()}; }
+    void Put(const std::string& path, std::vector<uint8_t> bytes) { files_[path] = std::move(bytes); }
+    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
+        ++reads;
+        auto it = files_.find(std::string(path));
+        if (it == files_.end()) return std::nullopt;
+        return it->second;
+    }
+    mutable int reads = 0;
+
+private:
+    std::map<std::string, std::vector<uint8_t>> files_;
+};
+
+// A w x h SVG filled with one colour ("#ff0000").
+inline std::string SolidSvg(const char* fill, int w = 100, int h = 100) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d' viewBox='0 0 %d %d'>"
+                  "<rect width='%d' height='%d' fill='%s'/></svg>",
+                  w, h, w, h, w, h, fill);
+    return text;
+}
+
+// Left half one colour, right half another.
+inline std::string SplitSvg(const char* left, const char* right) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                  "<rect width='50' height='100' fill='%s'/><rect x='50' width='50' height='100' fill='%s'/></svg>",
+                  left, right);
+    return text;
+}
+
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+    return os << "rgba(" << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ',' << int(c.a) << ')';
+}
+
+// A pixel of an RGBA32 surface (as ReadPixels gives).
+inline Rgba PixelAt(const SDL_Surface& s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s.pixels) + y * s.pitch;
+    const uint8_t* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Pixels in area whose colour is within tolerance of want on every channel but alpha.
+inline int CountNear(const SDL_Surface& s, RectI area, Rgba want, int tolerance = 8) {
+    int n = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Rgba c = PixelAt(s, x, y);
+            if (std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+                std::abs(c.b - want.b) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
+inline bool Near(Rgba a, Rgba b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kGreen{0, 255, 0, 255};
+inline constexpr Rgba kBlue{0, 0, 255, 255};
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+
+// An engine drawing off-screen at 128 x 72: with the camera's 7.2 units of height that is
+// 10 pixels per world unit, the world's origin at pixel (64, 36).
+class RenderTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 128, kHeight = 72;
+
+    RenderTest() {
+        engine.SetAssets(&assets);
+        assets.Put("red.svg", SolidSvg("#ff0000"));
+        assets.Put("green.svg", SolidSvg("#00ff00"));
+        assets.Put("blue.svg", SolidSvg("#0000ff"));
+        assets.Put("white.svg", SolidSvg("#ffffff"));
+        assets.Put("split.svg", SplitSvg("#ff0000", "#0000ff"));
+        auto renderer = CreateOffscreenRenderer(kWidth, kHeight);
+        EXPECT_NE(renderer, nullptr) << SDL_GetError();
+        render = std::make_unique<RenderSystem>(engine, std::move(renderer));
+    }
+
+    SpriteRenderer& AddSprite(const std::string& path, Vector3 position, Vector2 size = {1, 1},
+                              GameObject* parent = nullptr) {
+        GameObject& g = engine.CreateGameObject(path, parent);
+        g.transform().SetPosition(position);
+        auto& s = g.AddComponent<SpriteRenderer>(path);
+        s.size = size;
+        return s;
+    }
+
+    SurfacePtr Frame() {
+        SurfacePtr s = render->Capture();
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+
+    MemoryAssets assets;
+    Engine engine;
+    std::unique_ptr<RenderSystem> render;
+};
+
+}  // namespace render_test

@@ -1,0 +1,233 @@
+#include <filesystem>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderPass.h"
+#include "RenderFixture.h"
+
+namespace render_test {
+namespace {
+
+TEST_F(RenderTest, SpriteLandsWhereTheCameraSays) {
+    struct Case {
+        Vector3 position;
+        Vector2 pivot;
+        Vector3 cameraAt;
+        RectI covered;  // output pixels the 1 x 1 unit sprite must fill
+    };
+    const Case cases[] = {
+        {{0, 0}, {0.5f, 0.5f}, {0, 0, -10}, {59, 31, 10, 10}},
+        {{2, 1}, {0.5f, 0.5f}, {0, 0, -10}, {79, 21, 10, 10}},
+        {{2, 1}, {0, 0}, {0, 0, -10}, {84, 16, 10, 10}},  // lower-left corner on the position
+        {{2, 1}, {1, 1}, {0, 0, -10}, {74, 26, 10, 10}},
+        {{5, 0}, {0.5f, 0.5f}, {3, -1, -10}, {79, 21, 10, 10}},
+    };
+    SpriteRenderer& sprite = AddSprite("red.svg", {});
+    for (const Case& c : cases) {
+        sprite.transform().SetPosition(c.position);
+        sprite.pivot = c.pivot;
+        render->camera().SetPosition(c.cameraAt);
+        const Vector2 expected = render->camera().WorldToPixel(c.position);
+        SurfacePtr frame = Frame();
+        const RectI& r = c.covered;
+        EXPECT_EQ(CountNear(*frame, r, kRed), r.w * r.h) << "at " << c.position.x << "," << c.position.y
+                                                         << " pixel " << expected.x << "," << expected.y;
+        EXPECT_EQ(CountNear(*frame, {0, 0, kWidth, kHeight}, kRed), r.w * r.h) << "nothing outside";
+    }
+}
+
+TEST_F(RenderTest, ScaleRotationAndFlipFollowTheTransform) {
+    SpriteRenderer& sprite = AddSprite("split.svg", {0, 0}, {2, 2});
+    SurfacePtr plain = Frame();
+    EXPECT_TRUE(Near(PixelAt(*plain, 57, 36), kRed));
+    EXPECT_TRUE(Near(PixelAt(*plain, 70, 36), kBlue));
+
+    sprite.flipX = true;
+    SurfacePtr flipped = Frame();
+    EXPECT_TRUE(Near(PixelAt(*flipped, 57, 36), kBlue));
+    EXPECT_TRUE(Near(PixelAt(*flipped, 70, 36), kRed));
+
+    // A negative scale mirrors as a flip does.
+    sprite.flipX = false;
+    sprite.transform().SetLocalScale({-1, 1, 1});
+    SurfacePtr mirrored = Frame();
+    EXPECT_TRUE(Near(PixelAt(*mirrored, 57, 36), kBlue));
+
+    // Scaled to 20 x 40 pixels, then a quarter turn counter-clockwise: 40 wide, 20 high, the
+    // left (red) half at the bottom.
+    sprite.transform().SetLocalScale({1, 2, 1});
+    sprite.transform().SetLocalEulerAngles({0, 0, 90});
+    SurfacePtr turned = Frame();
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    const Probe probes[] = {{64, 41, kRed}, {64, 31, kBlue}, {82, 41, kRed}, {46, 31, kBlue},
+                            {64, 48, kBlack}, {86, 36, kBlack}};
+    for (const Probe& p : probes)
+        EXPECT_TRUE(Near(PixelAt(*turned, p.x, p.y), p.want)) << p.x << "," << p.y << " " << PixelAt(*turned, p.x, p.y);
+}
+
+TEST_F(RenderTest, SortingLayerThenOrderThenJoiningOrderDecides) {
+    struct Case {
+        int redLayer, redOrder, greenLayer, greenOrder;
+        Rgba winner;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, kGreen},   // green joined later
+        {0, 1, 0, 0, kRed},
+        {1, -5, 0, 9, kRed},    // the layer outranks the order
+        {0, 9, 1, -5, kGreen},
+        {-1, 0, -2, 0, kRed},
+    };
+    SpriteRenderer& red = AddSprite("red.svg", {0, 0});
+    SpriteRenderer& green = AddSprite("green.svg", {0, 0});
+    for (const Case& c : cases) {
+        red.sortingLayer = c.redLayer;
+        red.orderInLayer = c.redOrder;
+        green.sortingLayer = c.greenLayer;
+        green.orderInLayer = c.greenOrder;
+        SurfacePtr frame = Frame();
+        EXPECT_EQ(PixelAt(*frame, 64, 36), c.winner) << c.redLayer << "/" << c.redOrder << " vs "
+                                                     << c.greenLayer << "/" << c.greenOrder;
+    }
+    // Joining again (disable, enable) moves red behind nothing: it is now the later one.
+    red.sortingLayer = green.sortingLayer = 0;
+    red.orderInLayer = green.orderInLayer = 0;
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kRed);
+}
+
+TEST_F(RenderTest, TintAlphaAndMaterialsMultiply) {
+    struct Case {
+        Color spriteColor;
+        Color parentMaterial;
+        Color ownMaterial;
+        Rgba expected;
+    };
+    const Color white = Color::White();
+    const Case cases[] = {
+        {white, white, white, kWhite},
+        {{1, 0, 0, 1}, white, white, kRed},
+        {white, {0, 0, 1, 1}, white, kBlue},
+        {{1, 1, 0, 1}, {0, 1, 1, 1}, white, kGreen},   // yellow tint times cyan material
+        {{1, 1, 1, 0.5f}, white, white, {128, 128, 128, 255}},  // half over black
+        {white, {1, 1, 1, 0.5f}, {1, 1, 1, 0.5f}, {64, 64, 64, 255}},
+        {white, {1, 1, 1, 0}, white, kBlack},
+    };
+    GameObject& parent = engine.CreateGameObject("parent");
+    auto& parentMaterial = parent.AddComponent<Material>();
+    SpriteRenderer& sprite = AddSprite("white.svg", {0, 0}, {1, 1}, &parent);
+    auto& ownMaterial = sprite.gameObject().AddComponent<Material>();
+    for (const Case& c : cases) {
+        sprite.color = c.spriteColor;
+        parentMaterial.color = c.parentMaterial;
+        ownMaterial.color = c.ownMaterial;
+        const Rgba got = PixelAt(*Frame(), 64, 36);
+        EXPECT_TRUE(Near(got, c.expected, 3)) << got << " want " << c.expected;
+    }
+    // A disabled material no longer tints.
+    sprite.color = white;
+    parentMaterial.color = {1, 0, 0, 1};
+    parentMaterial.SetEnabled(false);
+    ownMaterial.color = white;
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kWhite);
+}
+
+TEST_F(RenderTest, OnlyLiveDrawablesDraw) {
+    SpriteRenderer& sprite = AddSprite("red.svg", {0, 0});
+    EXPECT_EQ(render->drawableCount(), 1u);
+    sprite.gameObject().SetActive(false);
+    EXPECT_EQ(render->drawableCount(), 0u);
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kBlack);
+    sprite.gameObject().SetActive(true);
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kRed);
+    engine.Destroy(sprite.gameObject());
+    EXPECT_EQ(render->drawableCount(), 0u);
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kBlack);
+}
+
+TEST(RenderSystem, AdoptsDrawablesLiveBeforeItAndLeavesTheEngineClean) {
+    MemoryAssets assets;
+    assets.Put("red.svg", SolidSvg("#ff0000"));
+    Engine engine;
+    engine.SetAssets(&assets);
+    GameObject& g = engine.CreateGameObject("early");
+    auto& sprite = g.AddComponent<SpriteRenderer>("red.svg");
+    sprite.size = {1, 1};
+    {
+        RenderSystem render(engine, CreateOffscreenRenderer(128, 72));
+        EXPECT_EQ(engine.render(), &render);
+        EXPECT_EQ(render.drawableCount(), 1u);
+        EXPECT_TRUE(sprite.registered());
+        engine.Step(1.0f / 60);  // the draw hook runs the frame
+        EXPECT_EQ(render.renderer().stats().drawCalls, 1);
+        SurfacePtr frame = render.Capture();
+        EXPECT_EQ(PixelAt(*frame, 64, 36), kRed);
+    }
+    EXPECT_EQ(engine.render(), nullptr);
+    EXPECT_FALSE(sprite.registered());
+    engine.Step(1.0f / 60);  // no hook left pointing at the gone system
+}
+
+TEST_F(RenderTest, PassesDrawAroundTheWorldInOrder) {
+    struct Fill : RenderPass {
+        Fill(int order, Color color) : RenderPass(order), color(color) {}
+        void Draw(Renderer& renderer, const Camera&) override { renderer.FillRect({54, 26, 20, 20}, color); }
+        Color color;
+    };
+    AddSprite("red.svg", {0, 0});
+    Fill below(-1, {0, 0, 1, 1});
+    Fill above(1, {0, 1, 0, 1});
+    render->AddPass(below);
+    SurfacePtr one = Frame();
+    EXPECT_EQ(PixelAt(*one, 64, 36), kRed) << "world over a pass below it";
+    EXPECT_EQ(PixelAt(*one, 56, 28), kBlue);
+    render->AddPass(above);
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kGreen) << "a pass of order 1 over the world";
+    {
+        Fill temporary(2, {1, 1, 1, 1});
+        render->AddPass(temporary);
+        EXPECT_EQ(PixelAt(*Frame(), 64, 36), kWhite);
+    }
+    EXPECT_EQ(PixelAt(*Frame(), 64, 36), kGreen) << "a destroyed pass has left";
+}
+
+TEST_F(RenderTest, SortingLayerNames) {
+    EXPECT_EQ(render->SortingLayerId("Default"), 0);
+    render->SetSortingLayers({"Background", "Default", "Player", "Effect"});
+    EXPECT_EQ(render->SortingLayerId("Background"), 0);
+    EXPECT_EQ(render->SortingLayerId("Effect"), 3);
+    EXPECT_EQ(render->SortingLayerId("Nope"), -1);
+}
+
+TEST_F(RenderTest, ScreenshotWritesWhatWasDrawn) {
+    AddSprite("red.svg", {2, 1});
+    const char* buildDir = std::getenv("ZULI_BUILD_DIR");
+    const std::filesystem::path file =
+        std::filesystem::path(buildDir ? buildDir : ".") / "test-home" / "render_screenshot.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    ASSERT_TRUE(render->SaveScreenshot(file, &error)) << error;
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rgba->w, kWidth);
+    EXPECT_EQ(PixelAt(*rgba, 84, 26), kRed);
+    EXPECT_EQ(PixelAt(*rgba, 10, 10), kBlack);
+
+    EXPECT_FALSE(render->SaveScreenshot("/nonexistent-folder/x.png", &error));
+    EXPECT_NE(error.find("could not write"), std::string::npos) << error;
+}
+
+TEST(RenderSystem, HeadlessDrawsNothingAndSaysWhyThereIsNoScreenshot) {
+    Engine engine;
+    RenderSystem render(engine, CreateHeadlessRenderer(128, 72));
+    EXPECT_EQ(render.Capture(), nullptr);
+    std::string error;
+    EXPECT_FALSE(render.SaveScreenshot("unused.png", &error));
+    EXPECT_NE(error.find("headless"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace render_test

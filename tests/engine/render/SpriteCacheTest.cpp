@@ -1,0 +1,120 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/Logger.h"
+#include "RenderFixture.h"
+
+namespace render_test {
+namespace {
+
+std::vector<uint8_t> PngBytes(int w, int h, Rgba colour) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
+    std::vector<uint8_t> buffer(64 * 1024);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(s.get(), rw, 0), 0) << IMG_GetError();
+    buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    return buffer;
+}
+
+class SpriteCacheTest : public ::testing::Test {
+protected:
+    SpriteCacheTest()
+        : log([this](LogLevel, std::string_view line) { lines.emplace_back(line); }),
+          renderer(CreateOffscreenRenderer(64, 64)),
+          sprites(*renderer, &log) {
+        assets.Put("coin.svg", SolidSvg("#ffcc00", 40, 20));
+        assets.Put("tile.png", PngBytes(12, 6, {0, 255, 0, 255}));
+        assets.Put("broken.svg", std::string("<svg this is not"));
+        sprites.SetAssets(&assets);
+    }
+
+    std::vector<std::string> lines;
+    Logger log;
+    MemoryAssets assets;
+    std::unique_ptr<Renderer> renderer;
+    SpriteCache sprites;
+};
+
+TEST(SpriteCacheBuckets, RoundUpByAnEighthOfThePowerOfTwo) {
+    struct Case {
+        int pixels, bucket;
+    };
+    const Case cases[] = {{-3, 8}, {0, 8}, {1, 8}, {8, 8}, {9, 16}, {17, 24}, {64, 64}, {65, 80},
+                          {100, 112}, {112, 112}, {129, 160}, {720, 768}, {1025, 1280}};
+    for (const Case& c : cases) EXPECT_EQ(SpriteCache::SizeBucket(c.pixels), c.bucket) << c.pixels;
+    for (int n = 1; n < 3000; ++n) {
+        const int b = SpriteCache::SizeBucket(n);
+        ASSERT_GE(b, n);
+        ASSERT_LE(b - n, std::max(7, n / 4)) << n;
+    }
+}
+
+TEST_F(SpriteCacheTest, SvgRasterisedOncePerBucket) {
+    const SpriteId coin = sprites.Find("coin.svg");
+    EXPECT_EQ(sprites.Find("coin.svg"), coin);
+    const Texture* a = sprites.Get(coin, 100);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->height(), 112);
+    EXPECT_EQ(a->width(), 224) << "keeps the art's aspect";
+    // A zoom from 100 to 112 pixels stays in the bucket: no new texture.
+    for (int h = 100; h <= 112; ++h) EXPECT_EQ(sprites.Get(coin, h), a);
+    EXPECT_EQ(sprites.stats().misses, 1);
+    EXPECT_EQ(sprites.stats().hits, 13);
+    const Texture* b = sprites.Get(coin, 113);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(b->height(), 128);
+    EXPECT_EQ(sprites.stats().misses, 2);
+    EXPECT_EQ(assets.reads, 2);
+    EXPECT_EQ(sprites.NativeSize(coin), (PixelSize{40, 20}));
+}
+
+TEST_F(SpriteCacheTest, PngHasOneTextureAtItsOwnSize) {
+    const Texture* t = sprites.Get("tile.png", 100);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 12);
+    EXPECT_EQ(sprites.Get("tile.png", 7), t);
+    EXPECT_EQ(sprites.stats().misses, 1);
+    EXPECT_EQ(sprites.NativeSize(sprites.Find("tile.png")), (PixelSize{12, 6}));
+}
+
+TEST_F(SpriteCacheTest, MissingOrBrokenArtFailsOnceAndIsSaidOnce) {
+    for (const char* path : {"nothing.svg", "broken.svg"}) {
+        lines.clear();
+        const int readsBefore = assets.reads;
+        for (int frame = 0; frame < 5; ++frame) {
+            sprites.NextFrame();
+            EXPECT_EQ(sprites.Get(path, 50), nullptr) << path;
+        }
+        EXPECT_EQ(assets.reads - readsBefore, 1) << path << " is not read again every frame";
+        ASSERT_EQ(lines.size(), 1u) << path;
+        EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(sprites.Get(kNoSprite, 10), nullptr);
+    EXPECT_EQ(sprites.Find(""), kNoSprite);
+    // A new asset source may have it.
+    MemoryAssets more;
+    more.Put("nothing.svg", SolidSvg("#ffffff"));
+    sprites.SetAssets(&more);
+    EXPECT_NE(sprites.Get("nothing.svg", 50), nullptr);
+}
+
+TEST_F(SpriteCacheTest, OldBucketsGoButNotOnesInUseThisFrame) {
+    const SpriteId coin = sprites.Find("coin.svg");
+    const int sizes[] = {10, 20, 40, 80};
+    for (int s : sizes) sprites.Get(coin, s);
+    EXPECT_EQ(sprites.textureCount(), SpriteCache::kBucketsPerPath);
+    // All four were used this frame: a fifth joins rather than pull one out from under a draw.
+    sprites.Get(coin, 160);
+    EXPECT_EQ(sprites.textureCount(), 5);
+    EXPECT_EQ(sprites.stats().evictions, 0);
+    sprites.NextFrame();
+    sprites.Get(coin, 160);
+    sprites.Get(coin, 320);
+    EXPECT_EQ(sprites.textureCount(), 5);
+    EXPECT_EQ(sprites.stats().evictions, 1);
+}
+
+}  // namespace
+}  // namespace render_test
