@@ -1,10 +1,10 @@
 #include "tools/content_check/ContentCheck.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
 #include <utility>
 
+#include "game/data/TableManager.h"
+#include "tools/content_check/ContentChecks.h"
 #include "tools/content_check/ContentReport.h"
 #include "tools/content_check/GameNames.h"
 
@@ -12,51 +12,66 @@ namespace zuli::content {
 
 namespace {
 
-constexpr std::string_view kBuiltinTable = "InternalStringTable";
+constexpr const char* kBuiltinTable = "InternalStringTable";
 
-template <class... Lists>
-size_t KeyedCount(const BaseTableList& list) {
-    size_t count = 0;
-    (void)((dynamic_cast<const Lists*>(&list) && (count = static_cast<const Lists&>(list).Data.size(), true)) || ...);
+struct RowCount {
+    size_t rows = 0;
+    std::string detail;
+};
+
+template <class List>
+RowCount CountOf(const List& list) {
+    return {list.Data.size(), {}};
+}
+
+template <class GroupedList>
+RowCount CountGroups(const GroupedList& list, const char* unit) {
+    RowCount count;
+    for (const auto& [index, rows] : list.DicData) count.rows += rows.size();
+    count.detail = std::to_string(list.DicData.size()) + " " + unit;
     return count;
 }
 
-size_t RowCount(const BaseTableList& list, std::string& detail) {
-    if (const auto* patterns = dynamic_cast<const obstacle_patternList*>(&list)) {
-        size_t rows = 0;
-        for (const auto& [index, pattern] : patterns->DicData) rows += pattern.size();
-        detail = std::to_string(patterns->DicData.size()) + " patterns";
-        return rows;
-    }
-    if (const auto* coins = dynamic_cast<const coin_patternList*>(&list)) {
-        size_t rows = 0;
-        for (const auto& [index, pattern] : coins->DicData) rows += pattern.size();
-        detail = std::to_string(coins->DicData.size()) + " figures";
-        return rows;
-    }
-    return KeyedCount<missile_levelList, missile_patternList, obstacleList, obstacle_levelList, friendsList,
-                      friends_levelList, triggerList, itemList, speedList, skillList, skilltypeList, defineList,
-                      localstringList, costumeList, friendList, TreasureList, soundList, shopList, rewardList,
-                      gacha_table_dailyList, attendanceList, item_defineList>(list);
+std::map<const BaseTableList*, RowCount> CountRows(const TableManager& t) {
+    std::map<const BaseTableList*, RowCount> counts;
+    auto add = [&](const auto& list) { counts[&list] = CountOf(list); };
+    add(t.missileLevelList);
+    add(t.missilePatternList);
+    add(t.obstacleList);
+    add(t.obstacleLevelList);
+    counts[&t.obstaclePatternList] = CountGroups(t.obstaclePatternList, "patterns");
+    add(t.friendResList);
+    add(t.friendLevelList);
+    add(t.triggerList);
+    add(t.itemlist);
+    add(t.speedlist);
+    add(t.skilllist);
+    add(t.skilltypelist);
+    add(t.definelist);
+    counts[&t.coinPatternList] = CountGroups(t.coinPatternList, "figures");
+    add(t.localstringList);
+    add(t.costumelist);
+    add(t.friendlist);
+    add(t.treasurelist);
+    add(t.soundList);
+    add(t.shopList);
+    add(t.rewardList);
+    add(t.gacha_table_dailyList);
+    add(t.attendanceList);
+    add(t.item_defineList);
+    return counts;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
-
-void CheckBuiltinStrings(const std::string& text, std::vector<TableCheck>& tables) {
+void CheckBuiltinStrings(const ContentSource& source, std::vector<TableCheck>& tables) {
     TableCheck& check = tables.emplace_back();
     check.table = kBuiltinTable;
+    if (!source.builtinStrings) {
+        check.errors.push_back(std::string(kBuiltinTable) + ": " + source.builtinError);
+        return;
+    }
     localstringList strings;
-    strings.SetTableName(std::string(kBuiltinTable));
-    const TableResult result = strings.SetRow(text);
+    strings.SetTableName(kBuiltinTable);
+    const TableResult result = strings.SetRow(*source.builtinStrings);
     check.rows = strings.Data.size();
     if (!result) {
         check.errors.push_back(result.Error());
@@ -85,6 +100,7 @@ size_t ContentCheckResult::ErrorCount() const {
 
 std::vector<std::string> ContentCheckResult::Lines() const {
     std::vector<std::string> lines;
+    if (!source.empty()) lines.push_back("Checking " + source);
     size_t loaded = 0;
     for (const TableCheck& table : tables) {
         std::string line = table.table + ": ";
@@ -107,19 +123,20 @@ std::vector<std::string> ContentCheckResult::Lines() const {
     return lines;
 }
 
-ContentCheckResult CheckContent(const TableManager::TextSource& source,
-                                const std::optional<std::string>& builtinStrings) {
+ContentCheckResult CheckContent(const ContentSource& source) {
     ContentCheckResult result;
+    result.source = source.description;
     TableManager tables;
     // Loading stops at the failing table, so the last path asked for names it.
     std::string lastPath;
     const TableManager::TextSource recording = [&](const std::string& path) -> std::optional<std::string> {
         lastPath = path;
-        if (!source) return std::nullopt;
-        return source(path);
+        if (!source.tables) return std::nullopt;
+        return source.tables(path);
     };
     const bool allLoaded = tables.Load(recording);
 
+    const std::map<const BaseTableList*, RowCount> counts = CountRows(tables);
     bool failedSeen = false;
     for (const TableManager::LoadSheetData& entry : tables.LoadQueue()) {
         TableCheck& check = result.tables.emplace_back();
@@ -134,7 +151,11 @@ ContentCheckResult CheckContent(const TableManager::TextSource& source,
             continue;
         }
         check.loaded = true;
-        check.rows = RowCount(*entry.tableList, check.detail);
+        const auto count = counts.find(entry.tableList);
+        if (count != counts.end()) {
+            check.rows = count->second.rows;
+            check.detail = count->second.detail;
+        }
     }
 
     if (allLoaded) {
@@ -144,40 +165,7 @@ ContentCheckResult CheckContent(const TableManager::TextSource& source,
         CheckMetaTables(tables, report);
         CheckTextKeys(tables, report);
     }
-    if (builtinStrings) CheckBuiltinStrings(*builtinStrings, result.tables);
-    return result;
-}
-
-TableManager::TextSource FolderTextSource(const std::string& folder) {
-    const std::filesystem::path root(folder);
-    return [root](const std::string& path) -> std::optional<std::string> {
-        // Game paths are fixed names from the table list, never outside input; still, only
-        // "Tables/<name>.txt" is served.
-        constexpr std::string_view prefix = "Tables/";
-        constexpr std::string_view suffix = "File.txt";
-        if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-        const std::string name = path.substr(prefix.size());
-        if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-            name.find("..") != std::string::npos) {
-            return std::nullopt;
-        }
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            const std::string plain = name.substr(0, name.size() - suffix.size()) + ".txt";
-            if (auto text = ReadFile(root / "Tables" / plain)) return text;
-        }
-        return ReadFile(root / "Tables" / name);
-    };
-}
-
-ContentCheckResult CheckContentFolder(const std::string& folder) {
-    const std::filesystem::path builtinPath = std::filesystem::path(folder) / "Texts" / "InternalStringTable.txt";
-    const std::optional<std::string> builtin = ReadFile(builtinPath);
-    ContentCheckResult result = CheckContent(FolderTextSource(folder), builtin);
-    if (!builtin) {
-        TableCheck& check = result.tables.emplace_back();
-        check.table = kBuiltinTable;
-        check.errors.push_back(std::string(kBuiltinTable) + ": no text at \"" + builtinPath.string() + "\"");
-    }
+    CheckBuiltinStrings(source, result.tables);
     return result;
 }
 

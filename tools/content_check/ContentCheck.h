@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/data/TableManager.h"
+#include "tools/content_check/ContentSource.h"
 
 namespace zuli::content {
 
@@ -19,7 +18,8 @@ struct TableCheck {
 };
 
 struct ContentCheckResult {
-    // The 24 tables in load order, then the built-in string table when it was given.
+    std::string source;  // where the content came from
+    // The 24 tables in load order, then the built-in string table.
     std::vector<TableCheck> tables;
 
     bool Ok() const;
@@ -29,19 +29,9 @@ struct ContentCheckResult {
     std::vector<std::string> Lines() const;
 };
 
-// Loads the 24 tables through TableManager from the source (asked for game paths such as
-// "Tables/speedFile.txt") and checks every cross-reference between them, the sound names the
-// game plays and the text keys it shows. builtinStrings is the text of the built-in string
-// table; it is checked too when given.
-ContentCheckResult CheckContent(const TableManager::TextSource& source,
-                                const std::optional<std::string>& builtinStrings = std::nullopt);
-
-// The same for a content folder laid out as content/ is: Tables/<name>.txt and
-// Texts/InternalStringTable.txt.
-ContentCheckResult CheckContentFolder(const std::string& folder);
-
-// A text source over a content folder: the game path "Tables/speedFile.txt" reads
-// <folder>/Tables/speed.txt, or <folder>/Tables/speedFile.txt when only that exists.
-TableManager::TextSource FolderTextSource(const std::string& folder);
+// Loads the 24 tables through TableManager from the source and checks every cross-reference
+// between them, the amounts of content, the sound names the game plays and the text keys it
+// shows in all 13 languages, and the built-in string table.
+ContentCheckResult CheckContent(const ContentSource& source);
 
 }  // namespace zuli::content

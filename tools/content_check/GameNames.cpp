@@ -40,6 +40,13 @@ constexpr std::string_view kStartupTextKeys[] = {
     "text_maintenance", "text_update_app", "text_internet_connection", "text_confirm",
 };
 
+constexpr TextArguments kFormatTextKeys[] = {
+    {"text_remain_time", 1},     {"text_submarine_no", 1},      {"text_attendance_times", 1},
+    {"text_submarine_collectcount", 2}, {"text_friend_reward", 2}, {"text_shop_use_gold", 1},
+    {"text_shop_use_diamond", 1}, {"text_ranking_week", 2},     {"text_ranking_WeekData", 3},
+    {"text_rank_weekinfo", 6},   {"text_ranking_rank", 1},
+};
+
 constexpr std::string_view kPlayedSoundNames[] = {
     "BGM_Ingame", "BGM_Lobby", "Eff_Goal", "Eff_Move_Up", "Eff_Sound_Dash_Start", "Eff_Sound_Get_Coin",
     "Eff_Sound_Get_Item", "Eff_Sound_Giant_Start", "Eff_Sound_Magnet_Start", "Eff_Sound_Missile01_Hit",
@@ -54,6 +61,7 @@ constexpr std::string_view kPlayedSoundNames[] = {
 
 std::span<const std::string_view> ShownTextKeys() { return kShownTextKeys; }
 std::span<const std::string_view> StartupTextKeys() { return kStartupTextKeys; }
+std::span<const TextArguments> FormatTextKeys() { return kFormatTextKeys; }
 std::span<const std::string_view> PlayedSoundNames() { return kPlayedSoundNames; }
 
 }  // namespace zuli::content

@@ -1,0 +1,229 @@
+#include "tools/content_check/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace zuli::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceContent() {
+    const char* source = std::getenv("ZULI_SOURCE_DIR");
+    return fs::path(source ? source : ".") / "content";
+}
+
+std::string AllLines(const ContentCheckResult& result) {
+    std::string text;
+    for (const std::string& line : result.Lines()) text += line + "\n";
+    return text;
+}
+
+// A copy of the shipped tables and texts in the build folder that a test may break.
+class ContentCopy {
+public:
+    explicit ContentCopy(const std::string& name) {
+        const char* build = std::getenv("ZULI_BUILD_DIR");
+        root_ = fs::path(build ? build : fs::temp_directory_path().string()) / "test-home" / "content-check" / name;
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        for (const char* folder : {"Tables", "Texts"}) {
+            fs::copy(SourceContent() / folder, root_ / folder, fs::copy_options::recursive);
+        }
+    }
+    ~ContentCopy() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // Replaces the line that reads oldLine; an empty newLine removes it. False when no line
+    // reads so, so a test notices content that has moved on.
+    bool ReplaceLine(const std::string& file, const std::string& oldLine, const std::string& newLine) {
+        const fs::path path = root_ / file;
+        std::ifstream in(path, std::ios::binary);
+        std::string text, line;
+        bool found = false;
+        while (std::getline(in, line)) {
+            if (line == oldLine && !found) {
+                found = true;
+                if (!newLine.empty()) text += newLine + "\n";
+            } else {
+                text += line + "\n";
+            }
+        }
+        in.close();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return found;
+    }
+
+    void Remove(const std::string& file) { fs::remove(root_ / file); }
+    std::string Folder() const { return root_.string(); }
+
+private:
+    fs::path root_;
+};
+
+TEST(ContentCheckTest, ShippedContentPasses) {
+    const ContentCheckResult result = CheckContent(FolderContent(SourceContent().string()));
+    EXPECT_TRUE(result.Ok()) << AllLines(result);
+    ASSERT_EQ(result.tables.size(), 25u);
+    EXPECT_EQ(result.tables.front().table, "missile_levelFile");
+    EXPECT_EQ(result.tables[23].table, "item_defineFile");
+    EXPECT_EQ(result.tables.back().table, "InternalStringTable");
+    for (const TableCheck& table : result.tables) EXPECT_GT(table.rows, 0u) << table.table;
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    const char* oldLine;
+    const char* newLine;  // empty: the line is removed
+    const char* expected;  // part of one error line
+};
+
+// One broken reference or missing piece each; the error must say where it is.
+const BrokenCase kBrokenCases[] = {
+    {"level_pattern", "Tables/obstacle_level.txt", "1,0,400,1;2;3,1;1;1,26", "1,0,400,999;2;3,1;1;1,26",
+     "obstacle_levelFile row 1, column ids: course pattern 999 is not in obstacle_patternFile"},
+    {"level_rates", "Tables/obstacle_level.txt", "1,0,400,1;2;3,1;1;1,26", "1,0,400,1;2;3,1;1,26",
+     "obstacle_levelFile row 1, column ids: ids and rates are empty or differ in length"},
+    {"pattern_slot", "Tables/obstacle_pattern.txt", "1,1,14,0,2,0,0,0,0,0,0,0,0,0,0,0",
+     "1,1,14,0,77,0,0,0,0,0,0,0,0,0,0,0", "obstacle_patternFile row 1, column slot 1: unknown course type 77"},
+    {"pattern_coins", "Tables/obstacle_pattern.txt", "1,1,14,0,2,0,0,0,0,0,0,0,0,0,0,0",
+     "1,1,14,0,2,0,0,0,0,0,0,0,0,0,0,99", "obstacle_patternFile row 1, column coinPattern: coin pattern 99"},
+    {"missile_round", "Tables/missile_level.txt", "1,0,1,12,16,1,1", "1,0,1,12,16,77,1",
+     "missile_levelFile row 1, column ids: missile pattern 77 is not in missile_patternFile"},
+    {"trigger_friend", "Tables/trigger.txt", "93,3,11;12;13;14;15;16;17;18,20;20;16;14;10;8;7;5,1",
+     "93,3,19;12;13;14;15;16;17;18,20;20;16;14;10;8;7;5,1", "triggerFile row 93, column ids: companion 19"},
+    {"friend_companion", "Tables/friend.txt", "1,11,Friend_Seahorse,text_friend_01,1,10,1,500",
+     "1,21,Friend_Seahorse,text_friend_01,1,10,1,500", "friendFile row 1, column friends_id: companion 21"},
+    {"item_skill", "Tables/item.txt", "50,Item_Clock,6", "50,Item_Clock,999",
+     "itemFile row 50, column skillList: skill 999 is not in skillFile"},
+    {"costume_skill", "Tables/costume.txt",
+     "2,2,Costume_Sunny,sunny,text_costume_02,1,2,101,text_skill_101,161,text_skill_161,0,,0,",
+     "2,2,Costume_Sunny,sunny,text_costume_02,1,2,101,text_skill_101,969,text_skill_161,0,,0,",
+     "costumeFile row 2, column skill_id_02: skill 969"},
+    {"treasure_skill", "Tables/Treasure.txt", "201,1,Treasure_Compass,text_treasure_01,1,5,101,text_skill_101",
+     "201,1,Treasure_Compass,text_treasure_01,1,5,999,text_skill_101", "TreasureFile row 201, column skill_id"},
+    {"shop_reward", "Tables/shop.txt", "1000,2,0,1,300,,0,102,0", "1000,2,0,1,300,,0,999,0",
+     "shopFile row 1000, column reward: reward group 999 is not in rewardFile"},
+    {"attendance_item", "Tables/attendance.txt", "1,1001,200,1001,200", "1,1009,200,1001,200",
+     "attendanceFile row 1, column item_id: item 1009 is not in item_defineFile"},
+    {"booster_item", "Tables/define.txt", "3,56", "3,66", "defineFile row 3, column Value: booster item 66"},
+    {"text_key", "Tables/costume.txt",
+     "1,1,Costume_Classic,classic,text_costume_01,1,1,171,text_skill_171,0,,0,,0,",
+     "1,1,Costume_Classic,classic,text_costume_99,1,1,171,text_skill_171,0,,0,,0,",
+     "costumeFile row 1, column name_string: text key \"text_costume_99\" is not in localstringFile"},
+    {"sound_name", "Tables/sound.txt", "Eff_Goal,1,0,Eff_Goal.wav", "",
+     "soundFile: the game plays \"Eff_Goal\", which has no row"},
+    {"sound_file", "Tables/sound.txt", "Eff_Goal,1,0,Eff_Goal.wav", "Eff_Goal,1,0,../Eff_Goal.wav",
+     "soundFile row Eff_Goal, column filename"},
+    {"open_speed", "Tables/speed.txt", "10,7500,0,9.9", "10,7500,9000,9.9",
+     "speedFile row 10, column distance_max: the last stage must be open-ended"},
+    {"attendance_cycle", "Tables/attendance.txt", "28,1003,80,1003,40", "",
+     "attendanceFile: has 27 days, the calendar is a cycle of 28"},
+    {"define_key", "Tables/define.txt", "27,60", "", "defineFile: key 27 has no row"},
+};
+
+TEST(ContentCheckTest, BrokenContentIsNamed) {
+    for (const BrokenCase& c : kBrokenCases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy(c.name);
+        ASSERT_TRUE(copy.ReplaceLine(c.file, c.oldLine, c.newLine)) << "no line " << c.oldLine << " in " << c.file;
+        const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+        EXPECT_FALSE(result.Ok());
+        EXPECT_NE(AllLines(result).find(c.expected), std::string::npos) << AllLines(result);
+    }
+}
+
+// The same kind of breakage in a text row of either string table.
+const BrokenCase kBrokenTexts[] = {
+    {"copied_english", "Tables/localstring.txt", nullptr, "Cancel",
+     "localstringFile row text_cancel, column text_jp: a copy of the English text \"Cancel\""},
+    {"builtin_copied", "Texts/InternalStringTable.txt", nullptr, "Cancel",
+     "InternalStringTable row text_cancel, column text_jp: a copy of the English text"},
+    {"foreign_script", "Tables/localstring.txt", nullptr, "취소",
+     "localstringFile row text_cancel, column text_jp: \"취소\" is written in another language's script"},
+    {"empty_text", "Tables/localstring.txt", nullptr, "", "localstringFile row text_cancel, column text_jp: no text"},
+};
+
+TEST(ContentCheckTest, UntranslatedTextIsNamed) {
+    // text_cancel's Japanese text, the 12th cell after the key.
+    const std::string original =
+        "text_cancel,취소,Cancel,Abbrechen,रद्द करें,Отмена,Cancelar,取消,Annulla,Annuler,Cancelar,キャンセル,İptal,取消";
+    for (const BrokenCase& c : kBrokenTexts) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy(c.name);
+        std::string broken = original;
+        broken.replace(broken.find("キャンセル"), std::string("キャンセル").size(), c.newLine);
+        ASSERT_TRUE(copy.ReplaceLine(c.file, original, broken));
+        const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+        EXPECT_FALSE(result.Ok());
+        EXPECT_NE(AllLines(result).find(c.expected), std::string::npos) << AllLines(result);
+    }
+}
+
+TEST(ContentCheckTest, FormatArgumentsMustMatchEnglish) {
+    ContentCopy copy("format_arguments");
+    ASSERT_TRUE(copy.ReplaceLine("Tables/localstring.txt",
+                                 "text_submarine_collectcount,{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},"
+                                 "{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1}",
+                                 "text_submarine_collectcount,{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},"
+                                 "{0}/{1},{0}/{2},{0}/{1},{0}/{1},{0}/{1},{0}/{1}"));
+    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    EXPECT_NE(AllLines(result).find("localstringFile row text_submarine_collectcount, column text_fr: uses {0}, {2} "
+                                    "where English uses {0}, {1}"),
+              std::string::npos)
+        << AllLines(result);
+}
+
+TEST(ContentCheckTest, MissingTableStopsLoading) {
+    ContentCopy copy("missing_table");
+    copy.Remove("Tables/skill.txt");
+    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    EXPECT_FALSE(result.Ok());
+    ASSERT_EQ(result.tables.size(), 25u);
+    EXPECT_TRUE(result.tables[9].loaded);  // speedFile, the table before
+    EXPECT_EQ(result.tables[10].table, "skillFile");
+    EXPECT_FALSE(result.tables[10].loaded);
+    ASSERT_FALSE(result.tables[10].errors.empty());
+    EXPECT_NE(result.tables[10].errors[0].find("no text at \"Tables/skillFile.txt\""), std::string::npos);
+    EXPECT_FALSE(result.tables[11].loaded);
+    const std::string lines = AllLines(result);
+    EXPECT_NE(lines.find("11 of 25 tables loaded"), std::string::npos) << lines;
+}
+
+TEST(ContentCheckTest, BadCellFailsItsTable) {
+    ContentCopy copy("bad_cell");
+    ASSERT_TRUE(copy.ReplaceLine("Tables/speed.txt", "3,800,1400,6.05", "3,800,fast,6.05"));
+    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    EXPECT_FALSE(result.Ok());
+    ASSERT_EQ(result.tables[9].table, "speedFile");
+    ASSERT_EQ(result.tables[9].errors.size(), 1u);
+    EXPECT_NE(result.tables[9].errors[0].find("distance_max"), std::string::npos) << result.tables[9].errors[0];
+}
+
+TEST(ContentCheckTest, MissingBuiltinStringsFail) {
+    ContentCopy copy("missing_builtin");
+    copy.Remove("Texts/InternalStringTable.txt");
+    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(AllLines(result).find("InternalStringTable: no text at"), std::string::npos);
+}
+
+TEST(ContentCheckTest, FolderSourceServesOnlyTables) {
+    const ContentSource source = FolderContent(SourceContent().string());
+    EXPECT_TRUE(source.tables("Tables/speedFile.txt").has_value());
+    for (const char* path : {"Tables/../Texts/InternalStringTable.txt", "Texts/InternalStringTable.txt",
+                             "Tables/", "Tables/missingFile.txt", "/etc/passwd"}) {
+        EXPECT_FALSE(source.tables(path).has_value()) << path;
+    }
+}
+
+}  // namespace
+}  // namespace zuli::content

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/data/TableManager.h"
+#include "tools/content_check/ContentReport.h"
+
+namespace zuli::content {
+
+// The reference and amount checks, by area; each assumes every table loaded.
+// Course: speed stages, levels, obstacle and coin patterns, obstacle looks.
+void CheckCourseTables(const TableManager& tables, ContentReport& report);
+// Run: missiles, triggers, companions, items, skills, skill types and the define values.
+void CheckRunTables(const TableManager& tables, ContentReport& report);
+// Meta game: costumes, treasures, rewards, shop, attendance, prize wheel, sounds.
+void CheckMetaTables(const TableManager& tables, ContentReport& report);
+// Texts: every key the game shows, from its own list and from table cells, in all 13 languages.
+void CheckTextKeys(const TableManager& tables, ContentReport& report);
+// A string table of the localstring layout: every row filled in all 13 languages with the same
+// format arguments as its English text and no untranslated copies of it; required lists the
+// keys it must hold.
+void CheckStringTable(const localstringList& strings, std::span<const std::string_view> required,
+                      ContentReport& report);
+
+}  // namespace zuli::content

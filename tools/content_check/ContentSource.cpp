@@ -1,0 +1,157 @@
+#include "tools/content_check/ContentSource.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/frame/AssetBundle.h"
+#include "game/frame/BundleCatalog.h"
+#include "game/frame/IgnoreCase.h"
+
+namespace zuli::content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTablesPrefix = "Tables/";
+constexpr std::string_view kAssetKeyPrefix = "Assets/Bundles/";
+constexpr std::string_view kBuiltinFile = "Texts/InternalStringTable.txt";
+constexpr std::string_view kLocalCatalogSuffix = ".local.list";
+
+// The table name of a game path "Tables/<name>.txt", or nothing for any other path: the source
+// serves tables only and never leaves its folder.
+std::optional<std::string> TableFileName(const std::string& path) {
+    if (path.size() <= kTablesPrefix.size() || path.compare(0, kTablesPrefix.size(), kTablesPrefix) != 0) {
+        return std::nullopt;
+    }
+    std::string name = path.substr(kTablesPrefix.size());
+    if (name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos) return std::nullopt;
+    return name;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The shipped bundles of one catalogue, opened on first use.
+class BundleShelf {
+public:
+    BundleShelf(fs::path folder, BundleCatalogFile catalog) : folder_(std::move(folder)) {
+        for (const CatalogEntry& entry : catalog.entries) {
+            for (const std::string& key : entry.assetKeys) bundleOf_[key] = entry.bundleName;
+        }
+    }
+
+    // The text stored under the asset key, or nothing.
+    std::optional<std::string> Text(const std::string& key) {
+        const auto it = bundleOf_.find(key);
+        if (it == bundleOf_.end()) return std::nullopt;
+        const AssetBundle* bundle = Open(it->second);
+        if (!bundle) return std::nullopt;
+        auto bytes = bundle->Find(key);
+        if (!bytes) bytes = bundle->Find(std::string_view(key).substr(kAssetKeyPrefix.size()));
+        if (!bytes) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    }
+
+private:
+    const AssetBundle* Open(const std::string& name) {
+        auto it = bundles_.find(name);
+        if (it == bundles_.end()) {
+            std::optional<AssetBundle> bundle;
+            if (IsSafeBundleName(name)) {
+                std::string error;
+                bundle = AssetBundle::Load(folder_ / name, error);
+            }
+            it = bundles_.emplace(name, std::move(bundle)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+    fs::path folder_;
+    std::unordered_map<std::string, std::string, IgnoreCaseHash, IgnoreCaseEqual> bundleOf_;
+    std::map<std::string, std::optional<AssetBundle>> bundles_;
+};
+
+}  // namespace
+
+std::string DefaultContentFolder() { return ZULI_CONTENT_DIR; }
+std::string DefaultBundleFolder() { return ZULI_BUNDLE_DIR; }
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
+}
+
+ContentSource FolderContent(const std::string& folder) {
+    const fs::path root(folder);
+    ContentSource source;
+    source.description = "content folder " + root.string();
+    source.tables = [root](const std::string& path) -> std::optional<std::string> {
+        const std::optional<std::string> name = TableFileName(path);
+        if (!name) return std::nullopt;
+        // The content folder names its files after the table, "speed.txt" for "speedFile".
+        constexpr std::string_view suffix = "File.txt";
+        if (EndsWith(*name, suffix) && name->size() > suffix.size()) {
+            const std::string plain = name->substr(0, name->size() - suffix.size()) + ".txt";
+            if (auto text = ReadTextFile((root / "Tables" / plain).string())) return text;
+        }
+        return ReadTextFile((root / "Tables" / *name).string());
+    };
+    const fs::path builtin = root / kBuiltinFile;
+    source.builtinStrings = ReadTextFile(builtin.string());
+    if (!source.builtinStrings) source.builtinError = "no text at \"" + builtin.string() + "\"";
+    return source;
+}
+
+std::optional<ContentSource> BundleContent(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::path catalogPath;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (EndsWith(it->path().filename().string(), kLocalCatalogSuffix)) {
+            catalogPath = it->path();
+            break;
+        }
+    }
+    if (catalogPath.empty()) {
+        error = "no shipped catalogue (*" + std::string(kLocalCatalogSuffix) + ") in \"" + folder + "\"";
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = ReadTextFile(catalogPath.string());
+    if (!bytes) {
+        error = "cannot read \"" + catalogPath.string() + "\"";
+        return std::nullopt;
+    }
+    std::string parseError;
+    std::optional<BundleCatalogFile> catalog = ParseLocalCatalog(
+        std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), parseError);
+    if (!catalog) {
+        error = "\"" + catalogPath.string() + "\": " + parseError;
+        return std::nullopt;
+    }
+    auto shelf = std::make_shared<BundleShelf>(fs::path(folder), std::move(*catalog));
+    ContentSource source;
+    source.description = "bundles " + fs::path(folder).string();
+    source.tables = [shelf](const std::string& path) -> std::optional<std::string> {
+        if (!TableFileName(path)) return std::nullopt;
+        return shelf->Text(std::string(kAssetKeyPrefix) + path);
+    };
+    source.builtinStrings = shelf->Text(std::string(kAssetKeyPrefix) + std::string(kBuiltinFile));
+    if (!source.builtinStrings) source.builtinError = "the bundles hold no " + std::string(kBuiltinFile);
+    return source;
+}
+
+}  // namespace zuli::content

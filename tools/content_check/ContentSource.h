@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/data/TableManager.h"
+
+namespace zuli::content {
+
+// Where the checked content comes from: the table texts by game path ("Tables/speedFile.txt",
+// as TableManager asks for them) and the built-in string table.
+struct ContentSource {
+    std::string description;  // shown in the report, such as "content folder /x/content"
+    TableManager::TextSource tables;
+    // The built-in string table's text, or nothing with builtinError saying why.
+    std::optional<std::string> builtinStrings;
+    std::string builtinError;
+};
+
+// A content folder laid out as content/ is: the game path "Tables/speedFile.txt" reads
+// <folder>/Tables/speed.txt (or <folder>/Tables/speedFile.txt when only that exists), the
+// built-in strings are <folder>/Texts/InternalStringTable.txt.
+ContentSource FolderContent(const std::string& folder);
+
+// The shipped bundles in a folder: the local catalogue "<platform>.local.list" names the
+// bundle of each asset key, "Assets/Bundles/" + the game path. Nothing, with error set, when
+// the folder holds no readable catalogue.
+std::optional<ContentSource> BundleContent(const std::string& folder, std::string& error);
+
+// The content folder of the source tree and the bundle folder of the build this was built in.
+std::string DefaultContentFolder();
+std::string DefaultBundleFolder();
+
+// Reads a whole file; nothing when it is missing or unreadable.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+}  // namespace zuli::content
