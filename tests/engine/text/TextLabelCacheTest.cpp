@@ -1,0 +1,116 @@
+#include "engine/text/TextLabelCache.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "SystemFonts.h"
+
+// Counts heap allocations, so the test can say an unchanged label allocates nothing.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine {
+namespace {
+
+class TextLabelCacheTest : public ::testing::Test {
+protected:
+    FontLibrary& fonts_ = test::SystemFonts();
+    std::unique_ptr<Renderer> headless_ = CreateHeadlessRenderer(1280, 720);
+};
+
+TEST_F(TextLabelCacheTest, UnchangedLabelIsNotDrawnAgain) {
+    TextLabelCache label(fonts_, *headless_);
+    const std::string text = "Score <b>12,345</b>";
+    TextLabelRequest request{text, TextStyle{}, TextLayoutSettings{}, "en"};
+    const Texture* first = label.Update(request);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(label.renderCount(), 1);
+
+    const long before = gAllocations.load();
+    for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(label.Update(request), first);
+    EXPECT_EQ(gAllocations.load(), before);
+    EXPECT_EQ(label.renderCount(), 1);
+    EXPECT_EQ(headless_->stats().texturesCreated, 1);
+}
+
+TEST_F(TextLabelCacheTest, EveryChangeDrawsOnce) {
+    TextLabelCache label(fonts_, *headless_);
+    TextLabelRequest request{"Coins 10", TextStyle{}, TextLayoutSettings{}, "en"};
+    label.Update(request);
+    struct Change {
+        const char* what;
+        void (*apply)(TextLabelRequest&);
+    };
+    const Change changes[] = {
+        {"text", [](TextLabelRequest& r) { r.text = "Coins 11"; }},
+        {"colour", [](TextLabelRequest& r) { r.style.color = {255, 0, 0, 255}; }},
+        {"size", [](TextLabelRequest& r) { r.style.size = 30; }},
+        {"bold", [](TextLabelRequest& r) { r.style.bold = true; }},
+        {"width", [](TextLabelRequest& r) { r.layout.maxWidth = 50; }},
+        {"alignment", [](TextLabelRequest& r) { r.layout.hAlign = HAlign::Right; }},
+        {"outline", [](TextLabelRequest& r) { r.layout.outline = 2; }},
+        {"language", [](TextLabelRequest& r) { r.language = "ko"; }},
+    };
+    int expected = 1;
+    for (const auto& change : changes) {
+        change.apply(request);
+        label.Update(request);
+        label.Update(request);
+        EXPECT_EQ(label.renderCount(), ++expected) << change.what;
+    }
+    label.Invalidate();
+    label.Update(request);
+    EXPECT_EQ(label.renderCount(), ++expected);
+}
+
+TEST_F(TextLabelCacheTest, TextureCoversTheTextAndItsOutline) {
+    TextLabelCache label(fonts_, *headless_);
+    TextLabelRequest request{"Hello", TextStyle{}, TextLayoutSettings{.maxWidth = 400, .hAlign = HAlign::Center}, "en"};
+    request.layout.outline = 2;
+    const Texture* t = label.Update(request);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), label.layout().width + 4);
+    EXPECT_EQ(t->height(), label.layout().height + 4);
+    EXPECT_EQ(label.drawX(), (400 - label.layout().width) / 2 - 2);
+    EXPECT_EQ(label.drawY(), -2);
+
+    request.text = "";
+    EXPECT_EQ(label.Update(request), nullptr);
+}
+
+TEST_F(TextLabelCacheTest, OffscreenLabelHasPixels) {
+    auto offscreen = CreateOffscreenRenderer(320, 200);
+    ASSERT_TRUE(offscreen);
+    TextLabelCache label(fonts_, *offscreen);
+    const Texture* t = label.Update({"친구 <color=#FFCC00>Friends</color>", TextStyle{}, {}, "ko"});
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->native(), nullptr);
+    offscreen->BeginFrame();
+    offscreen->Clear(Color::Black());
+    offscreen->DrawTexture(*t, RectF{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+    offscreen->EndFrame();
+    auto pixels = offscreen->ReadPixels({0, 0, t->width(), t->height()});
+    ASSERT_TRUE(pixels);
+    int lit = 0;
+    const auto* p = static_cast<const uint8_t*>(pixels->pixels);
+    for (int i = 0; i < pixels->w * pixels->h; ++i)
+        if (p[i * 4] > 128) ++lit;  // RGBA32: red first
+    EXPECT_GT(lit, 20);
+    label.Invalidate();
+}
+
+}  // namespace
+}  // namespace engine
