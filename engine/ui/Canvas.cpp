@@ -70,6 +70,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::Awake() {
+    screen_ = {engine().screen().width, engine().screen().height};
     rectTransform_ = gameObject().GetComponent<RectTransform>();
     if (!rectTransform_) rectTransform_ = &gameObject().AddComponent<RectTransform>();
 }

@@ -25,8 +25,9 @@ struct UiSprite {
 class UiSpriteSource {
 public:
     virtual ~UiSpriteSource() = default;
-    // Null when there is no such sprite; the pointer stays valid while the source lives.
-    virtual const UiSprite* FindSprite(std::string_view path) = 0;
+    // The sprite at path as drawn pixelHeight output pixels high (art is rasterised at the
+    // size it is shown); null when there is none. Valid until the next call.
+    virtual const UiSprite* FindSprite(std::string_view path, int pixelHeight) = 0;
 };
 
 }  // namespace engine

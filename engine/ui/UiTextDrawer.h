@@ -27,6 +27,9 @@ struct UiTextDraw {
     bool wrap = true;
     RectF rect;
     Affine2 toScreen;
+    // Which label this is from frame to frame (its object's id), so a drawer can keep its
+    // laid-out picture and redo it only when something changed.
+    uint64_t key = 0;
 };
 
 // Draws labels for the UI; the text side (fonts, layout, label cache) serves it.
@@ -34,6 +37,8 @@ class UiTextDrawer {
 public:
     virtual ~UiTextDrawer() = default;
     virtual void DrawText(Renderer& renderer, const UiTextDraw& draw) = 0;
+    // After every frame: labels not drawn in it may be dropped.
+    virtual void EndFrame() {}
 };
 
 }  // namespace engine

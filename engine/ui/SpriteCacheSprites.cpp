@@ -1,0 +1,20 @@
+#include "engine/ui/SpriteCacheSprites.h"
+
+#include "engine/render/SpriteCache.h"
+
+namespace engine {
+
+const UiSprite* SpriteCacheSprites::FindSprite(std::string_view path, int pixelHeight) {
+    const SpriteId id = cache_.Find(path);
+    if (id == kNoSprite) return nullptr;
+    const Texture* texture = cache_.Get(id, pixelHeight > 0 ? pixelHeight : 1);
+    if (!texture) return nullptr;
+    const std::optional<PixelSize> native = cache_.NativeSize(id);
+    current_ = UiSprite{};
+    current_.texture = texture;
+    current_.size = native ? Vector2{static_cast<float>(native->width), static_cast<float>(native->height)}
+                           : Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return &current_;
+}
+
+}  // namespace engine

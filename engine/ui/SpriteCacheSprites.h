@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/UiSprite.h"
+
+namespace engine {
+
+class SpriteCache;
+
+// The render side's sprite cache as the UI's sprite source: a sprite's design size is the
+// art's own size, its texture the cache's picture at the size it is drawn.
+class SpriteCacheSprites : public UiSpriteSource {
+public:
+    explicit SpriteCacheSprites(SpriteCache& cache) : cache_(cache) {}
+
+    const UiSprite* FindSprite(std::string_view path, int pixelHeight) override;
+
+private:
+    SpriteCache& cache_;
+    UiSprite current_;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/ui/UiRenderPass.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteCacheSprites.h"
+#include "engine/ui/UiTextDrawer.h"
+
+namespace engine {
+
+namespace {
+
+// UI world (y up) to output pixels (y down).
+Affine2 FlipY(float screenHeight) { return {1, 0, 0, -1, 0, screenHeight}; }
+
+RectI ToScreenRect(const RectF& world, float screenHeight) {
+    const int x0 = static_cast<int>(std::floor(world.x));
+    const int x1 = static_cast<int>(std::ceil(world.x + world.w));
+    const int y0 = static_cast<int>(std::floor(screenHeight - (world.y + world.h)));
+    const int y1 = static_cast<int>(std::ceil(screenHeight - world.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+UiRenderPass::UiRenderPass(Engine& engine, int order) : RenderPass(order), engine_(engine) {
+    canvases_.reserve(16);
+}
+
+UiRenderPass::~UiRenderPass() = default;
+
+void UiRenderPass::AttachTo(RenderSystem& system) {
+    if (!sprites_) {
+        ownSprites_ = std::make_unique<SpriteCacheSprites>(system.sprites());
+        sprites_ = ownSprites_.get();
+    }
+    system.AddPass(*this);
+}
+
+void UiRenderPass::Draw(Renderer& renderer, const Camera& /*camera*/) { Draw(renderer); }
+
+void UiRenderPass::Draw(Renderer& renderer) {
+    renderer_ = &renderer;
+    drawn_ = 0;
+    const PixelSize out = renderer.outputSize();
+    Canvas::RootsInDrawOrder(engine_, canvases_);
+    for (Canvas* canvas : canvases_) {
+        canvas->SetScreenSize(out);
+        DrawTree(canvas->transform(), 1, static_cast<float>(out.height));
+    }
+    if (text_) text_->EndFrame();
+    renderer_ = nullptr;
+}
+
+void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight) {
+    const GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    bool clipped = false;
+    for (const auto& c : go.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        } else if (dynamic_cast<const RectMask*>(c.get()) && !clipped) {
+            if (const auto* rt = go.GetComponent<RectTransform>()) {
+                renderer_->PushClip(ToScreenRect(rt->worldRect(), screenHeight));
+                clipped = true;
+            }
+        }
+    }
+    if (alpha > 0) {
+        for (const auto& c : go.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            if (!graphic || !graphic->isActiveAndEnabled()) continue;
+            UiDrawContext context;
+            context.renderer = renderer_;
+            context.sprites = sprites_;
+            context.text = text_;
+            context.mesh = &mesh_;
+            context.toScreen = FlipY(screenHeight) * graphic->rectTransform().localToWorld();
+            context.alpha = alpha;
+            graphic->Draw(context);
+            ++drawn_;
+        }
+        for (const Transform* child : t.children()) DrawTree(*child, alpha, screenHeight);
+    }
+    if (clipped) renderer_->PopClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderPass.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class RenderSystem;
+class Transform;
+class UiSpriteSource;
+class UiTextDrawer;
+class SpriteCacheSprites;
+
+// Draws the UI of one engine over the world: root canvases in sort order, each laid out for
+// the renderer's output, its graphics in hierarchy order (parents under their children), cut
+// by the rect masks above them and faded by the canvas groups.
+class UiRenderPass : public RenderPass {
+public:
+    static constexpr int kDefaultOrder = 100;
+
+    explicit UiRenderPass(Engine& engine, int order = kDefaultOrder);
+    ~UiRenderPass() override;
+
+    // Joins the render system's passes and, unless a source was set, takes its sprite cache.
+    void AttachTo(RenderSystem& system);
+    void SetSprites(UiSpriteSource* sprites) { sprites_ = sprites; }
+    void SetTextDrawer(UiTextDrawer* text) { text_ = text; }
+
+    void Draw(Renderer& renderer, const Camera& camera) override;
+    // The same without a render system (tools, tests).
+    void Draw(Renderer& renderer);
+
+    // Graphics drawn by the last Draw.
+    int graphicsDrawn() const { return drawn_; }
+
+private:
+    void DrawTree(const Transform& t, float alpha, float screenHeight);
+
+    Engine& engine_;
+    UiSpriteSource* sprites_ = nullptr;
+    UiTextDrawer* text_ = nullptr;
+    std::unique_ptr<SpriteCacheSprites> ownSprites_;
+    Renderer* renderer_ = nullptr;
+    std::vector<Canvas*> canvases_;
+    UiMesh mesh_;
+    int drawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderPass.h"
+#include "UiFixture.h"
+
+namespace ui_test {
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// Drawn off-screen at 320x180: the 1280x720 design at a quarter, y down in pixels.
+class UiRenderTest : public UiTest {
+protected:
+    static constexpr int kWidth = 320, kHeight = 180;
+
+    UiRenderTest() : UiTest({kWidth, kHeight}) {
+        auto renderer = CreateOffscreenRenderer(kWidth, kHeight);
+        EXPECT_NE(renderer, nullptr) << SDL_GetError();
+        render = std::make_unique<RenderSystem>(engine, std::move(renderer));
+        pass = std::make_unique<UiRenderPass>(engine);
+        pass->AttachTo(*render);
+    }
+    ~UiRenderTest() override {
+        pass.reset();
+        render.reset();
+    }
+
+    // A plain-colour image in design units, lower-left corner at (x, y) from the canvas's
+    // lower-left corner.
+    Image& Box(const char* name, float x, float y, float w, float h, Color color, GameObject* parent = nullptr) {
+        RectTransform& rt = Rect(name, {0, 0}, {0, 0}, {0, 0}, {w, h}, {x, y}, parent);
+        auto& image = rt.gameObject().AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+
+    void Capture() {
+        frame = render->Capture();
+        ASSERT_NE(frame, nullptr);
+    }
+
+    // The pixel at design point (x, y), y up from the canvas's lower-left corner.
+    Rgb At(float x, float y) const {
+        const int px = static_cast<int>(x / 4), py = kHeight - 1 - static_cast<int>(y / 4);
+        const auto* row = static_cast<const uint8_t*>(frame->pixels) + py * frame->pitch;
+        const uint8_t* p = row + px * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    static void ExpectColour(Rgb got, Rgb want, const char* what, int tolerance = 6) {
+        EXPECT_NEAR(got.r, want.r, tolerance) << what;
+        EXPECT_NEAR(got.g, want.g, tolerance) << what;
+        EXPECT_NEAR(got.b, want.b, tolerance) << what;
+    }
+
+    std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<UiRenderPass> pass;
+    SurfacePtr frame;
+};
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+TEST_F(UiRenderTest, ChildrenAndLaterSiblingsDrawOnTop) {
+    Image& back = Box("Back", 100, 100, 400, 400, kRed);
+    Box("Child", 100, 100, 100, 100, kGreen, &back.gameObject());  // at (200, 200) on the canvas
+    Box("Later", 400, 100, 400, 100, kBlue);
+    Capture();
+    ExpectColour(At(150, 150), {255, 0, 0}, "parent alone");
+    ExpectColour(At(250, 250), {0, 255, 0}, "child over its parent");
+    ExpectColour(At(450, 150), {0, 0, 255}, "later sibling over the earlier");
+    ExpectColour(At(700, 400), {0, 0, 0}, "nothing drawn");
+    EXPECT_EQ(pass->graphicsDrawn(), 3);
+}
+
+TEST_F(UiRenderTest, HigherSortOrderCanvasDrawsOver) {
+    GameObject& top = engine.CreateGameObject("Top");
+    auto& topCanvas = top.AddComponent<Canvas>();
+    topCanvas.SetSortOrder(10);
+    Box("Over", 0, 0, 200, 200, kBlue, &top);
+    Box("Under", 0, 0, 200, 200, kRed);
+    Capture();
+    ExpectColour(At(100, 100), {0, 0, 255}, "higher sort order on top though enabled first");
+}
+
+TEST_F(UiRenderTest, RectMaskClipsWhatIsBelowIt) {
+    Image& viewport = Box("Viewport", 400, 200, 400, 200, {0, 0, 0, 0});
+    viewport.gameObject().AddComponent<RectMask>();
+    // A content panel far larger than the viewport, with a nested mask that cuts it further.
+    Image& content = Box("Content", -200, -200, 1000, 800, kGreen, &viewport.gameObject());
+    GameObject& inner = Box("Inner", 0, 0, 1000, 800, {0, 0, 0, 0}, &content.gameObject()).gameObject();
+    inner.AddComponent<RectMask>();
+    Box("Deep", 0, 0, 1000, 800, kBlue, &inner);
+    struct Case {
+        Vector2 at;
+        Rgb want;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{410, 210}, {0, 0, 255}, "inside both masks"},
+        {{790, 390}, {0, 0, 255}, "inside, upper-right"},
+        {{380, 300}, {0, 0, 0}, "left of the viewport"},
+        {{820, 300}, {0, 0, 0}, "right of the viewport"},
+        {{600, 180}, {0, 0, 0}, "below the viewport"},
+        {{600, 420}, {0, 0, 0}, "above the viewport"},
+        {{100, 100}, {0, 0, 0}, "far outside"},
+    };
+    Capture();
+    for (const Case& c : cases) ExpectColour(At(c.at.x, c.at.y), c.want, c.what);
+
+    // Off screen, the next frame draws without the clip of the last.
+    engine.Destroy(viewport.gameObject());
+    Box("Free", 0, 0, 1280, 720, kRed);
+    Capture();
+    ExpectColour(At(100, 100), {255, 0, 0}, "no clip left behind");
+}
+
+TEST_F(UiRenderTest, CanvasGroupAlphaMultipliesDownAndCanHideAll) {
+    GameObject& panel = Rect("Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}).gameObject();
+    auto& outer = panel.AddComponent<CanvasGroup>();
+    outer.SetAlpha(0.5f);
+    GameObject& inner = Rect("Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}, &panel).gameObject();
+    auto& innerGroup = inner.AddComponent<CanvasGroup>();
+    innerGroup.SetAlpha(0.5f);
+    Box("Faded", 0, 0, 200, 200, {1, 1, 1, 1}, &inner);
+    Capture();
+    ExpectColour(At(100, 100), {64, 64, 64}, "a quarter of white over black", 3);
+    EXPECT_NEAR(CanvasGroup::AlphaOf(inner), 0.25f, 1e-6f);
+
+    innerGroup.SetIgnoreParentGroups(true);
+    Capture();
+    ExpectColour(At(100, 100), {128, 128, 128}, "ignoring the parent group", 3);
+
+    outer.SetAlpha(0);
+    innerGroup.SetIgnoreParentGroups(false);
+    Capture();
+    ExpectColour(At(100, 100), {0, 0, 0}, "alpha 0 hides the subtree");
+    EXPECT_EQ(pass->graphicsDrawn(), 0);
+}
+
+TEST_F(UiRenderTest, FilledImagesShowOnlyTheirAmount) {
+    struct Case {
+        ImageFillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        Vector2 lit, dark;
+        const char* what;
+    };
+    // The image covers (400, 200)-(800, 600); its centre is (600, 400).
+    const Case cases[] = {
+        {ImageFillMethod::Horizontal, ImageOrigin::Left, 0.5f, true, {450, 400}, {750, 400}, "left half"},
+        {ImageFillMethod::Horizontal, ImageOrigin::Right, 0.25f, true, {780, 400}, {650, 400}, "right quarter"},
+        {ImageFillMethod::Vertical, ImageOrigin::Bottom, 0.5f, true, {600, 250}, {600, 550}, "bottom half"},
+        {ImageFillMethod::Vertical, ImageOrigin::Top, 0.5f, true, {600, 550}, {600, 250}, "top half"},
+        {ImageFillMethod::Radial360, ImageOrigin::RadialBottom, 0.25f, true, {450, 250}, {750, 250},
+         "clockwise from the bottom: lower-left quarter"},
+        {ImageFillMethod::Radial360, ImageOrigin::RadialBottom, 0.25f, false, {750, 250}, {450, 250},
+         "counter-clockwise from the bottom: lower-right quarter"},
+        {ImageFillMethod::Radial360, ImageOrigin::RadialTop, 0.5f, true, {750, 400}, {450, 400},
+         "clockwise from the top: right half"},
+        {ImageFillMethod::Radial180, ImageOrigin::HalfBottom, 0.5f, true, {450, 500}, {750, 500},
+         "half of the upper half, from the left"},
+        {ImageFillMethod::Radial90, ImageOrigin::BottomLeft, 0.5f, true, {450, 550}, {750, 250},
+         "from the left edge towards the diagonal"},
+        {ImageFillMethod::Horizontal, ImageOrigin::Left, 0, true, {410, 400}, {410, 400}, "nothing at 0"},
+    };
+    Image& image = Box("Fill", 400, 200, 400, 400, kGreen);
+    image.SetType(ImageType::Filled);
+    for (const Case& c : cases) {
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillAmount(c.amount);
+        image.SetFillClockwise(c.clockwise);
+        Capture();
+        if (c.amount > 0) ExpectColour(At(c.lit.x, c.lit.y), {0, 255, 0}, c.what);
+        ExpectColour(At(c.dark.x, c.dark.y), {0, 0, 0}, c.what);
+    }
+}
+
+TEST_F(UiRenderTest, TurnedImageDrawsTurned) {
+    Image& image = Box("Spin", 500, 300, 280, 40, kRed);
+    image.rectTransform().SetPivot({0.5f, 0.5f});
+    image.rectTransform().SetAnchoredPosition({640, 320});
+    image.transform().SetLocalEulerAngles({0, 0, 90});
+    Capture();
+    ExpectColour(At(640, 440), {255, 0, 0}, "now upright");
+    ExpectColour(At(750, 320), {0, 0, 0}, "no longer wide");
+}
+
+TEST_F(UiRenderTest, MissingSpriteOrTextSystemDrawsNothing) {
+    Image& image = Box("Missing", 0, 0, 400, 400, kRed);
+    image.SetSpritePath("Art/none.svg");
+    GameObject& label = Rect("Label", {0, 0}, {0, 0}, {0, 0}, {400, 100}).gameObject();
+    label.AddComponent<Text>().SetText("hello");
+    Capture();
+    ExpectColour(At(100, 100), {0, 0, 0}, "no sprite, no white block");
+}
+
+}  // namespace
+}  // namespace ui_test
