@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -198,7 +199,8 @@ void Animator::ApplyPose() {
             const std::string& path = controller_->SpritePath(skin_, s.clip, frame);
             if (spriteSetter_) spriteSetter_(path);
             else if (target_) target_->SetAnimationSprite(path);
-            if (spriteSetter_ || target_) {
+            else if (spriteRenderer_) spriteRenderer_->SetSprite(path);
+            if (spriteSetter_ || target_ || spriteRenderer_) {
                 shownFrame_ = frame;
                 shownClip_ = s.clip;
                 shownSkin_ = skin_;
@@ -326,12 +328,20 @@ void Animator::RemoveStateFinishedListener(int id) {
 
 // --- Lifecycle -----------------------------------------------------------------------------
 
-void Animator::Awake() {
-    target_ = gameObject().GetComponent<AnimationTarget>();
-    if (!target_) target_ = gameObject().GetComponentInChildren<AnimationTarget>(true);
+void Animator::FindTarget() {
+    const GameObject& g = gameObject();
+    target_ = g.GetComponent<AnimationTarget>();
+    if (!target_) target_ = g.GetComponentInChildren<AnimationTarget>(true);
+    if (target_) return;
+    spriteRenderer_ = g.GetComponent<SpriteRenderer>();
+    if (!spriteRenderer_) spriteRenderer_ = g.GetComponentInChildren<SpriteRenderer>(true);
 }
 
+void Animator::Awake() { FindTarget(); }
+
 void Animator::OnEnable() {
+    // A sprite added after this woke is found the next time it is switched on.
+    if (!target_ && !spriteRenderer_) FindTarget();
     // As a pooled copy comes back: from the default state with parameters cleared.
     if (!controller_) return;
     ResetParameters();

@@ -24,11 +24,14 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view stateName) const { return name == stateName; }
 };
 
-// Plays an AnimatorController on its object: the current state's clip sets sprite frames (on
-// the AnimationTarget found on the object or below, or through a setter) and moves the
+// Plays an AnimatorController on its object: the current state's clip sets sprite frames
+// (through a setter, or on the AnimationTarget or else the SpriteRenderer found on the object
+// or below when it wakes) and moves the
 // object's pose by the clip's curves, added on top of whatever else moves it. Transitions
 // follow parameters and exit times, at most one per frame, any-state ones first. Runs on
 // scaled time (a time scale of 0 holds it), or on unscaled time for menus.
+class SpriteRenderer;
+
 class Animator : public Component {
 public:
     using StateFinished = std::function<void(Animator&, std::string_view state)>;
@@ -122,7 +125,10 @@ private:
     bool finishedSent_ = false;
     uint32_t enterCount_ = 0;
 
+    void FindTarget();
+
     AnimationTarget* target_ = nullptr;
+    SpriteRenderer* spriteRenderer_ = nullptr;
     std::function<void(const std::string&)> spriteSetter_;
     int shownClip_ = -1, shownFrame_ = -1, shownSkin_ = -1;
     PoseOffset applied_;

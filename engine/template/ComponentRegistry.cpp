@@ -11,6 +11,7 @@ std::string_view ExpectedText(FieldKind kind) {
         case FieldKind::Vector2: return "expected [x, y]";
         case FieldKind::Vector3: return "expected [x, y] or [x, y, z]";
         case FieldKind::Color: return "expected a colour";
+        case FieldKind::Range: return "expected a number or [min, max]";
         case FieldKind::Enum: return "expected one of the names";
         case FieldKind::ObjectRef: return "expected a path to an object";
         case FieldKind::ComponentRef: return "expected a path to an object";

@@ -49,8 +49,9 @@ constexpr FieldKind FieldKindOf() {
     else if constexpr (std::is_same_v<V, std::string>) return FieldKind::String;
     else if constexpr (std::is_same_v<V, Vector2>) return FieldKind::Vector2;
     else if constexpr (std::is_same_v<V, Vector3>) return FieldKind::Vector3;
+    else if constexpr (std::is_same_v<V, FloatRange>) return FieldKind::Range;
     else {
-        static_assert(std::is_same_v<V, Color>, "fields are float, int, bool, string, vectors or colours");
+        static_assert(std::is_same_v<V, Color>, "fields are float, int, bool, string, vectors, colours or ranges");
         return FieldKind::Color;
     }
 }
@@ -63,6 +64,7 @@ V FieldValueAs(const FieldValue& v) {
     else if constexpr (std::is_same_v<V, std::string>) return v.text;
     else if constexpr (std::is_same_v<V, Vector2>) return v.AsVector2();
     else if constexpr (std::is_same_v<V, Vector3>) return v.AsVector3();
+    else if constexpr (std::is_same_v<V, FloatRange>) return v.AsRange();
     else return v.AsColor();
 }
 

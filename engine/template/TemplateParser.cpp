@@ -84,6 +84,13 @@ std::string ReadFieldValue(const Json& j, const FieldInfo& field, const std::str
             return ReadNumbers(j, 2, 3, out.number) ? "" : expected;
         case FieldKind::Color:
             return ReadColor(j, out.number) ? "" : expected;
+        case FieldKind::Range:
+            if (ReadNumber(j, out.number[0])) {
+                out.number[1] = out.number[0];
+                return "";
+            }
+            if (!ReadNumbers(j, 2, 2, out.number)) return expected;
+            return out.number[0] <= out.number[1] ? "" : "the least value comes first";
         case FieldKind::Enum: {
             if (j.is_string()) {
                 const std::string& name = j.get_ref<const std::string&>();

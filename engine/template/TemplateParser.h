@@ -29,9 +29,10 @@ using NestedTemplateLoader = std::function<TemplateResult<TemplatePtr>(std::stri
 //     "children": [ { ...the same, recursively... },
 //                   {"template": "Prefab/UI/Button", "name": "Ok", "position": [0, -2]} ]
 //   }
-// Field values: numbers, whole numbers, true/false, texts, [x, y] and [x, y, z], colours as
-// "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] from 0 to 1, enum names as texts, and references
-// as paths from the root including its name ("Root/Panel/Button"), or null.
+// Fields are set in the order written. Values: numbers, whole numbers, true/false, texts,
+// [x, y] and [x, y, z], colours as "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] from 0 to 1,
+// ranges as a number or [min, max], enum names as texts, and references as paths from the
+// root including its name ("Root/Panel/Button"), or null.
 // A node with "template" is that template's root with the given settings on top; its
 // components and children are added to those of the nested root.
 TemplateResult<TemplatePtr> ParseTemplate(std::string_view path, std::string_view json,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/anim/AnimatorFixture.h"
 
 using namespace engine;
@@ -170,6 +171,21 @@ TEST_F(AnimatorTest, SpriteSetterTakesThePlaceOfATarget) {
     Frame();
     EXPECT_EQ(shown, "Zuli/Default/swim_2");
     EXPECT_EQ(sprite->shown.size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, DrivesASpriteRendererBelowItWhenThereIsNoTarget) {
+    GameObject& actor = engine.CreateGameObject("actor");
+    GameObject& body = engine.CreateGameObject("body", &actor);
+    auto& renderer = body.AddComponent<SpriteRenderer>();
+    auto& a = actor.AddComponent<Animator>();
+    a.SetController(controller);
+    EXPECT_EQ(renderer.sprite(), "Zuli/Default/swim_1");
+    Frame();
+    EXPECT_EQ(renderer.sprite(), "Zuli/Default/swim_2");
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ struct ProbeValues {
     engine::Vector3 offset;
     engine::Color tint;
     Mode mode = Mode::Walk;
+    engine::FloatRange spread;
     engine::GameObject* target = nullptr;
     struct Probe* peer = nullptr;
 };
@@ -64,6 +65,7 @@ inline void RegisterProbe(engine::ComponentRegistry& registry) {
         .Field<engine::Vector2>("size", [](Probe& p, engine::Vector2 v) { p.values.size = v; })
         .Field<engine::Vector3>("offset", [](Probe& p, engine::Vector3 v) { p.values.offset = v; })
         .Field<engine::Color>("tint", [](Probe& p, engine::Color v) { p.values.tint = v; })
+        .Field<engine::FloatRange>("spread", [](Probe& p, engine::FloatRange r) { p.values.spread = r; })
         .Enum<Mode>("mode", {{"Walk", Mode::Walk}, {"Swim", Mode::Swim}},
                     [](Probe& p, Mode m) { p.values.mode = m; })
         .Object("target", [](Probe& p, engine::GameObject* g) { p.values.target = g; })

@@ -3,6 +3,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/template/registry/RegisterComponents.h"
 #include "tests/engine/template/TemplateFixture.h"
 
@@ -20,7 +23,7 @@ const char* kHeadUp = R"({
   "scale": [2, 3],
   "components": [{"type": "Probe", "fields": {
       "speed": 1.5, "count": 7, "flag": true, "label": "hello", "size": [3, 4],
-      "offset": [1, 2, 3], "tint": "#FF000080", "mode": "Swim",
+      "offset": [1, 2, 3], "tint": "#FF000080", "mode": "Swim", "spread": [1, 2],
       "target": "Root/Panel/Button", "peer": "Root/Panel"}}],
   "children": [
     {"name": "Panel", "components": [{"type": "Probe", "fields": {"tint": [0, 0.5, 1], "target": "Root"}}],
@@ -60,6 +63,8 @@ TEST_F(TemplateTest, CopyHasEveryFieldSetBeforeAwakeWithChildrenAndReferences) {
     EXPECT_EQ(v.offset, Vector3(1, 2, 3));
     EXPECT_EQ(v.tint, Color(1, 0, 0, 128 / 255.0f));
     EXPECT_EQ(v.mode, Mode::Swim);
+    EXPECT_EQ(v.spread.min, 1);
+    EXPECT_EQ(v.spread.max, 2);
     EXPECT_EQ(v.target, button);
     EXPECT_EQ(v.peer, panel->GetComponent<Probe>());
 
@@ -151,6 +156,34 @@ TEST_F(TemplateTest, PhysicsComponentsTakeTheirFields) {
     EXPECT_EQ(capsule->direction(), CapsuleDirection2D::Horizontal);
     engine.Step(0.02f);  // the bodies join the world without trouble
     EXPECT_EQ(box->attachedRigidbody(), body);
+}
+
+TEST_F(TemplateTest, RenderComponentsTakeTheirFields) {
+    RegisterRenderComponents(registry);
+    Add("Prefab/Effect/Coin_S", R"({"components": [
+        {"type": "Material", "fields": {"color": [1, 1, 1, 0.5]}},
+        {"type": "SpriteRenderer", "fields": {"sprite": "Sprites/Coin.svg", "size": [1, 1], "color": "#FFD700",
+                                             "flipX": true, "sortingLayer": 3, "orderInLayer": -2}},
+        {"type": "ParticleSystem", "fields": {"startLifetime": [0.5, 1], "startSpeed": 2, "loop": false,
+                                             "simulationSpace": "World", "maxParticles": 20}}]})");
+    auto made = loader.Instantiate(engine, "Prefab/Effect/Coin_S");
+    ASSERT_TRUE(made) << made.error();
+    auto* sprite = made.value()->GetComponent<SpriteRenderer>();
+    auto* particles = made.value()->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(sprite && particles);
+    EXPECT_EQ(made.value()->GetComponent<Material>()->color.a, 0.5f);
+    EXPECT_EQ(sprite->sprite(), "Sprites/Coin.svg");
+    EXPECT_EQ(sprite->color, Color::FromHex(0xFFD700));
+    EXPECT_TRUE(sprite->flipX);
+    EXPECT_EQ(sprite->sortingLayer, 3);
+    EXPECT_EQ(sprite->orderInLayer, -2);
+    EXPECT_EQ(particles->startLifetime.min, 0.5f);
+    EXPECT_EQ(particles->startLifetime.max, 1.0f);
+    EXPECT_EQ(particles->startSpeed.min, 2.0f);
+    EXPECT_EQ(particles->startSpeed.max, 2.0f);
+    EXPECT_FALSE(particles->loop);
+    EXPECT_EQ(particles->simulationSpace, ParticleSystem::SimulationSpace::World);
+    EXPECT_EQ(particles->maxParticles, 20);
 }
 
 }  // namespace
