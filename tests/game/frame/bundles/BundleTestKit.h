@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,20 @@ inline std::vector<uint8_t> MakeBundle(const std::vector<std::pair<std::string, 
 inline void WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
     std::string error;
     ASSERT_TRUE(WriteFileBytes(file, bytes, error)) << error;
+}
+
+// Runs the built zuli-bundle with the arguments; its exit code, with stdout and stderr in output.
+inline int RunBundleTool(const std::string& arguments, std::string& output) {
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    const std::filesystem::path tool = std::filesystem::path(build ? build : ".") / "tools" / "bundle" / "zuli-bundle";
+    const std::string command = "\"" + tool.string() + "\" " + arguments + " 2>&1";
+    output.clear();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Steps the engine until `done` holds, letting worker threads run while the job queue is

@@ -81,15 +81,7 @@ protected:
     int Pack(std::string layout, std::string& output) {
         for (size_t at; (at = layout.find("@CONTENT@")) != std::string::npos;) layout.replace(at, 9, content.string());
         testkit::WriteFile(content / "Bundles.json", testkit::Bytes(layout));
-        const std::string command = "\"" + (BuildDir() / "tools" / "bundle" / "zuli-bundle").string() +
-                                    "\" --content \"" + content.string() + "\" --out \"" + out.string() + "\" 2>&1";
-        output.clear();
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return testkit::RunBundleTool("--content \"" + content.string() + "\" --out \"" + out.string() + "\"", output);
     }
 
     std::filesystem::path content, out;
