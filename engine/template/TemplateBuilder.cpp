@@ -1,5 +1,6 @@
 #include "engine/template/TemplateBuilder.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/template/ComponentRegistry.h"
@@ -12,14 +13,20 @@ class Builder {
 public:
     explicit Builder(Engine& engine) : engine_(engine) {}
 
-    GameObject& Build(const TemplateDescription& d, GameObject* parent) {
-        GameObject& root = BuildNode(d, d.root, parent, nullptr);
-        // References last: they may point at objects built after the component holding them.
-        for (const Reference& r : references_) {
-            if (!error_.empty()) break;
-            Resolve(r);
+    // Null only when not even the root could be made.
+    GameObject* Build(const TemplateDescription& d, GameObject* parent) {
+        try {
+            BuildNode(d, d.root, parent, nullptr);
+            // References last: they may point at objects built after the component holding them.
+            for (const Reference& r : references_) {
+                if (!error_.empty()) break;
+                Resolve(r);
+            }
+        } catch (const std::exception& e) {
+            // A throwing factory or setter fails this copy like any other fault.
+            if (error_.empty()) error_ = d.path + ": " + (place_ ? place_->path : d.root.path) + ": " + e.what();
         }
-        return root;
+        return root_;
     }
 
     const std::string& error() const { return error_; }
@@ -49,7 +56,9 @@ private:
         } else {
             object = &engine_.CreateGameObject(node.name, parent);
         }
+        if (!root_) root_ = object;
         if (!root) root = object;
+        place_ = &node;
         if (!node.nested || node.hasActive) object->SetActive(node.active);
         if (!node.nested || node.hasLayer) object->SetLayer(node.layer);
         Transform& t = object->transform();
@@ -78,6 +87,7 @@ private:
     }
 
     void Resolve(const Reference& r) {
+        place_ = r.node;
         GameObject* target = nullptr;
         if (!r.field->value.isNull) {
             const std::string& path = r.field->value.text;
@@ -93,6 +103,8 @@ private:
     }
 
     Engine& engine_;
+    GameObject* root_ = nullptr;
+    const TemplateNode* place_ = nullptr;  // the node being built, for errors thrown inside it
     std::vector<Reference> references_;
     std::string error_;
 };
@@ -102,13 +114,14 @@ private:
 TemplateResult<GameObject*> BuildTemplate(Engine& engine, const TemplateDescription& description, GameObject* parent) {
     Builder builder(engine);
     GameObject& root = engine.BuildTree([&]() -> GameObject& {
-        GameObject& built = builder.Build(description, parent);
+        GameObject* built = builder.Build(description, parent);
+        if (!built) throw std::runtime_error(builder.error());
         if (!builder.error().empty()) {
             // Inactive first, so the half-built copy does not wake before it goes.
-            built.SetActive(false);
-            engine.Destroy(built);
+            built->SetActive(false);
+            engine.Destroy(*built);
         }
-        return built;
+        return *built;
     });
     if (!builder.error().empty()) return TemplateResult<GameObject*>::Fail(builder.error());
     return TemplateResult<GameObject*>::Ok(&root);

@@ -178,9 +178,13 @@ private:
                 node.position = {v[0], v[1], v[2]};
                 node.hasPosition = true;
             } else if (key == "rotation") {
-                if (!ReadNumber(value, v[0])) return Fail(where, "expected a number");
-                node.rotation = v[0];
-                node.hasRotation = true;
+                // Degrees about the view axis, or [x, y, z] of which only z turns a 2D object.
+                if (ReadNumber(value, v[2]) || ReadNumbers(value, 3, 3, v)) {
+                    node.rotation = v[2];
+                    node.hasRotation = true;
+                } else {
+                    return Fail(where, "expected degrees or [x, y, z]");
+                }
             } else if (key == "scale") {
                 v[2] = 1;
                 if (!ReadNumbers(value, 2, 3, v)) return Fail(where, "expected [x, y] or [x, y, z]");

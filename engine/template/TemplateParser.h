@@ -22,7 +22,8 @@ using NestedTemplateLoader = std::function<TemplateResult<TemplatePtr>(std::stri
 //   {
 //     "name": "Root",                  optional; the root defaults to the path's last part
 //     "active": true, "layer": 0,      optional
-//     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z]   ([x, y] also taken)
+//     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z]   ([x, y] also taken;
+//                                      rotation also as [x, y, z], of which z counts)
 //     "components": [
 //       {"type": "BoxCollider2D", "enabled": true, "fields": {"size": [3, 0.1], "isTrigger": true}}
 //     ],

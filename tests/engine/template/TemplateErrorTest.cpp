@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/engine/template/TemplateFixture.h"
 
 using namespace engine;
@@ -18,7 +20,10 @@ struct ErrorCase {
     std::string error;
 };
 
+struct Fragile : Component {};
+
 TEST_F(TemplateTest, EveryFaultNamesTheTemplateAndTheFieldAndBuildsNothing) {
+    registry.Register<Fragile>("Fragile").Field<int>("n", [](Fragile&, int) { throw std::out_of_range("n is out of range"); });
     const std::string p = "Prefab/UI/HeadUp: ";
     const ErrorCase cases[] = {
         {WithPanel(R"({"type": "Imag"})"), p + "Root/Panel: unknown component type 'Imag'"},
@@ -61,6 +66,8 @@ TEST_F(TemplateTest, EveryFaultNamesTheTemplateAndTheFieldAndBuildsNothing) {
         {WithPanel(R"({"type": "Probe", "enabled": "no"})"),
          p + "Root/Panel component Probe field 'enabled': expected true or false"},
         {WithPanel(R"({"fields": {}})"), p + "Root/Panel component: expected a \"type\" text"},
+        {WithPanel(R"({"type": "Fragile", "fields": {"n": 1}})"), p + "Root/Panel: n is out of range"},
+        {R"({"name": "Root", "rotation": "left"})", p + "Root field 'rotation': expected degrees or [x, y, z]"},
         {R"({"name": "Root", "children": [{"name": "Panel", "posiiton": [0, 0]}]})",
          p + "Root/Panel: unknown key 'posiiton'"},
         {R"({"name": "Root", "scale": 2})", p + "Root field 'scale': expected [x, y] or [x, y, z]"},

@@ -27,7 +27,7 @@ const char* kHeadUp = R"({
       "target": "Root/Panel/Button", "peer": "Root/Panel"}}],
   "children": [
     {"name": "Panel", "components": [{"type": "Probe", "fields": {"tint": [0, 0.5, 1], "target": "Root"}}],
-     "children": [{"name": "Button", "active": false, "position": [0, -1, 2]}]},
+     "children": [{"name": "Button", "active": false, "position": [0, -1, 2], "rotation": [0, 0, 45]}]},
     {"name": "Off", "components": [{"type": "Probe", "enabled": false}]}
   ]
 })";
@@ -50,6 +50,7 @@ TEST_F(TemplateTest, CopyHasEveryFieldSetBeforeAwakeWithChildrenAndReferences) {
     EXPECT_FALSE(button->activeSelf());
     EXPECT_TRUE(panel->activeInHierarchy());
     EXPECT_EQ(button->transform().localPosition(), Vector3(0, -1, 2));
+    EXPECT_EQ(button->transform().localEulerAngles(), Vector3(0, 0, 45));
 
     Probe* probe = root.GetComponent<Probe>();
     ASSERT_NE(probe, nullptr);
