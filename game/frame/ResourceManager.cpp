@@ -37,6 +37,26 @@ std::string_view WithoutExtension(std::string_view key) {
     return key.substr(0, dot);
 }
 
+// A bundle name as a URL path: every byte but letters, digits, "-._~" and "/" percent-encoded,
+// so a name can never add a query or a fragment to the address.
+std::string UrlPath(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(name.size());
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == '/') {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 ResourceManager::ResourceManager() : packagedFolder_(DefaultPackagedFolder()), assetSource_(*this) {
@@ -351,7 +371,7 @@ engine::Routine ResourceManager::LoadBundleInternal(BundleData* bundle, std::vec
         }
     } else {
         if (downloadOverlay_) downloadOverlay_(true);
-        const auto fetch = StartFetch(bundleUrl + "/" + std::to_string(bundle->Version) + "/" + bundle->Name);
+        const auto fetch = StartFetch(bundleUrl + "/" + std::to_string(bundle->Version) + "/" + UrlPath(bundle->Name));
         co_await engine::WaitUntil([f = fetch.get()] { return f->done; });
         if (downloadOverlay_) downloadOverlay_(false);
         if (!fetch->result.ok) {

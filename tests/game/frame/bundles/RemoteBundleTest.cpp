@@ -226,4 +226,11 @@ TEST_F(RemoteBundleTest, DownloadThatDoesNotMatchItsHashIsRefusedAndNotCached) {
     EXPECT_TRUE(Logged("ResourceManager: Bundle load failed (error=HTTP 404)")) << log->All();
 }
 
+TEST_F(RemoteBundleTest, BundleNamesAreEscapedInTheAddress) {
+    Publish({{"odd name#1?x=2.bundle", 1, {{"Art/Odd.svg", "<svg id='odd'/>"}}, {}}});
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(LoadText("Art/Odd.svg"), "<svg id='odd'/>");
+    EXPECT_EQ(server.Hits("android/1/odd name#1?x=2.bundle"), 1) << "the whole name reached the server as a path";
+}
+
 }  // namespace
