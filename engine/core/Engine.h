@@ -25,6 +25,8 @@ class TweenManager;
 class PhysicsWorld;
 class PlayerPrefs;
 class RenderSystem;
+class AudioDevice;
+class InputSystem;
 
 struct EngineConfig {
     uint64_t seed = 1;
@@ -108,6 +110,11 @@ public:
     // The drawing side (renderer, camera, sprites, passes); null while nothing draws.
     RenderSystem* render() const { return render_; }
     void SetRender(RenderSystem* render) { render_ = render; }
+    // Where sounds go and where input comes from; null until the program plugs them in.
+    AudioDevice* audio() const { return audio_; }
+    void SetAudio(AudioDevice* audio) { audio_ = audio; }
+    InputSystem* input() const { return input_; }
+    void SetInput(InputSystem* input) { input_ = input; }
 
     // True while a walk over components runs; changes made then are applied at its end.
     bool inWalk() const { return walkDepth_ > 0; }
@@ -180,6 +187,8 @@ private:
     std::function<void()> draw_;
     const AssetSource* assets_ = nullptr;
     RenderSystem* render_ = nullptr;
+    AudioDevice* audio_ = nullptr;
+    InputSystem* input_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
