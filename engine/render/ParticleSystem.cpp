@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -26,13 +27,13 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     Renderable::OnEnable();
-    if (playOnAwake) Play();
+    if (playOnAwake) PlayOne();
 }
 
 void ParticleSystem::OnDisable() {
     Renderable::OnDisable();
     // A pooled effect shown again starts afresh.
-    Stop(true);
+    StopOne(StopBehavior::StopEmittingAndClear);
 }
 
 void ParticleSystem::Update() {
@@ -40,7 +41,43 @@ void ParticleSystem::Update() {
     Simulate(useUnscaledTime ? t.unscaledDeltaTime() : t.deltaTime());
 }
 
-void ParticleSystem::Play() {
+template <class Act>
+bool ParticleSystem::AnyInChildren(const GameObject& object, const Act& act) {
+    bool any = false;
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& g = child->gameObject();
+        if (!g.activeInHierarchy()) continue;
+        for (const auto& c : g.components())
+            if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps->isActiveAndEnabled()) any |= act(*ps);
+        any |= AnyInChildren(g, act);
+    }
+    return any;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    PlayOne();
+    if (withChildren && attached()) AnyInChildren(gameObject(), [](ParticleSystem& p) { p.PlayOne(); return false; });
+}
+
+void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+    StopOne(behavior);
+    if (withChildren && attached())
+        AnyInChildren(gameObject(), [behavior](ParticleSystem& p) { p.StopOne(behavior); return false; });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    state_.particles.clear();
+    if (state_.playing && !state_.emitting) state_.playing = false;
+    if (withChildren && attached())
+        AnyInChildren(gameObject(), [](ParticleSystem& p) { p.Clear(false); return false; });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (AliveOne()) return true;
+    return withChildren && attached() && AnyInChildren(gameObject(), [](ParticleSystem& p) { return p.AliveOne(); });
+}
+
+void ParticleSystem::PlayOne() {
     if (state_.playing && state_.emitting) return;
     if (!state_.playing) {
         state_.time = 0;
@@ -51,15 +88,13 @@ void ParticleSystem::Play() {
     state_.emitting = true;
 }
 
-void ParticleSystem::Stop(bool clear) {
+void ParticleSystem::StopOne(StopBehavior behavior) {
     state_.emitting = false;
-    if (clear) Clear();
+    if (behavior == StopBehavior::StopEmittingAndClear) state_.particles.clear();
     if (state_.particles.empty()) state_.playing = false;
 }
 
-void ParticleSystem::Clear() { state_.particles.clear(); }
-
-bool ParticleSystem::IsAlive() const { return (state_.playing && state_.emitting) || !state_.particles.empty(); }
+bool ParticleSystem::AliveOne() const { return (state_.playing && state_.emitting) || !state_.particles.empty(); }
 
 float ParticleSystem::Pick(Range r) { return r.max > r.min ? state_.random.Range(r.min, r.max) : r.min; }
 

@@ -32,6 +32,7 @@ public:
         int count = 0;
     };
     enum class SimulationSpace : uint8_t { Local, World };
+    enum class StopBehavior : uint8_t { StopEmitting, StopEmittingAndClear };
 
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);
@@ -68,13 +69,15 @@ public:
     // Picture of one particle; plain squares when empty.
     std::string sprite;
 
-    // Starts (or resumes emitting); from the beginning of the cycle when it was stopped.
-    void Play();
-    // Stops emitting; particles in flight live on unless clear.
-    void Stop(bool clear = false);
-    void Clear();
+    // Starts (or resumes emitting); from the beginning of the cycle when it was stopped. With
+    // children, the live systems below this object do the same (and so for Stop, Clear and
+    // IsAlive), as an effect made of several systems expects.
+    void Play(bool withChildren = true);
+    // Particles in flight live on unless cleared.
+    void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+    void Clear(bool withChildren = true);
     // Playing with emission still to come, or particles alive.
-    bool IsAlive() const;
+    bool IsAlive(bool withChildren = true) const;
     bool isPlaying() const { return state_.playing; }
     bool isEmitting() const { return state_.emitting; }
     int particleCount() const { return static_cast<int>(state_.particles.size()); }
@@ -115,6 +118,12 @@ private:
         SpriteId spriteId = -2;
     };
 
+    void PlayOne();
+    void StopOne(StopBehavior behavior);
+    bool AliveOne() const;
+    // Calls act on every live system in the children of object (not object itself).
+    template <class Act>
+    static bool AnyInChildren(const GameObject& object, const Act& act);
     void Emit(int count);
     float Pick(Range r);
 

@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -54,7 +59,80 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     quad.angle = -t.rotationZ();
     quad.flip = (flipX ? Flip::X : Flip::None) | (flipY ? Flip::Y : Flip::None);
     quad.tint = tint;
-    context.renderer.DrawTexture(*texture, quad);
+    const Vector2 offset{mainTextureOffset.x - std::floor(mainTextureOffset.x),
+                         mainTextureOffset.y - std::floor(mainTextureOffset.y)};
+    if (offset.x > 0 || offset.y > 0)
+        DrawScrolled(context, *texture, quad, offset);
+    else
+        context.renderer.DrawTexture(*texture, quad);
+}
+
+void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad,
+                                  Vector2 offset) {
+    // The quad's corners after the turn; any point inside is corner + s * across + t * down.
+    const RectF& d = quad.dest;
+    const Vector2 pivot{d.x + quad.pivot.x * d.w, d.y + quad.pivot.y * d.h};
+    const float r = quad.angle * Mathf::Deg2Rad, c = std::cos(r), sn = std::sin(r);
+    auto turn = [&](Vector2 p) {
+        const Vector2 q = p - pivot;
+        return Vector2{pivot.x + q.x * c - q.y * sn, pivot.y + q.x * sn + q.y * c};
+    };
+    const Vector2 origin = turn({d.x, d.y});
+    const Vector2 across = turn({d.x + d.w, d.y}) - origin;
+    const Vector2 down = turn({d.x, d.y + d.h}) - origin;
+    const bool fx = HasFlag(quad.flip, Flip::X), fy = HasFlag(quad.flip, Flip::Y);
+
+    // Up to two pieces each way: where the picture runs out and where it starts again. The
+    // offset's y is measured upwards, as texture coordinates are.
+    const float cutS = 1 - offset.x, cutT = offset.y;
+    const float ss[3] = {0, cutS, 1};
+    const float ts[3] = {0, cutT, 1};
+    std::array<Vertex, 16> v;
+    std::array<int, 24> indices;
+    size_t nv = 0, ni = 0;
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const float s0 = ss[i], s1 = ss[i + 1], t0 = ts[j], t1 = ts[j + 1];
+            if (s1 <= s0 || t1 <= t0) continue;
+            auto uvOf = [&](float s, float t) {
+                float u = s + offset.x - (i == 1 ? 1.0f : 0.0f);
+                float w = t + (1 - offset.y) - (j == 1 ? 1.0f : 0.0f);
+                if (fx) u = 1 - u;
+                if (fy) w = 1 - w;
+                return Vector2{u, w};
+            };
+            const int first = static_cast<int>(nv);
+            const float corners[4][2] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+            for (const auto& k : corners) {
+                const Vector2 p = origin + across * k[0] + down * k[1];
+                v[nv++] = {p, quad.tint, uvOf(k[0], k[1])};
+            }
+            for (int k : {0, 1, 2, 0, 2, 3}) indices[ni++] = first + k;
+        }
+    }
+    context.renderer.DrawGeometry(&texture, std::span<const Vertex>(v.data(), nv),
+                                  std::span<const int>(indices.data(), ni));
+}
+
+SpriteRenderer::Bounds SpriteRenderer::bounds() {
+    Bounds b;
+    const Transform& t = transform();
+    b.center = t.position();
+    Vector2 world = size;
+    if (world.x <= 0 || world.y <= 0) {
+        RenderSystem* render = engine().render();
+        world = render ? drawnSize(render->sprites()) : Vector2{0, 0};
+    }
+    const Vector3 scale = t.lossyScale();
+    const float w = std::fabs(world.x * scale.x), h = std::fabs(world.y * scale.y);
+    const float r = t.rotationZ() * Mathf::Deg2Rad;
+    const float c = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+    // The pivot need not be the middle: the rectangle's own centre, turned about the pivot.
+    const float ox = (0.5f - pivot.x) * world.x * scale.x, oy = (0.5f - pivot.y) * world.y * scale.y;
+    const float cr = std::cos(r), sr = std::sin(r);
+    b.center += Vector3{ox * cr - oy * sr, ox * sr + oy * cr, 0};
+    b.size = {w * c + h * sn, w * sn + h * c, 0};
+    return b;
 }
 
 }  // namespace engine

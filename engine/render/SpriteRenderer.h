@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    // The material's main texture offset in picture widths and heights: the picture scrolls
+    // inside its rectangle and wraps round, as scrolling scenery wants.
+    Vector2 mainTextureOffset{0, 0};
+
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 
@@ -34,9 +39,19 @@ public:
     // is not known yet.
     Vector2 drawnSize(SpriteCache& sprites);
 
+    // The world rectangle around the drawn sprite, turned and scaled; zero size while the art
+    // is unknown (no render system, missing art).
+    struct Bounds {
+        Vector3 center;
+        Vector3 size;
+    };
+    Bounds bounds();
+
     void Draw(const DrawContext& context) override;
 
 private:
+    void DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad, Vector2 offset);
+
     static constexpr SpriteId kUnresolved = -2;
     std::string sprite_;
     SpriteId id_ = kUnresolved;

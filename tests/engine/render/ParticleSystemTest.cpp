@@ -144,6 +144,36 @@ TEST_F(ParticleTest, ShownAgainStartsAfresh) {
     EXPECT_GT(ps.particleCount(), 0);
 }
 
+TEST_F(ParticleTest, AnEffectOfSeveralSystemsActsAsOne) {
+    ParticleSystem* child = nullptr;
+    GameObject& root = engine.BuildTree([&]() -> GameObject& {
+        GameObject& o = engine.CreateGameObject("effect");
+        auto& own = o.AddComponent<ParticleSystem>();
+        own.duration = 0.1f;
+        own.loop = false;
+        own.rateOverTime = 0;
+        GameObject& sparks = engine.CreateGameObject("sparks", &o);
+        child = &sparks.AddComponent<ParticleSystem>();
+        child->duration = 1;
+        child->loop = false;
+        child->startLifetime = 1;
+        child->rateOverTime = 20;
+        return o;
+    });
+    ParticleSystem& ps = *root.GetComponent<ParticleSystem>();
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    EXPECT_FALSE(ps.IsAlive(false));
+    EXPECT_TRUE(ps.IsAlive()) << "a child still emits";
+    ps.Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(child->IsAlive());
+    EXPECT_FALSE(ps.IsAlive());
+    ps.Play();
+    EXPECT_TRUE(child->isEmitting());
+    child->gameObject().SetActive(false);
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    EXPECT_FALSE(ps.IsAlive()) << "a hidden child does not count";
+}
+
 TEST_F(ParticleTest, DrawsOneBatchWhereTheParticlesAreFadingOut) {
     ParticleSystem& ps = AddSystem([](ParticleSystem& p) {
         p.startSpeed = 0;

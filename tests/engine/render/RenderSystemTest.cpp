@@ -231,3 +231,68 @@ TEST(RenderSystem, HeadlessDrawsNothingAndSaysWhyThereIsNoScreenshot) {
 
 }  // namespace
 }  // namespace render_test
+
+namespace render_test {
+namespace {
+
+TEST_F(RenderTest, TextureOffsetScrollsThePictureRound) {
+    struct Case {
+        Vector2 offset;
+        Rgba left, middle, right;  // at 14 %, 53 % and 89 % across
+    };
+    const Case cases[] = {
+        {{0, 0}, kRed, kBlue, kBlue},
+        {{0.5f, 0}, kBlue, kRed, kRed},
+        {{1.5f, 0}, kBlue, kRed, kRed},
+        {{-0.5f, 0}, kBlue, kRed, kRed},
+        {{0.25f, 0}, kRed, kBlue, kRed},
+        {{0, 0.5f}, kRed, kBlue, kBlue},  // the split is left and right: y scrolling keeps it
+    };
+    // 4 x 4 units: 40 pixels from x 44 to 84.
+    SpriteRenderer& sprite = AddSprite("split.svg", {0, 0}, {4, 4});
+    for (const Case& c : cases) {
+        sprite.mainTextureOffset = c.offset;
+        SurfacePtr frame = Frame();
+        const Rgba got[3] = {PixelAt(*frame, 49, 36), PixelAt(*frame, 65, 36), PixelAt(*frame, 79, 36)};
+        EXPECT_TRUE(Near(got[0], c.left, 40)) << c.offset.x << "," << c.offset.y << " " << got[0];
+        EXPECT_TRUE(Near(got[1], c.middle, 40)) << c.offset.x << "," << c.offset.y << " " << got[1];
+        EXPECT_TRUE(Near(got[2], c.right, 40)) << c.offset.x << "," << c.offset.y << " " << got[2];
+        EXPECT_EQ(CountNear(*frame, {0, 0, kWidth, kHeight}, kBlack, 0), kWidth * kHeight - 40 * 40)
+            << "the scrolled picture stays inside its rectangle";
+    }
+}
+
+TEST_F(RenderTest, BoundsFollowSizeScaleTurnAndPivot) {
+    struct Case {
+        Vector2 size;
+        Vector2 pivot;
+        Vector3 scale;
+        float turn;
+        Vector3 center, extent;
+    };
+    const Case cases[] = {
+        {{2, 1}, {0.5f, 0.5f}, {1, 1, 1}, 0, {1, 1, 0}, {2, 1, 0}},
+        {{2, 1}, {0.5f, 0.5f}, {2, 2, 1}, 90, {1, 1, 0}, {2, 4, 0}},
+        {{2, 1}, {0, 0}, {1, 1, 1}, 0, {2, 1.5f, 0}, {2, 1, 0}},
+        {{2, 1}, {0, 0}, {-1, 1, 1}, 0, {0, 1.5f, 0}, {2, 1, 0}},
+        {{0, 0}, {0.5f, 0.5f}, {1, 1, 1}, 0, {1, 1, 0}, {1, 1, 0}},  // the art's own 100 x 100 pixels
+    };
+    SpriteRenderer& sprite = AddSprite("red.svg", {1, 1});
+    for (const Case& c : cases) {
+        sprite.size = c.size;
+        sprite.pivot = c.pivot;
+        sprite.transform().SetLocalScale(c.scale);
+        sprite.transform().SetLocalEulerAngles({0, 0, c.turn});
+        const auto b = sprite.bounds();
+        EXPECT_NEAR(b.center.x, c.center.x, 1e-4f) << c.size.x << " turn " << c.turn;
+        EXPECT_NEAR(b.center.y, c.center.y, 1e-4f) << c.size.x << " turn " << c.turn;
+        EXPECT_NEAR(b.size.x, c.extent.x, 1e-4f) << c.size.x << " turn " << c.turn;
+        EXPECT_NEAR(b.size.y, c.extent.y, 1e-4f) << c.size.x << " turn " << c.turn;
+    }
+    sprite.SetSprite("missing.svg");
+    sprite.size = {0, 0};
+    EXPECT_EQ(sprite.bounds().size, (Vector3{}));
+}
+
+}  // namespace
+}  // namespace render_test
