@@ -33,9 +33,11 @@ struct FieldInfo {
 // A component type known to templates by name: how to add one and how to set its fields.
 struct ComponentTypeInfo {
     using Factory = std::function<Component&(GameObject&)>;
+    using Finder = Component* (*)(const GameObject&);
 
     std::string name;
     Factory create;
+    Finder find = nullptr;  // the object's first component of this type
     std::vector<std::unique_ptr<FieldInfo>> fields;  // stable addresses for parsed templates
 
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -200,7 +202,9 @@ public:
     // For types that need constructor arguments.
     template <class T>
     ComponentTypeBuilder<T> Register(std::string name, ComponentTypeInfo::Factory create) {
-        return ComponentTypeBuilder<T>(Add(std::move(name), std::move(create)));
+        ComponentTypeInfo& info = Add(std::move(name), std::move(create));
+        info.find = [](const GameObject& g) -> Component* { return g.GetComponent<T>(); };
+        return ComponentTypeBuilder<T>(info);
     }
 
     const ComponentTypeInfo* Find(std::string_view name) const;

@@ -42,9 +42,45 @@ private:
     };
 
     void Fail(const TemplateDescription& d, const TemplateNode& node, const TemplateComponent& c,
-              const TemplateField& f, const std::string& why) {
-        if (error_.empty())
-            error_ = d.path + ": " + node.path + " component " + c.type->name + " field '" + f.info->name + "': " + why;
+              const TemplateField* f, const std::string& why) {
+        if (!error_.empty()) return;
+        error_ = d.path + ": " + node.path;
+        if (!c.object.empty()) error_ += " override " + c.object;
+        error_ += " component " + c.type->name;
+        if (f) error_ += " field '" + f->info->name + "'";
+        error_ += ": " + why;
+    }
+
+    // Sets the plain fields now and queues the references; false on a refused value.
+    bool SetFields(const TemplateDescription& d, const TemplateNode& node, const TemplateComponent& c,
+                   Component& component, GameObject* root) {
+        for (const TemplateField& f : c.fields) {
+            if (f.info->setReference) {
+                references_.push_back({&d, &node, &c, &f, &component, root});
+            } else if (std::string why = f.info->set(component, f.value); !why.empty()) {
+                Fail(d, node, c, &f, why);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ApplyOverride(const TemplateDescription& d, const TemplateNode& node, const TemplateComponent& c,
+                       GameObject& nestedRoot, GameObject* root) {
+        const size_t slash = c.object.find('/');
+        GameObject* target =
+            slash == std::string::npos ? &nestedRoot : nestedRoot.FindChild(std::string_view(c.object).substr(slash + 1));
+        if (!target) {
+            Fail(d, node, c, nullptr, "no object at '" + c.object + "'");
+            return false;
+        }
+        Component* component = c.type->find ? c.type->find(*target) : nullptr;
+        if (!component) {
+            Fail(d, node, c, nullptr, "the object has no " + c.type->name);
+            return false;
+        }
+        if (!c.enabled) component->SetEnabled(false);
+        return SetFields(d, node, c, *component, root);
     }
 
     GameObject& BuildNode(const TemplateDescription& d, const TemplateNode& node, GameObject* parent,
@@ -66,18 +102,13 @@ private:
         if (!node.nested || node.hasRotation) t.SetLocalEulerAngles({0, 0, node.rotation});
         if (!node.nested || node.hasScale) t.SetLocalScale(node.scale);
 
+        for (const TemplateComponent& c : node.overrides)
+            if (!error_.empty() || !ApplyOverride(d, node, c, *object, root)) return *object;
         for (const TemplateComponent& c : node.components) {
             if (!error_.empty()) return *object;
             Component& component = c.type->create(*object);
             if (!c.enabled) component.SetEnabled(false);
-            for (const TemplateField& f : c.fields) {
-                if (f.info->setReference) {
-                    references_.push_back({&d, &node, &c, &f, &component, root});
-                } else if (std::string why = f.info->set(component, f.value); !why.empty()) {
-                    Fail(d, node, c, f, why);
-                    return *object;
-                }
-            }
+            if (!SetFields(d, node, c, component, root)) return *object;
         }
         for (const TemplateNode& child : node.children) {
             if (!error_.empty()) break;
@@ -94,12 +125,12 @@ private:
             const size_t slash = path.find('/');
             target = slash == std::string::npos ? r.root : r.root->FindChild(std::string_view(path).substr(slash + 1));
             if (!target) {
-                Fail(*r.description, *r.node, *r.component, *r.field, "no object at '" + path + "'");
+                Fail(*r.description, *r.node, *r.component, r.field, "no object at '" + path + "'");
                 return;
             }
         }
         if (std::string why = r.field->info->setReference(*r.target, target); !why.empty())
-            Fail(*r.description, *r.node, *r.component, *r.field, "'" + r.field->value.text + "': " + why);
+            Fail(*r.description, *r.node, *r.component, r.field, "'" + r.field->value.text + "': " + why);
     }
 
     Engine& engine_;

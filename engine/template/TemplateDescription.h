@@ -22,6 +22,9 @@ struct TemplateComponent {
     const ComponentTypeInfo* type = nullptr;
     bool enabled = true;
     std::vector<TemplateField> fields;
+    // Overrides only: the object inside the nested template, by path from its root, whose
+    // first component of this type takes the fields.
+    std::string object;
 };
 
 // One object of a template, checked against the registry when the template was parsed.
@@ -37,6 +40,7 @@ struct TemplateNode {
     std::shared_ptr<const TemplateDescription> nested;
     bool hasName = false, hasActive = false, hasLayer = false, hasPosition = false,
          hasRotation = false, hasScale = false;
+    std::vector<TemplateComponent> overrides;  // fields set on the nested template's components
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
 };

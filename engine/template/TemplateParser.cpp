@@ -162,7 +162,7 @@ private:
         for (const auto& [key, value] : j.items()) {
             const std::string where = node.path + " field '" + key + "'";
             float v[3] = {0, 0, 0};
-            if (key == "name" || key == "components" || key == "children") {
+            if (key == "name" || key == "components" || key == "children" || key == "overrides") {
                 continue;
             } else if (key == "active") {
                 if (!value.is_boolean()) return Fail(where, "expected true or false");
@@ -206,10 +206,16 @@ private:
             }
         }
 
+        if (const auto it = j.find("overrides"); it != j.end()) {
+            if (!node.nested) return Fail(node.path + " field 'overrides'", "only a node made from a template has overrides");
+            if (!it->is_array()) return Fail(node.path + " field 'overrides'", "expected a list");
+            for (const Json& c : *it)
+                if (!ParseComponent(c, node, true)) return false;
+        }
         if (const auto it = j.find("components"); it != j.end()) {
             if (!it->is_array()) return Fail(node.path + " field 'components'", "expected a list");
             for (const Json& c : *it)
-                if (!ParseComponent(c, node)) return false;
+                if (!ParseComponent(c, node, false)) return false;
         }
         if (const auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) return Fail(node.path + " field 'children'", "expected a list");
@@ -222,20 +228,33 @@ private:
         return true;
     }
 
-    bool ParseComponent(const Json& j, TemplateNode& node) {
-        if (!j.is_object()) return Fail(node.path + " component", "expected an object");
+    bool ParseComponent(const Json& j, TemplateNode& node, bool isOverride) {
+        const std::string kind = isOverride ? " override" : " component";
+        if (!j.is_object()) return Fail(node.path + kind, "expected an object");
+        TemplateComponent component;
+        std::string at = node.path;
+        if (isOverride) {
+            // The nested template's objects, by path from its root as that template names it.
+            const auto objectIt = j.find("object");
+            const std::string& nestedRoot = node.nested->root.name;
+            if (objectIt == j.end() || !objectIt->is_string())
+                return Fail(node.path + kind, "expected an \"object\" path");
+            component.object = objectIt->get<std::string>();
+            if (std::string_view(component.object).substr(0, component.object.find('/')) != nestedRoot)
+                return Fail(node.path + kind, "paths start at the nested root '" + nestedRoot + "'");
+            at += " override " + component.object;
+        }
         const auto typeIt = j.find("type");
         if (typeIt == j.end() || !typeIt->is_string())
-            return Fail(node.path + " component", "expected a \"type\" text");
+            return Fail(at + (isOverride ? "" : kind), "expected a \"type\" text");
         const std::string typeName = typeIt->get<std::string>();
         const ComponentTypeInfo* type = registry_.Find(typeName);
-        if (!type) return Fail(node.path, "unknown component type '" + typeName + "'");
-        const std::string where = node.path + " component " + typeName;
+        if (!type) return Fail(at, "unknown component type '" + typeName + "'");
+        const std::string where = at + " component " + typeName;
 
-        TemplateComponent component;
         component.type = type;
         for (const auto& [key, value] : j.items()) {
-            if (key == "type" || key == "fields") continue;
+            if (key == "type" || key == "fields" || (isOverride && key == "object")) continue;
             if (key == "enabled") {
                 if (!value.is_boolean()) return Fail(where + " field 'enabled'", "expected true or false");
                 component.enabled = value.get<bool>();
@@ -256,7 +275,7 @@ private:
                 component.fields.push_back(std::move(f));
             }
         }
-        node.components.push_back(std::move(component));
+        (isOverride ? node.overrides : node.components).push_back(std::move(component));
         return true;
     }
 

@@ -24,7 +24,12 @@ struct Fragile : Component {};
 
 TEST_F(TemplateTest, EveryFaultNamesTheTemplateAndTheFieldAndBuildsNothing) {
     registry.Register<Fragile>("Fragile").Field<int>("n", [](Fragile&, int) { throw std::out_of_range("n is out of range"); });
+    Add("Prefab/UI/Button", R"({"name": "Button", "children": [{"name": "Label"}]})");
     const std::string p = "Prefab/UI/HeadUp: ";
+    const auto overriding = [](const std::string& entry) {
+        return R"({"name": "Root", "children": [{"template": "Prefab/UI/Button", "name": "Ok", "overrides": [)" +
+               entry + "]}]}";
+    };
     const ErrorCase cases[] = {
         {WithPanel(R"({"type": "Imag"})"), p + "Root/Panel: unknown component type 'Imag'"},
         {WithPanel(R"({"type": "Probe", "fields": {"colour": 1}})"),
@@ -78,6 +83,15 @@ TEST_F(TemplateTest, EveryFaultNamesTheTemplateAndTheFieldAndBuildsNothing) {
         {R"({"name": "Root", "children": [{"template": "Prefab/UI/HeadUp"}]})",
          p + "Root/GameObject field 'template': Prefab/UI/HeadUp: contains itself"},
         {R"([1, 2])", p + "HeadUp: expected an object"},
+        {overriding(R"({"object": "Button/Gone", "type": "Probe"})"),
+         p + "Root/Ok override Button/Gone component Probe: no object at 'Button/Gone'"},
+        {overriding(R"({"object": "Button/Label", "type": "Probe"})"),
+         p + "Root/Ok override Button/Label component Probe: the object has no Probe"},
+        {overriding(R"({"object": "Ok/Label", "type": "Probe"})"),
+         p + "Root/Ok override: paths start at the nested root 'Button'"},
+        {overriding(R"({"object": "Button", "type": "Probe", "fields": {"speed": true}})"),
+         p + "Root/Ok override Button component Probe field 'speed': expected a number"},
+        {R"({"name": "Root", "overrides": []})", p + "Root field 'overrides': only a node made from a template has overrides"},
     };
     for (const auto& c : cases) {
         Add("Prefab/UI/HeadUp", c.json);

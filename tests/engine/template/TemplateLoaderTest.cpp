@@ -111,9 +111,10 @@ TEST_F(TemplateTest, BuildsUnderAParentAndWakesWithIt) {
 TEST_F(TemplateTest, NestedTemplateTakesOverridesAndKeepsItsOwnReferences) {
     Add("Prefab/UI/Button", R"({"name": "Button", "position": [5, 5],
         "components": [{"type": "Probe", "fields": {"target": "Button/Label"}}],
-        "children": [{"name": "Label"}]})");
+        "children": [{"name": "Label", "components": [{"type": "Probe", "fields": {"label": "Button"}}]}]})");
     Add("Prefab/UI/Popup", R"({"name": "Popup", "children": [
         {"template": "Prefab/UI/Button", "name": "Ok", "position": [0, -2],
+         "overrides": [{"object": "Button/Label", "type": "Probe", "fields": {"label": "OK", "target": "Popup"}}],
          "components": [{"type": "Probe", "fields": {"target": "Popup/Ok/Label"}}],
          "children": [{"name": "Icon"}]},
         {"template": "Prefab/UI/Button"}]})");
@@ -128,9 +129,13 @@ TEST_F(TemplateTest, NestedTemplateTakesOverridesAndKeepsItsOwnReferences) {
     EXPECT_EQ(probes[0]->atAwake.target, ok->FindChild("Label"));
     EXPECT_EQ(probes[1]->atAwake.target, ok->FindChild("Label"));
     EXPECT_NE(ok->FindChild("Icon"), nullptr);
+    const Probe* label = ok->FindChild("Label")->GetComponent<Probe>();
+    EXPECT_EQ(label->atAwake.label, "OK");
+    EXPECT_EQ(label->atAwake.target, made.value());
     GameObject* plain = made.value()->FindChild("Button");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->transform().localPosition(), Vector3(5, 5, 0));
+    EXPECT_EQ(plain->FindChild("Label")->GetComponent<Probe>()->atAwake.label, "Button");
     EXPECT_EQ(loader.parseCount(), 2);
 }
 
