@@ -62,6 +62,10 @@ public:
     }
 
     void Remove(const std::string& file) { fs::remove(root_ / file); }
+    void Add(const std::string& file) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file, std::ios::binary) << "RIFF";
+    }
     std::string Folder() const { return root_.string(); }
 
 private:
@@ -76,6 +80,24 @@ TEST(ContentCheckTest, ShippedContentPasses) {
     EXPECT_EQ(result.tables[23].table, "item_defineFile");
     EXPECT_EQ(result.tables.back().table, "InternalStringTable");
     for (const TableCheck& table : result.tables) EXPECT_GT(table.rows, 0u) << table.table;
+}
+
+TEST(ContentCheckTest, BuiltBundlesPass) {
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    const fs::path bundles = fs::path(build ? build : ".") / "bundles";
+    if (!fs::exists(bundles / "android.local.list")) GTEST_SKIP() << "no bundles built in " << bundles;
+    std::string error;
+    const std::optional<ContentSource> source = BundleContent(bundles.string(), error);
+    ASSERT_TRUE(source) << error;
+    const ContentCheckResult result = CheckContent(*source);
+    EXPECT_TRUE(result.Ok()) << AllLines(result);
+}
+
+TEST(ContentCheckTest, BundleSourceNeedsACatalogue) {
+    ContentCopy empty("no_catalogue");
+    std::string error;
+    EXPECT_FALSE(BundleContent(empty.Folder(), error));
+    EXPECT_NE(error.find("no shipped catalogue"), std::string::npos) << error;
 }
 
 struct BrokenCase {
@@ -214,6 +236,21 @@ TEST(ContentCheckTest, MissingBuiltinStringsFail) {
     const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(AllLines(result).find("InternalStringTable: no text at"), std::string::npos);
+}
+
+TEST(ContentCheckTest, OnceClipsShipEverySoundNeedsOne) {
+    ContentCopy copy("sound_clips");
+    copy.Add("Sound/click.wav");
+    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    EXPECT_FALSE(result.Ok());
+    const std::string lines = AllLines(result);
+    EXPECT_NE(lines.find("soundFile row BGM_Lobby, column filename: no clip at \"sound_bgm/BGM_Lobby.wav\""),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("soundFile row Voice_Joy, column filename: no clip at \"sound_voice/Voice_Joy.wav\""),
+              std::string::npos);
+    EXPECT_EQ(lines.find("soundFile row click,"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("soundFile: 33 rows (1 clip)"), std::string::npos) << lines;
 }
 
 TEST(ContentCheckTest, FolderSourceServesOnlyTables) {

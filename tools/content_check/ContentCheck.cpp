@@ -163,6 +163,10 @@ ContentCheckResult CheckContent(const ContentSource& source) {
         CheckCourseTables(tables, report);
         CheckRunTables(tables, report);
         CheckMetaTables(tables, report);
+        const std::string clips = CheckSoundClips(tables, source.hasAsset, report);
+        for (TableCheck& check : result.tables) {
+            if (check.table == tables.soundList.TableName()) check.detail = clips;
+        }
         CheckTextKeys(tables, report);
     }
     CheckBuiltinStrings(source, result.tables);

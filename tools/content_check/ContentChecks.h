@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/data/TableManager.h"
@@ -15,6 +17,10 @@ void CheckCourseTables(const TableManager& tables, ContentReport& report);
 void CheckRunTables(const TableManager& tables, ContentReport& report);
 // Meta game: costumes, treasures, rewards, shop, attendance, prize wheel, sounds.
 void CheckMetaTables(const TableManager& tables, ContentReport& report);
+// Sound clips: every sound row's file in its channel's folder ("sound/", "sound_bgm/",
+// "sound_voice/"), once the content ships clips at all. Returns a note for the table's line.
+std::string CheckSoundClips(const TableManager& tables, const std::function<bool(const std::string&)>& hasAsset,
+                            ContentReport& report);
 // Texts: every key the game shows, from its own list and from table cells, in all 13 languages.
 void CheckTextKeys(const TableManager& tables, ContentReport& report);
 // A string table of the localstring layout: every row filled in all 13 languages with the same

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
         }
     }
 
+    bool Has(const std::string& key) const { return bundleOf_.count(key) != 0; }
+
     // The text stored under the asset key, or nothing.
     std::optional<std::string> Text(const std::string& key) {
         const auto it = bundleOf_.find(key);
@@ -78,6 +81,30 @@ private:
     fs::path folder_;
     std::unordered_map<std::string, std::string, IgnoreCaseHash, IgnoreCaseEqual> bundleOf_;
     std::map<std::string, std::optional<AssetBundle>> bundles_;
+};
+
+// Every file below a folder by its relative path, letter case ignored; read on first use.
+class FolderIndex {
+public:
+    explicit FolderIndex(fs::path root) : root_(std::move(root)) {}
+
+    bool Has(const std::string& path) {
+        if (!built_) Build();
+        return files_.count(path) != 0;
+    }
+
+private:
+    void Build() {
+        built_ = true;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file(ec)) files_.insert(it->path().lexically_relative(root_).generic_string());
+        }
+    }
+
+    fs::path root_;
+    bool built_ = false;
+    std::unordered_set<std::string, IgnoreCaseHash, IgnoreCaseEqual> files_;
 };
 
 }  // namespace
@@ -111,6 +138,8 @@ ContentSource FolderContent(const std::string& folder) {
         }
         return ReadTextFile((root / "Tables" / *name).string());
     };
+    auto index = std::make_shared<FolderIndex>(root);
+    source.hasAsset = [index](const std::string& path) { return index->Has(path); };
     const fs::path builtin = root / kBuiltinFile;
     source.builtinStrings = ReadTextFile(builtin.string());
     if (!source.builtinStrings) source.builtinError = "no text at \"" + builtin.string() + "\"";
@@ -149,6 +178,7 @@ std::optional<ContentSource> BundleContent(const std::string& folder, std::strin
         if (!TableFileName(path)) return std::nullopt;
         return shelf->Text(std::string(kAssetKeyPrefix) + path);
     };
+    source.hasAsset = [shelf](const std::string& path) { return shelf->Has(std::string(kAssetKeyPrefix) + path); };
     source.builtinStrings = shelf->Text(std::string(kAssetKeyPrefix) + std::string(kBuiltinFile));
     if (!source.builtinStrings) source.builtinError = "the bundles hold no " + std::string(kBuiltinFile);
     return source;

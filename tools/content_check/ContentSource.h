@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct ContentSource {
     // The built-in string table's text, or nothing with builtinError saying why.
     std::optional<std::string> builtinStrings;
     std::string builtinError;
+    // Whether an asset is shipped at a game path such as "sound/click.wav" (letter case
+    // ignored, as the bundles look assets up); empty when the source cannot tell.
+    std::function<bool(const std::string& path)> hasAsset;
 };
 
 // A content folder laid out as content/ is: the game path "Tables/speedFile.txt" reads

@@ -1,4 +1,6 @@
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "game/data/DataTypes.h"
@@ -168,7 +170,38 @@ void CheckSounds(const TableManager& t, ContentReport& report) {
     }
 }
 
+const char* ClipFolder(int32_t type) {
+    switch (type) {
+        case 2: return "sound_bgm/";
+        case 3: return "sound_voice/";
+        default: return "sound/";
+    }
+}
+
 }  // namespace
+
+std::string CheckSoundClips(const TableManager& t, const std::function<bool(const std::string&)>& hasAsset,
+                            ContentReport& report) {
+    if (!hasAsset) return "clips not checked";
+    std::vector<std::pair<const soundRow*, std::string>> missing;
+    size_t found = 0;
+    for (const auto& [id, row] : t.soundList.Data) {
+        if (!IsPlainFileName(row.filename)) continue;
+        std::string path = ClipFolder(row.type) + row.filename;
+        if (hasAsset(path)) {
+            ++found;
+        } else {
+            missing.emplace_back(&row, std::move(path));
+        }
+    }
+    // Until the first clip ships every sound plays silent by design; after that a missing
+    // clip is a broken name.
+    if (found == 0) return "no clips shipped yet";
+    for (const auto& [row, path] : missing) {
+        report.Error(t.soundList.TableName(), row->id, "filename", "no clip at " + Quoted(path));
+    }
+    return std::to_string(found) + (found == 1 ? " clip" : " clips");
+}
 
 void CheckMetaTables(const TableManager& tables, ContentReport& report) {
     CheckCostumes(tables, report);
