@@ -86,6 +86,7 @@ void Engine::Step(float frameTime) {
     }
     // Past the cap the backlog is dropped rather than carried into a spiral of catch-up frames.
     if (time_.fixedAccumulator_ >= fixed) time_.fixedAccumulator_ = std::fmod(time_.fixedAccumulator_, fixed);
+    physics_->Interpolate(static_cast<float>(time_.fixedAccumulator_ / fixed));
 
     RunPendingStarts();
     Walk(kUpdateList);

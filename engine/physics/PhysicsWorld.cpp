@@ -4,6 +4,8 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -86,6 +88,8 @@ void PhysicsWorld::SyncBodies(float dt) {
         }
         rb.pendingForce_ = {};
         rb.pendingImpulse_ = {};
+        rb.stepStartPosition_ = FromB2(body->GetPosition());
+        rb.stepStartAngle_ = body->GetAngle();
     }
 }
 
@@ -145,6 +149,34 @@ void PhysicsWorld::WriteBack() {
         const Vector3 now = t.position();
         rb.syncedPosition_ = {now.x, now.y};
         rb.syncedRotation_ = t.rotationZ();
+    }
+}
+
+void PhysicsWorld::Interpolate(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->settings_.interpolation != RigidbodyInterpolation2D::Interpolate) continue;
+        const b2Body* body = rb->body_;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        Transform& t = rb->transform();
+        const Vector3 p = t.position();
+        // Moved by the game since the last step: the next step puts the body there.
+        if (p.x != rb->syncedPosition_.x || p.y != rb->syncedPosition_.y || t.rotationZ() != rb->syncedRotation_)
+            continue;
+        const Vector2 from = rb->stepStartPosition_, to = FromB2(body->GetPosition());
+        const Vector2 at = from + (to - from) * alpha;  // exactly `to` once the body rests
+        if (at.x != p.x || at.y != p.y) t.SetPosition({at.x, at.y, p.z});
+        const float fromAngle = rb->stepStartAngle_, toAngle = body->GetAngle();
+        if (fromAngle != toAngle) {
+            t.SetRotationZ((fromAngle + (toAngle - fromAngle) * alpha) * Mathf::Rad2Deg);
+            rb->rotationBlended_ = true;
+        } else if (rb->rotationBlended_) {
+            t.SetRotationZ(toAngle * Mathf::Rad2Deg);
+            rb->rotationBlended_ = false;
+        }
+        const Vector3 now = t.position();
+        rb->syncedPosition_ = {now.x, now.y};
+        rb->syncedRotation_ = t.rotationZ();
     }
 }
 

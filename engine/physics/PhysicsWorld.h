@@ -43,6 +43,10 @@ public:
     // One fixed step: sync moved transforms into bodies, simulate, write bodies back,
     // deliver contact callbacks.
     void Step(float fixedDeltaTime);
+    // Once a frame after the fixed steps: Transforms of interpolated bodies show the pose
+    // blended between the last two steps; alpha is the share of a step the clock has run
+    // past the last one (0..1).
+    void Interpolate(float alpha);
 
     Engine& engine() const { return engine_; }
 

@@ -74,8 +74,9 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.body_ = world_->CreateBody(&def);
     rb.syncedPosition_ = {p.x, p.y};
     rb.syncedRotation_ = rotation;
-    rb.bodyPosition_ = FromB2(rb.body_->GetPosition());
-    rb.bodyAngle_ = rb.body_->GetAngle();
+    rb.bodyPosition_ = rb.stepStartPosition_ = FromB2(rb.body_->GetPosition());
+    rb.bodyAngle_ = rb.stepStartAngle_ = rb.body_->GetAngle();
+    rb.rotationBlended_ = false;
     rb.pendingForce_ = rb.pendingImpulse_ = {};
     rb.hasMoveTarget_ = rb.restoreVelocity_ = false;
     rb.listIndex_ = static_cast<int32_t>(bodies_.size());

@@ -14,6 +14,10 @@ class ContactTracker;
 
 enum class RigidbodyType2D : uint8_t { Dynamic, Kinematic, Static };
 enum class ForceMode2D : uint8_t { Force, Impulse };
+// Interpolate: between fixed steps the Transform shows the pose blended from the last two
+// steps, so a body moves smoothly when frames and steps do not line up (60 frames a second
+// over 50 steps). The blend lags the simulation by up to one step.
+enum class RigidbodyInterpolation2D : uint8_t { None, Interpolate };
 
 // The physics body of an object and of the colliders on it and below it. The body exists
 // while the component is live. Moving the Transform moves the body at the next step;
@@ -45,6 +49,8 @@ public:
     // Swept collision against other moving bodies too, for fast bodies.
     bool continuousCollision() const { return settings_.continuousCollision; }
     void SetContinuousCollision(bool value);
+    RigidbodyInterpolation2D interpolation() const { return settings_.interpolation; }
+    void SetInterpolation(RigidbodyInterpolation2D value) { settings_.interpolation = value; }
 
     // World units per second; takes effect at once.
     Vector2 velocity() const;
@@ -76,6 +82,7 @@ private:
         bool simulated = true;
         bool freezeRotation = false;
         bool continuousCollision = false;
+        RigidbodyInterpolation2D interpolation = RigidbodyInterpolation2D::None;
         float gravityScale = 1;
         float drag = 0;
         float angularDrag = 0.05f;
@@ -97,9 +104,12 @@ private:
     float syncedRotation_ = 0;
     Vector2 bodyPosition_;    // body pose at the last sync either way
     float bodyAngle_ = 0;
+    Vector2 stepStartPosition_;  // body pose as the last step began, for interpolation
+    float stepStartAngle_ = 0;
     int32_t listIndex_ = -1;
     bool hasMoveTarget_ = false;
     bool restoreVelocity_ = false;
+    bool rotationBlended_ = false;  // the Transform shows a blended angle
 };
 
 }  // namespace engine
