@@ -116,9 +116,11 @@ void RenderSystem::DrawScene() {
 
 void RenderSystem::DrawWorld() {
     order_.assign(drawables_.begin(), drawables_.end());
+    for (Renderable* r : order_) r->depth_ = r->transform().position().z;
     std::sort(order_.begin(), order_.end(), [](const Renderable* a, const Renderable* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->orderInLayer != b->orderInLayer) return a->orderInLayer < b->orderInLayer;
+        if (a->depth_ != b->depth_) return a->depth_ > b->depth_;
         return a->serial_ < b->serial_;
     });
     DrawContext context{*renderer_, camera_, sprites_};

@@ -22,8 +22,8 @@ struct DrawContext {
 };
 
 // A component that draws in the world pass. It joins the engine's render system while live
-// (OnEnable to OnDisable); the system draws by sortingLayer, then orderInLayer, then the order
-// in which drawables joined. Subclasses that override OnEnable/OnDisable call these.
+// (OnEnable to OnDisable); the system draws by sortingLayer, then orderInLayer, then farther
+// from the camera first (larger world z), then the order in which drawables joined. Subclasses that override OnEnable/OnDisable call these.
 class Renderable : public Component {
 public:
     Renderable() = default;
@@ -45,6 +45,7 @@ private:
     RenderSystem* system_ = nullptr;
     int32_t slot_ = -1;
     uint64_t serial_ = 0;
+    float depth_ = 0;  // world z, taken each frame before sorting
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PixelProbe.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -55,39 +56,6 @@ inline std::string SplitSvg(const char* left, const char* right) {
                   "<rect width='50' height='100' fill='%s'/><rect x='50' width='50' height='100' fill='%s'/></svg>",
                   left, right);
     return text;
-}
-
-struct Rgba {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Rgba& c) {
-    return os << "rgba(" << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ',' << int(c.a) << ')';
-}
-
-// A pixel of an RGBA32 surface (as ReadPixels gives).
-inline Rgba PixelAt(const SDL_Surface& s, int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(s.pixels) + y * s.pitch;
-    const uint8_t* p = row + x * 4;
-    return {p[0], p[1], p[2], p[3]};
-}
-
-// Pixels in area whose colour is within tolerance of want on every channel but alpha.
-inline int CountNear(const SDL_Surface& s, RectI area, Rgba want, int tolerance = 8) {
-    int n = 0;
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            const Rgba c = PixelAt(s, x, y);
-            if (std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-                std::abs(c.b - want.b) <= tolerance)
-                ++n;
-        }
-    return n;
-}
-
-inline bool Near(Rgba a, Rgba b, int tolerance = 8) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 inline constexpr Rgba kRed{255, 0, 0, 255};

@@ -67,17 +67,21 @@ TEST_F(RenderTest, ScaleRotationAndFlipFollowTheTransform) {
         EXPECT_TRUE(Near(PixelAt(*turned, p.x, p.y), p.want)) << p.x << "," << p.y << " " << PixelAt(*turned, p.x, p.y);
 }
 
-TEST_F(RenderTest, SortingLayerThenOrderThenJoiningOrderDecides) {
+TEST_F(RenderTest, SortingLayerThenOrderThenDepthThenJoiningOrderDecides) {
     struct Case {
         int redLayer, redOrder, greenLayer, greenOrder;
+        float redZ;
         Rgba winner;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, kGreen},   // green joined later
-        {0, 1, 0, 0, kRed},
-        {1, -5, 0, 9, kRed},    // the layer outranks the order
-        {0, 9, 1, -5, kGreen},
-        {-1, 0, -2, 0, kRed},
+        {0, 0, 0, 0, 0, kGreen},   // green joined later
+        {0, 1, 0, 0, 0, kRed},
+        {1, -5, 0, 9, 0, kRed},    // the layer outranks the order
+        {0, 9, 1, -5, 0, kGreen},
+        {-1, 0, -2, 0, 0, kRed},
+        {0, 0, 0, 0, -1, kRed},    // nearer the camera (at z -10)
+        {0, 0, 0, 0, 1, kGreen},
+        {0, 0, 0, 1, -1, kGreen},  // the order outranks the depth
     };
     SpriteRenderer& red = AddSprite("red.svg", {0, 0});
     SpriteRenderer& green = AddSprite("green.svg", {0, 0});
@@ -86,6 +90,7 @@ TEST_F(RenderTest, SortingLayerThenOrderThenJoiningOrderDecides) {
         red.orderInLayer = c.redOrder;
         green.sortingLayer = c.greenLayer;
         green.orderInLayer = c.greenOrder;
+        red.transform().SetPosition({0, 0, c.redZ});
         SurfacePtr frame = Frame();
         EXPECT_EQ(PixelAt(*frame, 64, 36), c.winner) << c.redLayer << "/" << c.redOrder << " vs "
                                                      << c.greenLayer << "/" << c.greenOrder;
@@ -93,6 +98,7 @@ TEST_F(RenderTest, SortingLayerThenOrderThenJoiningOrderDecides) {
     // Joining again (disable, enable) moves red behind nothing: it is now the later one.
     red.sortingLayer = green.sortingLayer = 0;
     red.orderInLayer = green.orderInLayer = 0;
+    red.transform().SetPosition({0, 0, 0});
     red.SetEnabled(false);
     red.SetEnabled(true);
     EXPECT_EQ(PixelAt(*Frame(), 64, 36), kRed);
