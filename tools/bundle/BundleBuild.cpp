@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "game/frame/AssetBundle.h"
 #include "game/frame/BundleCatalog.h"
 #include "game/frame/BundleManifest.h"
 #include "game/frame/BundleWriter.h"
@@ -13,7 +14,9 @@ namespace zuli::bundle {
 namespace {
 
 std::string InputsOf(const Layout& layout, const PlannedBundle& bundle) {
-    std::string text = "zuli-bundle inputs 1, version " + std::to_string(layout.version) + "\n";
+    // A new container format rebuilds everything even when no content changed.
+    std::string text = "zuli-bundle inputs 1, format " + std::to_string(AssetBundle::kFormatVersion) + ", version " +
+                       std::to_string(layout.version) + "\n";
     for (const PlannedAsset& asset : bundle.assets) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(asset.source, ec);
