@@ -5,12 +5,14 @@ namespace engine {
 class ComponentRegistry;
 class AnimatorControllerLoader;
 
-// Each component folder's types, under the names templates use. The program calls the ones it
-// needs once at start, before loading templates.
+// Each component folder's types, under the names templates use. The program calls them once
+// at start, before loading templates: RegisterEngineComponents for all of the engine's own.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 // SpriteRenderer, LineRenderer, ParticleSystem and Material.
 void RegisterRenderComponents(ComponentRegistry& registry);
 // The Animator's "controller" field loads through controllers (kept alive by the caller).
 void RegisterAnimComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers);
+
+void RegisterEngineComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers);
 
 }  // namespace engine

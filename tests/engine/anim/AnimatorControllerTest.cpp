@@ -80,7 +80,7 @@ TEST(AnimatorControllerTest, ClipLengthComesFromLengthFramesOrCurves) {
 class AnimatorTemplateTest : public TemplateTest {
 protected:
     AnimatorTemplateTest() : controllers(&assets) {
-        RegisterAnimComponents(registry, controllers);
+        RegisterEngineComponents(registry, controllers);
         assets.files["Anim/Zuli.json"] = kZuliController;
         registry.Register<SpriteProbe>("SpriteProbe");
     }

@@ -1,0 +1,11 @@
+#include "engine/template/registry/RegisterComponents.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers) {
+    RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterAnimComponents(registry, controllers);
+}
+
+}  // namespace engine
