@@ -12,8 +12,20 @@
 
 namespace engine {
 
+namespace {
+
+std::unique_ptr<Renderer> OrHeadless(std::unique_ptr<Renderer> renderer, Logger& log) {
+    if (renderer) return renderer;
+    log.Error("RenderSystem: no renderer (", SDL_GetError(), "); drawing nothing");
+    return CreateHeadlessRenderer(static_cast<int>(Camera::kDesignWidth), static_cast<int>(Camera::kDesignHeight));
+}
+
+}  // namespace
+
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer)
-    : engine_(engine), renderer_(std::move(renderer)), sprites_(*renderer_, &engine.log()) {
+    : engine_(engine),
+      renderer_(OrHeadless(std::move(renderer), engine.log())),
+      sprites_(*renderer_, &engine.log()) {
     drawables_.reserve(1024);
     order_.reserve(1024);
     passes_.reserve(8);

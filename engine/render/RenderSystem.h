@@ -24,6 +24,8 @@ class RenderPass;
 // and draws every frame from the engine's draw hook.
 class RenderSystem {
 public:
+    // A null renderer (a backend that failed to start) is replaced by a headless one of the
+    // design size, with an error logged, so the game runs on without pictures.
     RenderSystem(Engine& engine, std::unique_ptr<Renderer> renderer);
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
@@ -44,6 +46,10 @@ public:
     SurfacePtr Capture();
     // Capture() written as a PNG; false with the reason in error.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
+
+    // The renderer lost its textures (SDL_RENDER_DEVICE_RESET, as on a phone's context loss):
+    // art is rasterised again as it is next drawn.
+    void OnDeviceReset() { sprites_.Clear(); }
 
     // Drawables join and leave by themselves (Renderable::OnEnable/OnDisable).
     void Add(Renderable& drawable);

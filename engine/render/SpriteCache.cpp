@@ -59,7 +59,7 @@ const Texture* SpriteCache::Get(SpriteId id, int pixelHeight) {
     if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
     Entry& e = entries_[static_cast<size_t>(id)];
     if (e.failed) return nullptr;
-    const int height = e.svg ? SizeBucket(std::max(pixelHeight, 1)) : 0;
+    const int height = e.svg ? SizeBucket(std::clamp(pixelHeight, 1, kMaxRasterSide)) : 0;
     for (Bucket& b : e.buckets) {
         if (b.height != height) continue;
         b.lastUsed = frame_;
@@ -98,7 +98,11 @@ SurfacePtr SpriteCache::Decode(Entry& e, int height) {
         Fail(e, SDL_GetError());
         return nullptr;
     }
-    SurfacePtr surface(e.svg ? IMG_LoadSizedSVG_RW(rw, 0, height) : IMG_Load_RW(rw, 0));
+    // Asked for both sides, SDL_image keeps the aspect and takes the smaller scale: so the
+    // height decides, unless the art is so wide that its width would pass the limit.
+    SurfacePtr surface(e.svg ? (height > 0 ? IMG_LoadSizedSVG_RW(rw, kMaxRasterSide, height)
+                                           : IMG_LoadSizedSVG_RW(rw, 0, 0))
+                             : IMG_Load_RW(rw, 0));
     SDL_RWclose(rw);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         Fail(e, surface ? "empty image" : IMG_GetError());

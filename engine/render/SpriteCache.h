@@ -35,6 +35,9 @@ public:
 
     // Buckets kept per SVG path; the least recently used one not used this frame goes first.
     static constexpr int kBucketsPerPath = 4;
+    // No side of a rasterised SVG exceeds this, however far a sprite is zoomed: a runaway
+    // scale must not ask for gigabytes of pixels.
+    static constexpr int kMaxRasterSide = 4096;
 
     SpriteCache(Renderer& renderer, Logger* log = nullptr) : renderer_(renderer), log_(log) {}
     SpriteCache(const SpriteCache&) = delete;
@@ -61,7 +64,7 @@ public:
 
     // Marks a new frame for eviction.
     void NextFrame() { ++frame_; }
-    // Drops every texture (failures too).
+    // Drops every texture (failures too), as after the renderer lost them.
     void Clear();
 
     const Stats& stats() const { return stats_; }

@@ -226,6 +226,18 @@ TEST_F(RenderTest, ScreenshotWritesWhatWasDrawn) {
     EXPECT_NE(error.find("could not write"), std::string::npos) << error;
 }
 
+TEST(RenderSystem, AMissingRendererFallsBackToHeadless) {
+    Engine engine;
+    std::vector<std::string> lines;
+    engine.log().SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    RenderSystem render(engine, nullptr);
+    EXPECT_EQ(render.renderer().kind(), RendererKind::Headless);
+    EXPECT_EQ(render.renderer().outputSize(), (PixelSize{1280, 720}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no renderer"), std::string::npos);
+    engine.Step(1.0f / 60);
+}
+
 TEST(RenderSystem, HeadlessDrawsNothingAndSaysWhyThereIsNoScreenshot) {
     Engine engine;
     RenderSystem render(engine, CreateHeadlessRenderer(128, 72));

@@ -70,6 +70,29 @@ TEST_F(SpriteCacheTest, SvgRasterisedOncePerBucket) {
     EXPECT_EQ(sprites.NativeSize(coin), (PixelSize{40, 20}));
 }
 
+TEST_F(SpriteCacheTest, RunawayZoomStopsAtTheRasterLimit) {
+    assets.Put("bar.svg", SolidSvg("#ffffff", 400, 10));  // forty times wider than high
+    assets.Put("pole.svg", SolidSvg("#ffffff", 10, 400));
+    struct Case {
+        const char* path;
+        int asked;
+        PixelSize texture;
+    };
+    const Case cases[] = {
+        {"pole.svg", 1000000, {103, 4096}},  // the height stops at the limit
+        {"bar.svg", 100, {4096, 103}},       // bucket 112 would be 4480 wide: the width decides
+        {"bar.svg", 10, {640, 16}},
+    };
+    for (const Case& c : cases) {
+        const Texture* t = sprites.Get(c.path, c.asked);
+        ASSERT_NE(t, nullptr) << c.path;
+        EXPECT_LE(t->height(), SpriteCache::kMaxRasterSide);
+        EXPECT_EQ(PixelSize(t->width(), t->height()), c.texture) << c.path << " at " << c.asked;
+    }
+    sprites.Clear();
+    EXPECT_EQ(sprites.textureCount(), 0);
+}
+
 TEST_F(SpriteCacheTest, PngHasOneTextureAtItsOwnSize) {
     const Texture* t = sprites.Get("tile.png", 100);
     ASSERT_NE(t, nullptr);
