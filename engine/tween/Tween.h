@@ -12,7 +12,7 @@ class GameObject;
 class TweenManager;
 
 // What a loop does when it ends: start over, play backwards, or start over from where it ended
-// (each loop adds the whole change once more).
+// (each loop adds the whole change once more; a sequence takes Incremental as Restart).
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 enum class TweenEvent : uint8_t { Start, Update, StepComplete, Complete, Kill };

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "tests/engine/tween/TweenFixture.h"
 
@@ -149,6 +151,31 @@ TEST_F(SequenceTest, RewindPutsEveryChildBackAndRestartPlaysAgain) {
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
+}
+
+TEST_F(SequenceTest, CountInOfScalesFromAGivenStartHoldsInPause) {
+    GameObject& label = engine.CreateGameObject("label");
+    std::string text;
+    Sequence s = tweens().CreateSequence();
+    for (const char* step : {"3", "2", "1", "GO"}) {
+        s.AppendCallback([&text, step] { text = step; })
+            .Append(tweens().Scale(label.transform(), 1.0f, 0.5f).From(Vector3{2.2f, 2.2f, 2.2f}).SetEase(Ease::OutBounce));
+    }
+    s.OnComplete(Note("go"));
+    EXPECT_FLOAT_EQ(s.Duration(), 2);
+    Frames(4);
+    EXPECT_EQ(text, "2");
+    EXPECT_FLOAT_EQ(label.transform().localScale().x, 2.2f);  // the next step starts where the last ended
+    engine.time().SetTimeScale(0);
+    Frames(20);
+    EXPECT_EQ(text, "2");
+    engine.time().SetTimeScale(1);
+    Frames(11);
+    EXPECT_EQ(text, "GO");
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"go"}));
+    EXPECT_EQ(label.transform().localScale(), Vector3::One());
 }
 
 TEST_F(SequenceTest, RefusesTweensThatAreNotFreshAndItself) {
