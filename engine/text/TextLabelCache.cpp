@@ -11,7 +11,7 @@ TextLabelCache::TextLabelCache(FontLibrary& fonts, Renderer& renderer)
 
 bool TextLabelCache::Same(const TextLabelRequest& request) const {
     return valid_ && request.text == lastText_ && request.style == lastStyle_ && request.layout == lastLayout_ &&
-           request.language == lastLanguage_;
+           request.language == lastLanguage_ && request.richText == lastRichText_;
 }
 
 void TextLabelCache::Invalidate() { valid_ = false; }
@@ -22,10 +22,16 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
     lastLanguage_.assign(request.language);
     lastStyle_ = request.style;
     lastLayout_ = request.layout;
+    lastRichText_ = request.richText;
     valid_ = true;
     ++renderCount_;
 
-    spans_ = ParseRichText(request.text, request.style);
+    if (request.richText) {
+        spans_ = ParseRichText(request.text, request.style);
+    } else {
+        spans_.clear();
+        if (!request.text.empty()) spans_.push_back({std::string(request.text), request.style});
+    }
     layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
     texture_.reset();
     if (renderer_.kind() == RendererKind::Headless) {

@@ -14,6 +14,7 @@ struct TextLabelRequest {
     TextStyle style;
     TextLayoutSettings layout;
     std::string_view language;  // picks the font chain
+    bool richText = true;       // false: tags are shown as typed
 };
 
 // One label's picture. It is laid out and rasterised again only when its text, style,
@@ -50,6 +51,7 @@ private:
     std::string lastLanguage_;
     TextStyle lastStyle_;
     TextLayoutSettings lastLayout_;
+    bool lastRichText_ = true;
     int renderCount_ = 0;
 };
 

@@ -63,6 +63,7 @@ TEST_F(TextLabelCacheTest, EveryChangeDrawsOnce) {
         {"alignment", [](TextLabelRequest& r) { r.layout.hAlign = HAlign::Right; }},
         {"outline", [](TextLabelRequest& r) { r.layout.outline = 2; }},
         {"language", [](TextLabelRequest& r) { r.language = "ko"; }},
+        {"rich text", [](TextLabelRequest& r) { r.richText = false; }},
     };
     int expected = 1;
     for (const auto& change : changes) {
@@ -89,6 +90,12 @@ TEST_F(TextLabelCacheTest, TextureCoversTheTextAndItsOutline) {
 
     request.text = "";
     EXPECT_EQ(label.Update(request), nullptr);
+
+    // Without rich text, tags are shown as typed.
+    request.text = "<b>x</b>";
+    request.richText = false;
+    label.Update(request);
+    EXPECT_EQ(label.layout().text, "<b>x</b>");
 }
 
 TEST_F(TextLabelCacheTest, OffscreenLabelHasPixels) {

@@ -1,0 +1,65 @@
+#include "engine/text/LabelTextDrawer.h"
+
+#include <cmath>
+
+namespace engine {
+
+const TextLabelCache* LabelTextDrawer::label(uint64_t key) const {
+    auto it = labels_.find(key);
+    return it != labels_.end() ? it->second.cache.get() : nullptr;
+}
+
+void LabelTextDrawer::DrawText(Renderer& renderer, const UiTextDraw& draw) {
+    const Affine2& m = draw.toScreen;
+    const float scale = std::sqrt(std::fabs(m.Determinant()));
+    if (scale <= 0 || draw.text.empty()) return;
+
+    Entry& entry = labels_[draw.key];
+    if (!entry.cache || entry.renderer != &renderer) {
+        entry.cache = std::make_unique<TextLabelCache>(fonts_, renderer);
+        entry.renderer = &renderer;
+    }
+    entry.lastFrame = frame_;
+
+    const int anchor = static_cast<int>(draw.alignment);
+    TextLabelRequest request;
+    request.text = draw.text;
+    request.richText = draw.richText;
+    request.language = language_;
+    Color opaque = draw.color;
+    opaque.a = 1;
+    request.style.color = TextColor::From(opaque);
+    request.style.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(draw.fontSize) * scale)));
+    request.layout.maxWidth = std::max(1, static_cast<int>(std::lround(draw.rect.w * scale)));
+    request.layout.boxHeight = std::max(1, static_cast<int>(std::lround(draw.rect.h * scale)));
+    request.layout.wrap = draw.wrap;
+    request.layout.hAlign = static_cast<HAlign>(anchor % 3);
+    request.layout.vAlign = static_cast<VAlign>(anchor / 3);
+
+    const Texture* texture = entry.cache->Update(request);
+    if (!texture) return;
+
+    // The rectangle's top-left corner (local space is y up) is where the box starts on screen.
+    const Vector2 corner = m.Apply({draw.rect.x, draw.rect.y + draw.rect.h});
+    QuadDraw quad;
+    quad.dest = RectF{corner.x + static_cast<float>(entry.cache->drawX()),
+                      corner.y + static_cast<float>(entry.cache->drawY()), static_cast<float>(texture->width()),
+                      static_cast<float>(texture->height())};
+    quad.angle = std::atan2(m.b, m.a) * 57.2957795f;
+    // Turned about the box's corner, which lies outside the picture by its offset.
+    quad.pivot = {-static_cast<float>(entry.cache->drawX()) / quad.dest.w,
+                  -static_cast<float>(entry.cache->drawY()) / quad.dest.h};
+    quad.tint = Color(1, 1, 1, draw.color.a);
+    renderer.DrawTexture(*texture, quad);
+}
+
+void LabelTextDrawer::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastFrame > keepFrames_) it = labels_.erase(it);
+        else ++it;
+    }
+}
+
+}  // namespace engine
