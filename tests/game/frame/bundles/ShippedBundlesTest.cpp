@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/text/FontLibrary.h"
 #include "game/data/TableManager.h"
 #include "game/frame/AssetBundle.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
@@ -63,6 +64,14 @@ TEST_F(ShippedBundlesTest, CarryTheBuiltInTextsAndTheFontsUncompressed) {
     const auto fontsBundle = AssetBundle::Load(packaged / "fonts.bundle", error);
     ASSERT_TRUE(fontsBundle) << error;
     EXPECT_TRUE(fontsBundle->VerifyAll(error)) << error;
+}
+
+TEST_F(ShippedBundlesTest, EngineFontsOpenFromTheBundles) {
+    engine::FontLibrary fonts(&Manager().assetSource());
+    ASSERT_TRUE(engine::AddBundledFonts(fonts)) << fonts.lastError();
+    for (engine::FontFaceId face = 0; face < static_cast<engine::FontFaceId>(fonts.faceCount()); ++face)
+        EXPECT_NE(fonts.Font(face, 24), nullptr) << fonts.faceName(face) << ": " << fonts.lastError();
+    EXPECT_TRUE(fonts.HasGlyph(fonts.FaceFor(fonts.Chain("ko"), U'한'), U'한'));
 }
 
 // zuli-bundle run on a content folder of the test's own.
