@@ -69,13 +69,12 @@ ResourceManager::~ResourceManager() = default;
 
 std::filesystem::path ResourceManager::DefaultPackagedFolder() {
     std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) return "bundles";
-    for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    // The build puts the program in a folder of its own (app/) and the bundles at the top.
+    for (const std::filesystem::path& dir : {exeDir, exeDir.parent_path()})
         if (std::filesystem::is_directory(dir / "bundles", ec)) return dir / "bundles";
-        if (dir == dir.parent_path() || dir == exe.parent_path().parent_path()) break;
-    }
-    return exe.parent_path() / "bundles";
+    return exeDir / "bundles";
 }
 
 void ResourceManager::SetURL(std::string value) {

@@ -66,6 +66,11 @@ TEST_F(ShippedBundlesTest, CarryTheBuiltInTextsAndTheFontsUncompressed) {
     EXPECT_TRUE(fontsBundle->VerifyAll(error)) << error;
 }
 
+TEST_F(ShippedBundlesTest, AreFoundNextToTheProgramByDefault) {
+    // Test programs live in <build>/tests, as the game lives in <build>/app.
+    EXPECT_TRUE(std::filesystem::equivalent(ResourceManager::DefaultPackagedFolder(), packaged));
+}
+
 TEST_F(ShippedBundlesTest, EngineFontsOpenFromTheBundles) {
     engine::FontLibrary fonts(&Manager().assetSource());
     ASSERT_TRUE(engine::AddBundledFonts(fonts)) << fonts.lastError();
