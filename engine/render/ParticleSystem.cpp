@@ -79,11 +79,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::PlayOne() {
     if (state_.playing && state_.emitting) return;
-    if (!state_.playing) {
-        state_.time = 0;
-        state_.emitted = 0;
-        state_.rateCarry = 0;
-    }
+    state_.time = 0;
+    state_.emitted = 0;
+    state_.rateCarry = 0;
     state_.playing = true;
     state_.emitting = true;
 }

@@ -69,7 +69,8 @@ public:
     // Picture of one particle; plain squares when empty.
     std::string sprite;
 
-    // Starts (or resumes emitting); from the beginning of the cycle when it was stopped. With
+    // Starts a fresh cycle (delay first) unless it is emitting already; particles still in
+    // flight from before stay. With
     // children, the live systems below this object do the same (and so for Stop, Clear and
     // IsAlive), as an effect made of several systems expects.
     void Play(bool withChildren = true);

@@ -117,6 +117,12 @@ TEST_F(ParticleTest, BurstsCapacityStopAndClear) {
     ps.Play();
     engine.Step(kFrame);
     EXPECT_GT(ps.particleCount(), 0);
+    // Played again while the last particles still fly: a new cycle starts at once.
+    ps.Stop();
+    engine.Step(kFrame);
+    ps.Play();
+    EXPECT_FLOAT_EQ(ps.time(), 0);
+    EXPECT_TRUE(ps.isEmitting());
     ps.Clear();
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_TRUE(ps.IsAlive()) << "still emitting";
