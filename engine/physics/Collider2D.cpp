@@ -2,6 +2,7 @@
 
 #include <box2d/b2_fixture.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -16,13 +17,31 @@ Vector2 ShapeFrame::Apply(Vector2 local) const {
     return position + Vector2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c};
 }
 
+namespace {
+
+float Extent(float v, bool& repaired) {
+    if (!std::isfinite(v) || v > ShapeList::kMaxExtent) {
+        repaired = true;
+        return std::isfinite(v) ? ShapeList::kMaxExtent : ShapeList::kMinExtent;
+    }
+    return std::max(v, ShapeList::kMinExtent);
+}
+
+float Coordinate(float v, bool& repaired) {
+    if (std::isfinite(v) && std::fabs(v) <= ShapeList::kMaxExtent) return v;
+    repaired = true;
+    return 0;
+}
+
+}  // namespace
+
 void ShapeList::AddBox(Vector2 center, Vector2 halfSize, float angle) {
     if (count == kMaxPieces) return;
     ShapePiece& p = pieces[count++];
     p = {};
-    p.center = center;
-    p.halfSize = halfSize;
-    p.angle = angle;
+    p.center = {Coordinate(center.x, repaired), Coordinate(center.y, repaired)};
+    p.halfSize = {Extent(halfSize.x, repaired), Extent(halfSize.y, repaired)};
+    p.angle = Coordinate(angle, repaired);
 }
 
 void ShapeList::AddCircle(Vector2 center, float radius) {
@@ -30,8 +49,8 @@ void ShapeList::AddCircle(Vector2 center, float radius) {
     ShapePiece& p = pieces[count++];
     p = {};
     p.circle = true;
-    p.center = center;
-    p.radius = radius;
+    p.center = {Coordinate(center.x, repaired), Coordinate(center.y, repaired)};
+    p.radius = Extent(radius, repaired);
 }
 
 Collider2D::Collider2D(const Collider2D& other)

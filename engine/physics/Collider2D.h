@@ -36,8 +36,12 @@ struct ShapePiece {
 
 struct ShapeList {
     static constexpr int kMaxPieces = 3;
+    // Box2D needs finite pieces with some area; anything else is mended on the way in.
+    static constexpr float kMinExtent = 0.001f;
+    static constexpr float kMaxExtent = 100000.0f;
     ShapePiece pieces[kMaxPieces];
     int count = 0;
+    bool repaired = false;  // a non-finite or out-of-range value was mended
 
     void AddBox(Vector2 center, Vector2 halfSize, float angle);
     void AddCircle(Vector2 center, float radius);
@@ -75,7 +79,7 @@ protected:
     void ShapeChanged();
 
     // Shapes never shrink below this, as Box2D cannot take polygons without area.
-    static constexpr float kMinExtent = 0.001f;
+    static constexpr float kMinExtent = ShapeList::kMinExtent;
 
 private:
     friend class PhysicsWorld;
@@ -101,6 +105,7 @@ private:
     uint32_t handle_ = 0;
     int32_t listIndex_ = -1;
     bool attached_ = false;
+    bool shapeRepaired_ = false;  // warned about a mended shape
 };
 
 }  // namespace engine

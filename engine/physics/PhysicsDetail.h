@@ -3,6 +3,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,11 @@ inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 // A fixture's user data is the handle of its collider in the contact tracker.
 inline uint32_t HandleOf(b2Fixture* fixture) {
     return static_cast<uint32_t>(fixture->GetUserData().pointer);
+}
+
+// Box2D takes no NaN or infinity: a Transform holding one is not copied into a body.
+inline bool IsFinitePose(Vector3 position, float rotation) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation);
 }
 
 // True when the object and every parent stay active: during a deactivation or destruction

@@ -15,6 +15,7 @@
 namespace engine {
 
 using physics_detail::FromB2;
+using physics_detail::IsFinitePose;
 using physics_detail::ToB2;
 
 namespace {
@@ -58,7 +59,15 @@ void PhysicsWorld::SyncBodies(float dt) {
         const Transform& t = rb.transform();
         const Vector3 p = t.position();
         const float rotation = t.rotationZ();
-        if (p.x != rb.syncedPosition_.x || p.y != rb.syncedPosition_.y || rotation != rb.syncedRotation_) {
+        const bool moved = p.x != rb.syncedPosition_.x || p.y != rb.syncedPosition_.y || rotation != rb.syncedRotation_;
+        if (moved && !IsFinitePose(p, rotation)) {
+            if (!rb.poseRefused_) {
+                engine_.log().Warning("Rigidbody2D of '", rb.gameObject().name(),
+                                      "': the Transform is not at a finite place; the body stays where it was");
+            }
+            rb.poseRefused_ = true;
+        } else if (moved) {
+            rb.poseRefused_ = false;
             body->SetTransform({p.x, p.y}, rotation * Mathf::Deg2Rad);
             body->SetAwake(true);
             rb.syncedPosition_ = {p.x, p.y};
@@ -115,7 +124,8 @@ void PhysicsWorld::SyncColliders() {
             const Transform& t = c.transform();
             const Vector3 p = t.position();
             const float rotation = t.rotationZ();
-            if (p.x != c.ownPosition_.x || p.y != c.ownPosition_.y || rotation != c.ownRotation_) {
+            if ((p.x != c.ownPosition_.x || p.y != c.ownPosition_.y || rotation != c.ownRotation_) &&
+                IsFinitePose(p, rotation)) {
                 c.ownBody_->SetTransform({p.x, p.y}, rotation * Mathf::Deg2Rad);
                 c.ownPosition_ = {p.x, p.y};
                 c.ownRotation_ = rotation;

@@ -91,6 +91,7 @@ private:
     void Detach(Collider2D& collider);
     Rigidbody2D* NearestBody(const Collider2D& collider) const;
     ShapeFrame FrameOf(const Collider2D& collider) const;
+    void BuildShape(Collider2D& collider, ShapeList& out);
     void CreateFixtures(Collider2D& collider, b2Body& body, const ShapeList& shapes);
     void DestroyFixtures(Collider2D& collider);
     bool UpdateFixtures(Collider2D& collider, const ShapeList& shapes);

@@ -14,6 +14,7 @@
 namespace engine {
 
 using physics_detail::FromB2;
+using physics_detail::IsFinitePose;
 using physics_detail::StaysActive;
 using physics_detail::ToB2;
 
@@ -59,8 +60,14 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     const auto& s = rb.settings_;
     b2BodyDef def;
     def.type = ToB2(s.type);
-    def.position.Set(p.x, p.y);
-    def.angle = rotation * Mathf::Deg2Rad;
+    rb.poseRefused_ = !IsFinitePose(p, rotation);
+    if (rb.poseRefused_) {
+        engine_.log().Warning("Rigidbody2D of '", rb.gameObject().name(),
+                              "': the Transform is not at a finite place; the body starts at the origin");
+    } else {
+        def.position.Set(p.x, p.y);
+        def.angle = rotation * Mathf::Deg2Rad;
+    }
     def.linearVelocity = ToB2(s.velocity);
     def.angularVelocity = s.angularVelocity * Mathf::Deg2Rad;
     def.linearDamping = s.drag;

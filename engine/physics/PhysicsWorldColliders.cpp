@@ -18,6 +18,7 @@
 namespace engine {
 
 using physics_detail::HandleOf;
+using physics_detail::IsFinitePose;
 using physics_detail::ToB2;
 
 namespace {
@@ -60,8 +61,10 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
         const Vector3 p = t.position();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position.Set(p.x, p.y);
-        def.angle = t.rotationZ() * Mathf::Deg2Rad;
+        if (IsFinitePose(p, t.rotationZ())) {  // else at the origin until the Transform is usable
+            def.position.Set(p.x, p.y);
+            def.angle = t.rotationZ() * Mathf::Deg2Rad;
+        }
         body = world_->CreateBody(&def);
         c.ownBody_ = body;
         c.ownPosition_ = {p.x, p.y};
@@ -72,7 +75,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
     RecordChain(c);
     c.frame_ = FrameOf(c);
     ShapeList shapes;
-    c.BuildShape(c.frame_, shapes);
+    BuildShape(c, shapes);
     CreateFixtures(c, *body, shapes);
     if (rb) {
         ApplyMass(*rb);
@@ -102,7 +105,7 @@ void PhysicsWorld::Reshape(Collider2D& c) {
     if (!c.attached_) return;
     c.frame_ = FrameOf(c);
     ShapeList shapes;
-    c.BuildShape(c.frame_, shapes);
+    BuildShape(c, shapes);
     b2Body* body = c.fixtures_[0]->GetBody();
     // In place where the pieces keep their kinds, so lasting contacts (and a body resting on
     // them) carry on; otherwise the pieces are replaced and the touching counts bridge the gap.
@@ -124,10 +127,19 @@ void PhysicsWorld::Retrigger(Collider2D& c) {
     b2Body* body = c.fixtures_[0]->GetBody();
     DestroyFixtures(c);
     ShapeList shapes;
-    c.BuildShape(c.frame_, shapes);
+    BuildShape(c, shapes);
     CreateFixtures(c, *body, shapes);
     if (c.rigidbody_) ApplyMass(*c.rigidbody_);
     body->SetAwake(true);
+}
+
+void PhysicsWorld::BuildShape(Collider2D& c, ShapeList& out) {
+    c.BuildShape(c.frame_, out);
+    if (out.repaired && !c.shapeRepaired_) {
+        engine_.log().Warning("Collider2D of '", c.gameObject().name(),
+                              "': size, offset or scale is not a usable number; the shape was clamped");
+    }
+    c.shapeRepaired_ = out.repaired;
 }
 
 void PhysicsWorld::CreateFixtures(Collider2D& c, b2Body& body, const ShapeList& shapes) {

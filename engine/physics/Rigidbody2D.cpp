@@ -2,11 +2,26 @@
 
 #include <box2d/b2_body.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+
+// A NaN or an infinity handed to Box2D spreads through every body it touches; such values
+// are refused where they come in.
+bool Rigidbody2D::Usable(const char* what, float value) const {
+    if (std::isfinite(value)) return true;
+    if (attached()) engine().log().Warning("Rigidbody2D of '", gameObject().name(), "': ", what, " ", value,
+                                           " is not a finite number; ignored");
+    return false;
+}
+
+bool Rigidbody2D::Usable(const char* what, Vector2 value) const {
+    return Usable(what, value.x) && Usable(what, value.y);
+}
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other) : Component(other), settings_(other.settings_) {
     // A copy of a moving body moves on as the original did at the moment of the copy.
@@ -37,6 +52,7 @@ void Rigidbody2D::SetSimulated(bool value) {
 }
 
 void Rigidbody2D::SetGravityScale(float value) {
+    if (!Usable("gravity scale", value)) return;
     settings_.gravityScale = value;
     if (!body_) return;
     body_->SetGravityScale(value);
@@ -44,16 +60,19 @@ void Rigidbody2D::SetGravityScale(float value) {
 }
 
 void Rigidbody2D::SetDrag(float value) {
+    if (!Usable("drag", value)) return;
     settings_.drag = value < 0 ? 0 : value;
     if (body_) body_->SetLinearDamping(settings_.drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float value) {
+    if (!Usable("angular drag", value)) return;
     settings_.angularDrag = value < 0 ? 0 : value;
     if (body_) body_->SetAngularDamping(settings_.angularDrag);
 }
 
 void Rigidbody2D::SetMass(float value) {
+    if (!Usable("mass", value)) return;
     if (!(value > 0)) {
         if (attached()) engine().log().Warning("Rigidbody2D of '", gameObject().name(), "': mass ", value,
                                                " is not positive; kept ", settings_.mass);
@@ -80,6 +99,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 value) {
+    if (!Usable("velocity", value)) return;
     settings_.velocity = value;
     if (!body_ || body_->GetType() == b2_staticBody) return;
     body_->SetLinearVelocity({value.x, value.y});
@@ -91,6 +111,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!Usable("angular velocity", degreesPerSecond)) return;
     settings_.angularVelocity = degreesPerSecond;
     if (!body_ || body_->GetType() == b2_staticBody) return;
     body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
@@ -108,6 +129,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    if (!Usable("force", force)) return;
     if (!body_ || !settings_.simulated || settings_.type != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse)
         pendingImpulse_ += force;
@@ -116,6 +138,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
+    if (!Usable("position", position)) return;
     if (!body_) return;
     moveTarget_ = position;
     hasMoveTarget_ = true;

@@ -77,6 +77,9 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    bool Usable(const char* what, float value) const;
+    bool Usable(const char* what, Vector2 value) const;
+
     struct Settings {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;
         bool simulated = true;
@@ -110,6 +113,7 @@ private:
     bool hasMoveTarget_ = false;
     bool restoreVelocity_ = false;
     bool rotationBlended_ = false;  // the Transform shows a blended angle
+    bool poseRefused_ = false;      // warned about a Transform at no finite place
 };
 
 }  // namespace engine
