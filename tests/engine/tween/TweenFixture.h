@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ protected:
         return [this, what] { log.push_back(what); };
     }
 
-    engine::Engine engine;
+    // Before the engine, so callbacks heard while the engine shuts down still find them.
     float value = 0;
     std::vector<std::string> log;
+    engine::Engine engine;
 };
