@@ -12,7 +12,8 @@ namespace zuli {
 class ResourceManager;
 
 // The resource manager as the engine's asset source: art, fonts, sounds and templates are
-// read from the bundles by game path.
+// read from the bundles by game path. Read loads a shipped bundle on first use; a remote
+// bundle must have been loaded (LoadAssetAsync) before. Exists answers from the catalogue.
 class BundleAssetSource : public engine::AssetSource {
 public:
     explicit BundleAssetSource(ResourceManager& manager) : manager_(manager) {}
