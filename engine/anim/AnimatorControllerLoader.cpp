@@ -3,10 +3,11 @@
 namespace engine {
 
 TemplateResult<AnimatorControllerPtr> AnimatorControllerLoader::Load(std::string_view path) {
+    if (path.ends_with(".json")) path.remove_suffix(5);
     const std::string key(path);
     if (auto it = cache_.find(key); it != cache_.end()) return TemplateResult<AnimatorControllerPtr>::Ok(it->second);
     if (!assets_) return TemplateResult<AnimatorControllerPtr>::Fail(key + ": no asset source to read controllers from");
-    const auto bytes = assets_->Read(key.ends_with(".json") ? key : key + ".json");
+    const auto bytes = assets_->Read(key + ".json");
     if (!bytes) return TemplateResult<AnimatorControllerPtr>::Fail(key + ": not found");
     ++parseCount_;
     auto result = ParseAnimatorController(

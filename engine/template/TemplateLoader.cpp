@@ -13,6 +13,8 @@ std::string TemplateLoader::AssetPathOf(std::string_view path) {
 }
 
 TemplateResult<TemplatePtr> TemplateLoader::Load(std::string_view path) {
+    // "Prefab/A" and "Prefab/A.json" are one template.
+    if (path.ends_with(".json")) path.remove_suffix(5);
     const std::string key(path);
     if (auto it = cache_.find(key); it != cache_.end()) return TemplateResult<TemplatePtr>::Ok(it->second);
     if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())

@@ -84,6 +84,7 @@ TEST_F(TemplateTest, DescriptionIsParsedOnceAndEachCopyIsItsOwn) {
     auto b = loader.Instantiate(engine, "Prefab/UI/HeadUp");
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(loader.Load("Prefab/UI/HeadUp"));
+    EXPECT_TRUE(loader.Load("Prefab/UI/HeadUp.json"));
     EXPECT_EQ(loader.parseCount(), 1);
     EXPECT_NE(a.value(), b.value());
     // A copy's references stay inside that copy.
