@@ -142,8 +142,9 @@ private:
 };
 
 // A timeline of tweens, intervals and callbacks, driven as one tween. Build it before it starts
-// (the frame after it is made); a tween given to it must be fresh (never stepped, in no other
-// sequence) and from then on belongs to it.
+// (its first step, in the tween phase of the frame it is made in); a tween given to it must be
+// fresh (never stepped, in no other sequence) and from then on belongs to it. Anything else
+// given is ignored.
 class Sequence : public TweenSettings<Sequence> {
 public:
     Sequence() = default;
