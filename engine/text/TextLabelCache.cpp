@@ -9,42 +9,50 @@ namespace engine {
 TextLabelCache::TextLabelCache(FontLibrary& fonts, Renderer& renderer)
     : fonts_(fonts), renderer_(renderer), layouter_(fonts) {}
 
-bool TextLabelCache::Same(const TextLabelRequest& request) const {
+bool TextLabelCache::SameText(const TextLabelRequest& request) const {
     return valid_ && request.text == lastText_ && request.style == lastStyle_ && request.layout == lastLayout_ &&
            request.language == lastLanguage_ && request.richText == lastRichText_;
+}
+
+bool TextLabelCache::Same(const TextLabelRequest& request) const {
+    return SameText(request) && std::max(-1, request.visibleCharacters) == lastVisible_;
 }
 
 void TextLabelCache::Invalidate() { valid_ = false; }
 
 const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
     if (Same(request)) return texture_.get();
-    lastText_.assign(request.text);
-    lastLanguage_.assign(request.language);
-    lastStyle_ = request.style;
-    lastLayout_ = request.layout;
-    lastRichText_ = request.richText;
-    valid_ = true;
     ++renderCount_;
-
-    if (request.richText) {
-        spans_ = ParseRichText(request.text, request.style);
-    } else {
-        spans_.clear();
-        if (!request.text.empty()) spans_.push_back({std::string(request.text), request.style});
+    lastVisible_ = std::max(-1, request.visibleCharacters);
+    // A typewriter step keeps the layout and only draws more of it.
+    if (!SameText(request)) {
+        lastText_.assign(request.text);
+        lastLanguage_.assign(request.language);
+        lastStyle_ = request.style;
+        lastLayout_ = request.layout;
+        lastRichText_ = request.richText;
+        valid_ = true;
+        if (request.richText) {
+            spans_ = ParseRichText(request.text, request.style);
+        } else {
+            spans_.clear();
+            if (!request.text.empty()) spans_.push_back({std::string(request.text), request.style});
+        }
+        layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
     }
-    layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
+
     texture_.reset();
+    if (layout_.width <= 0 || layout_.height <= 0) return nullptr;
     if (renderer_.kind() == RendererKind::Headless) {
         // Nothing is drawn: a pixel-less surface of the right size is all the stub needs.
         const int pad = std::max(0, request.layout.outline);
-        if (layout_.width <= 0 || layout_.height <= 0) return nullptr;
         SurfacePtr stub(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, layout_.width + 2 * pad,
                                                            layout_.height + 2 * pad, 32, 0,
                                                            SDL_PIXELFORMAT_ARGB8888));
         if (stub) texture_ = renderer_.CreateTexture(*stub);
         return texture_.get();
     }
-    SurfacePtr surface = RasteriseText(fonts_, layout_, request.layout);
+    SurfacePtr surface = RasteriseText(fonts_, layout_, request.layout, lastVisible_);
     if (surface) texture_ = renderer_.CreateTexture(*surface);
     return texture_.get();
 }

@@ -15,6 +15,7 @@ struct TextLabelRequest {
     TextLayoutSettings layout;
     std::string_view language;  // picks the font chain
     bool richText = true;       // false: tags are shown as typed
+    int visibleCharacters = -1; // a typewriter's count so far; negative: all
 };
 
 // One label's picture. It is laid out and rasterised again only when its text, style,
@@ -39,6 +40,7 @@ public:
 
 private:
     bool Same(const TextLabelRequest& request) const;
+    bool SameText(const TextLabelRequest& request) const;
 
     FontLibrary& fonts_;
     Renderer& renderer_;
@@ -52,6 +54,7 @@ private:
     TextStyle lastStyle_;
     TextLayoutSettings lastLayout_;
     bool lastRichText_ = true;
+    int lastVisible_ = -1;
     int renderCount_ = 0;
 };
 

@@ -35,7 +35,24 @@ void BlendOver(SDL_Surface& dst, const SDL_Surface& src, int x, int y) {
     }
 }
 
-SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings) {
+namespace {
+
+// The end of the run's bytes after at most budget characters, taking them from budget.
+uint32_t VisibleEnd(const std::string& text, const GlyphRun& run, int& budget) {
+    if (budget < 0) return run.end;
+    uint32_t pos = run.begin;
+    while (pos < run.end && budget > 0) {
+        ++pos;
+        while (pos < run.end && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+        --budget;
+    }
+    return pos;
+}
+
+}  // namespace
+
+SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
+                         int visibleCharacters) {
     if (layout.width <= 0 || layout.height <= 0) return nullptr;
     const int pad = std::max(0, settings.outline);
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, layout.width + 2 * pad, layout.height + 2 * pad, 32,
@@ -44,10 +61,11 @@ SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, con
     SDL_FillRect(canvas.get(), nullptr, 0);
 
     std::string text;
-    const auto draw = [&](const GlyphRun& run, const TextLine& line, TextColor color, int outline, int shift) {
+    const auto draw = [&](const GlyphRun& run, uint32_t end, const TextLine& line, TextColor color, int outline,
+                          int shift) {
         TTF_Font* font = fonts.Font(run.face, run.style.size, run.style.bold, outline);
-        if (!font) return;
-        text.assign(layout.text, run.begin, run.end - run.begin);
+        if (!font || end <= run.begin) return;
+        text.assign(layout.text, run.begin, end - run.begin);
         SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a}));
         if (!glyphs) return;
         if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -57,18 +75,17 @@ SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, con
         const int top = line.y + line.ascent - TTF_FontAscent(fonts.Font(run.face, run.style.size, run.style.bold));
         BlendOver(*canvas, *glyphs, pad + run.x + shift, pad + top + shift);
     };
-    for (const TextLine& line : layout.lines) {
-        for (uint32_t r = 0; r < line.runCount; ++r) {
-            const GlyphRun& run = layout.runs[line.firstRun + r];
-            if (run.begin == run.end) continue;
-            if (pad > 0) draw(run, line, settings.outlineColor, pad, -pad);
-        }
-    }
-    for (const TextLine& line : layout.lines) {
-        for (uint32_t r = 0; r < line.runCount; ++r) {
-            const GlyphRun& run = layout.runs[line.firstRun + r];
-            if (run.begin == run.end) continue;
-            draw(run, line, run.style.color, 0, 0);
+    // Outlines first, all of them, so no outline covers a neighbouring glyph's fill.
+    for (const bool outlinePass : {true, false}) {
+        if (outlinePass && pad == 0) continue;
+        int budget = visibleCharacters;
+        for (const TextLine& line : layout.lines) {
+            for (uint32_t r = 0; r < line.runCount; ++r) {
+                const GlyphRun& run = layout.runs[line.firstRun + r];
+                const uint32_t end = VisibleEnd(layout.text, run, budget);
+                if (outlinePass) draw(run, end, line, settings.outlineColor, pad, -pad);
+                else draw(run, end, line, run.style.color, 0, 0);
+            }
         }
     }
     return canvas;

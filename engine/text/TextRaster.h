@@ -7,8 +7,11 @@ namespace engine {
 
 // Rasterises a laid-out block into a new ARGB8888 surface of its size plus the outline on
 // every side, transparent where nothing is drawn; the block's top-left lands at (outline,
-// outline). Null when the block is empty or SDL runs out of memory.
-SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings);
+// outline). Only the first visibleCharacters characters are drawn when it is not negative, in
+// the places the whole text gives them, as a typewriter shows a line. Null when the block is
+// empty or SDL runs out of memory.
+SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
+                         int visibleCharacters = -1);
 
 // Draws src over dst at (x, y) with straight (not premultiplied) alpha on both sides, as
 // textures made from the result are blended; SDL's own blit would darken every glyph edge.

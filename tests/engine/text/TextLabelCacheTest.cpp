@@ -64,6 +64,7 @@ TEST_F(TextLabelCacheTest, EveryChangeDrawsOnce) {
         {"outline", [](TextLabelRequest& r) { r.layout.outline = 2; }},
         {"language", [](TextLabelRequest& r) { r.language = "ko"; }},
         {"rich text", [](TextLabelRequest& r) { r.richText = false; }},
+        {"typewriter", [](TextLabelRequest& r) { r.visibleCharacters = 3; }},
     };
     int expected = 1;
     for (const auto& change : changes) {

@@ -97,5 +97,33 @@ TEST_F(TextRasterTest, OutlineSurroundsTheGlyphs) {
     EXPECT_NE(seen.find("w~b"), std::string::npos) << seen;
 }
 
+TEST_F(TextRasterTest, TypewriterShowsTheFirstCharactersInPlace) {
+    spans_ = ParseRichText("<color=#FF0000>ab</color>\ncd", TextStyle{});
+    layout_.Build(spans_, fonts_.Chain("en"), {}, result_);
+    const int half = result_.lines[0].height;
+    const auto inkIn = [](const SDL_Surface& s, int y0, int y1) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < s.w; ++x) ink += (Pixel(s, x, y) >> 24) > 128;
+        return ink;
+    };
+    struct Case {
+        int visible;
+        bool firstLine, secondLine;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, false}, {3, true, true}, {-1, true, true}};
+    int previous = -1;
+    for (const auto& c : cases) {
+        auto s = RasteriseText(fonts_, result_, {}, c.visible);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->w, result_.width) << c.visible;  // the block never moves
+        EXPECT_EQ(inkIn(*s, 0, half) > 0, c.firstLine) << c.visible;
+        EXPECT_EQ(inkIn(*s, half, s->h) > 0, c.secondLine) << c.visible;
+        const int ink = inkIn(*s, 0, s->h);
+        EXPECT_GE(ink, previous) << c.visible;
+        previous = ink;
+    }
+}
+
 }  // namespace
 }  // namespace engine
