@@ -24,7 +24,8 @@ public:
             }
         } catch (const std::exception& e) {
             // A throwing factory or setter fails this copy like any other fault.
-            if (error_.empty()) error_ = d.path + ": " + (place_ ? place_->path : d.root.path) + ": " + e.what();
+            if (error_.empty())
+                error_ = (placeIn_ ? placeIn_ : &d)->path + ": " + (place_ ? place_->path : d.root.path) + ": " + e.what();
         }
         return root_;
     }
@@ -95,6 +96,7 @@ private:
         if (!root_) root_ = object;
         if (!root) root = object;
         place_ = &node;
+        placeIn_ = &d;
         if (!node.nested || node.hasActive) object->SetActive(node.active);
         if (!node.nested || node.hasLayer) object->SetLayer(node.layer);
         Transform& t = object->transform();
@@ -119,6 +121,7 @@ private:
 
     void Resolve(const Reference& r) {
         place_ = r.node;
+        placeIn_ = r.description;
         GameObject* target = nullptr;
         if (!r.field->value.isNull) {
             const std::string& path = r.field->value.text;
@@ -135,7 +138,9 @@ private:
 
     Engine& engine_;
     GameObject* root_ = nullptr;
-    const TemplateNode* place_ = nullptr;  // the node being built, for errors thrown inside it
+    // The node being built and its template, for errors thrown inside it.
+    const TemplateNode* place_ = nullptr;
+    const TemplateDescription* placeIn_ = nullptr;
     std::vector<Reference> references_;
     std::string error_;
 };
