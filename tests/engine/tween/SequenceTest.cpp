@@ -178,6 +178,24 @@ TEST_F(SequenceTest, CountInOfScalesFromAGivenStartHoldsInPause) {
     EXPECT_EQ(label.transform().localScale(), Vector3::One());
 }
 
+TEST_F(SequenceTest, GotoDrawsTheTimelineBothWaysWithoutCallbacks) {
+    b = 5;
+    Sequence s = tweens().CreateSequence();
+    s.Append(Linear(a, 1, 1)).AppendCallback(Note("between")).Append(Linear(b, 7, 1).OnStart(Note("b starts")));
+    s.Goto(1.5f);
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_FLOAT_EQ(b, 6);
+    s.Goto(0.5f);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 5);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(s.IsPlaying());
+    s.Play();
+    Frames(8);
+    EXPECT_EQ(log, (std::vector<std::string>{"between"}));  // b started during the Goto
+    EXPECT_FLOAT_EQ(b, 6);
+}
+
 TEST_F(SequenceTest, RefusesTweensThatAreNotFreshAndItself) {
     Tween running = Linear(a, 1, 1);
     Frames(1);
