@@ -150,6 +150,11 @@ const BrokenCase kBrokenCases[] = {
     {"attendance_cycle", "Tables/attendance.txt", "28,1003,80,1003,40", "",
      "attendanceFile: has 27 days, the calendar is a cycle of 28"},
     {"define_key", "Tables/define.txt", "27,60", "", "defineFile: key 27 has no row"},
+    {"booster_dash", "Tables/define.txt", "3,56", "3,58",
+     "defineFile row 3, column Value: the first booster's item must grant the dash skill 4"},
+    {"tutorial_product", "Tables/shop.txt", "1000,2,0,1,300,,0,102,0", "1000,3,0,1,300,,0,102,0",
+     "shopFile row 1000, column type: the tutorial's product must be a costume (2)"},
+    {"tutorial_companion", "Tables/friends.txt", "11,Seahorse", "", "friendsFile: the tutorial's companion 11"},
 };
 
 TEST(ContentCheckTest, BrokenContentIsNamed) {

@@ -79,7 +79,8 @@ void CheckBuiltinStrings(const ContentSource& source, std::vector<TableCheck>& t
     }
     check.loaded = true;
     ContentReport report(tables);
-    CheckStringTable(strings, StartupTextKeys(), report);
+    // Start-up reads only a few keys from it, but it is kept as complete as the table it mirrors.
+    CheckStringTable(strings, ShownTextKeys(), report);
 }
 
 }  // namespace

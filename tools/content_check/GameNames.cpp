@@ -36,10 +36,6 @@ constexpr std::string_view kShownTextKeys[] = {
     "text_tutorial_goal_07", "text_update_app", "text_yes",
 };
 
-constexpr std::string_view kStartupTextKeys[] = {
-    "text_maintenance", "text_update_app", "text_internet_connection", "text_confirm",
-};
-
 constexpr TextArguments kFormatTextKeys[] = {
     {"text_remain_time", 1},     {"text_submarine_no", 1},      {"text_attendance_times", 1},
     {"text_submarine_collectcount", 2}, {"text_friend_reward", 2}, {"text_shop_use_gold", 1},
@@ -60,7 +56,6 @@ constexpr std::string_view kPlayedSoundNames[] = {
 }  // namespace
 
 std::span<const std::string_view> ShownTextKeys() { return kShownTextKeys; }
-std::span<const std::string_view> StartupTextKeys() { return kStartupTextKeys; }
 std::span<const TextArguments> FormatTextKeys() { return kFormatTextKeys; }
 std::span<const std::string_view> PlayedSoundNames() { return kPlayedSoundNames; }
 

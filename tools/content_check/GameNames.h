@@ -32,8 +32,6 @@ struct TextArguments {
 
 // Every text key the program looks up by name; keys named in table cells come on top.
 std::span<const std::string_view> ShownTextKeys();
-// The keys the start-up messages read from the built-in string table.
-std::span<const std::string_view> StartupTextKeys();
 // The keys that are format strings; every other key takes no arguments.
 std::span<const TextArguments> FormatTextKeys();
 // Every sound name the program plays.

@@ -16,6 +16,9 @@ constexpr size_t kMinCostumes = 12;
 constexpr size_t kMinTreasures = 8;
 constexpr int32_t kAttendanceDays = 28;
 constexpr int32_t kWheelPies = 8;
+// Ids the game itself names: the default costume and the tutorial's costume product.
+constexpr int32_t kDefaultCostume = 1;
+constexpr int32_t kTutorialProduct = 1000;
 
 void CheckSkillRef(const TableManager& t, ContentReport& report, const std::string& table, long long row,
                    std::string_view column, int32_t skill) {
@@ -30,6 +33,7 @@ void CheckCostumes(const TableManager& t, ContentReport& report) {
         report.TableError(table, "has " + std::to_string(t.costumelist.Data.size()) + " costumes, needs at least " +
                                      std::to_string(kMinCostumes));
     }
+    if (!t.costumelist.GetRow(kDefaultCostume)) report.TableError(table, "the default costume 1 has no row");
     std::set<int32_t> grades;
     for (const auto& [id, row] : t.costumelist.Data) {
         grades.insert(row.grade);
@@ -90,6 +94,12 @@ void CheckRewards(const TableManager& t, ContentReport& report) {
 
 void CheckShop(const TableManager& t, ContentReport& report) {
     const std::string& table = t.shopList.TableName();
+    const shopRow* tutorial = t.shopList.GetRow(kTutorialProduct);
+    if (!tutorial) {
+        report.TableError(table, "the tutorial's costume product 1000 has no row");
+    } else if (tutorial->type != static_cast<int32_t>(DataTypes::ShopType::Costume)) {
+        report.Error(table, kTutorialProduct, "type", "the tutorial's product must be a costume (2)");
+    }
     for (const auto& [id, row] : t.shopList.Data) {
         if (row.type < 1 || row.type > 3) report.Error(table, id, "type", "unknown shop type " + std::to_string(row.type));
         const bool sold = row.price_type == 1 || row.price_type == 2;

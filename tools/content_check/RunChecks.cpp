@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace {
 using DefineType = defineList::DefineType;
 
 constexpr size_t kMinFriends = 6;
+// Ids the game itself names: the tutorial's companion and the first booster's dash, whose end
+// fades the booster's icon.
+constexpr int32_t kTutorialCompanion = 11;
+constexpr int32_t kBoosterDashSkill = 4;
 // The start clock should be about a minute.
 constexpr int kMinLifeTime = 40;
 constexpr int kMaxLifeTime = 90;
@@ -95,6 +100,10 @@ void CheckTriggers(const TableManager& t, ContentReport& report) {
 }
 
 void CheckFriends(const TableManager& t, ContentReport& report) {
+    if (!t.friendResList.GetRow(kTutorialCompanion)) {
+        report.TableError(t.friendResList.TableName(),
+                          "the tutorial's companion " + std::to_string(kTutorialCompanion) + " has no row");
+    }
     for (const auto& [id, row] : t.friendResList.Data) {
         if (row.res.empty()) report.Error(t.friendResList.TableName(), id, "res", "empty template name");
     }
@@ -166,9 +175,14 @@ void CheckDefine(const TableManager& t, ContentReport& report) {
         const auto item = static_cast<DefineType>(3 + 3 * slot);
         if (value(type) != 1 && value(type) != 2) report.Error(table, row(type), "Value", "booster currency must be 1 or 2");
         if (value(price) <= 0) report.Error(table, row(price), "Value", "booster price must be above 0");
-        if (!t.itemlist.GetRow(value(item))) {
+        const itemRow* boosterItem = t.itemlist.GetRow(value(item));
+        if (!boosterItem) {
             report.Error(table, row(item), "Value",
                          "booster item " + std::to_string(value(item)) + " is not in " + t.itemlist.TableName());
+        } else if (slot == 0 && std::find(boosterItem->skillList.begin(), boosterItem->skillList.end(),
+                                          kBoosterDashSkill) == boosterItem->skillList.end()) {
+            report.Error(table, row(item), "Value",
+                         "the first booster's item must grant the dash skill " + std::to_string(kBoosterDashSkill));
         }
     }
     const int revive = value(DefineType::ReviveType);
