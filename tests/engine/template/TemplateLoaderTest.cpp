@@ -193,4 +193,18 @@ TEST_F(TemplateTest, RenderComponentsTakeTheirFields) {
     EXPECT_EQ(particles->maxParticles, 20);
 }
 
+struct Recorder : Component {
+    std::vector<std::string> order;
+};
+
+TEST_F(TemplateTest, FieldsAreSetInTheOrderWritten) {
+    registry.Register<Recorder>("Recorder")
+        .Field<int>("zeta", [](Recorder& r, int) { r.order.push_back("zeta"); })
+        .Field<int>("alpha", [](Recorder& r, int) { r.order.push_back("alpha"); });
+    Add("Prefab/Order", R"({"components": [{"type": "Recorder", "fields": {"zeta": 1, "alpha": 2}}]})");
+    auto made = loader.Instantiate(engine, "Prefab/Order");
+    ASSERT_TRUE(made) << made.error();
+    EXPECT_EQ(made.value()->GetComponent<Recorder>()->order, (std::vector<std::string>{"zeta", "alpha"}));
+}
+
 }  // namespace
