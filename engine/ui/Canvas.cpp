@@ -58,9 +58,12 @@ void Canvas::RootsInDrawOrder(const Engine& engine, std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : LiveList())
         if (&c->engine() == &engine && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Insertion sort: a handful of canvases, and no buffer to allocate every frame.
+    auto before = [](const Canvas* a, const Canvas* b) {
         return a->sortOrder_ != b->sortOrder_ ? a->sortOrder_ < b->sortOrder_ : a->enableSerial_ < b->enableSerial_;
-    });
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 bool Canvas::isRootCanvas() const {

@@ -109,16 +109,22 @@ Vector2 EventSystem::ToWorld(Vector2 screen, const Canvas* canvas) const {
 }
 
 UiHit EventSystem::HitAndCheck(PointerEventData& p, Vector2 position) {
-    const size_t i = static_cast<size_t>(p.pointerId);
-    Held& held = held_[i];
-    uint8_t& seen = seen_[i];
-    seen = 0;
-    const UiHit hit = raycaster_.Raycast(position, [&](GameObject& go) {
-        if (&go == p.pointerEnter && go.id() == held.enter) seen |= kSeenEnter;
-        if (&go == p.pointerPress && go.id() == held.press) seen |= kSeenPress;
-        if (&go == p.rawPointerPress && go.id() == held.rawPress) seen |= kSeenRawPress;
-        if (&go == p.pointerDrag && go.id() == held.drag) seen |= kSeenDrag;
-    });
+    // Marks which of the objects the pointer holds the walk still finds.
+    struct Check : UiVisitor {
+        const PointerEventData& p;
+        const Held& held;
+        uint8_t seen = 0;
+        Check(const PointerEventData& data, const Held& h) : p(data), held(h) {}
+        void Visit(GameObject& go) override {
+            if (&go == p.pointerEnter && go.id() == held.enter) seen |= kSeenEnter;
+            if (&go == p.pointerPress && go.id() == held.press) seen |= kSeenPress;
+            if (&go == p.rawPointerPress && go.id() == held.rawPress) seen |= kSeenRawPress;
+            if (&go == p.pointerDrag && go.id() == held.drag) seen |= kSeenDrag;
+        }
+    };
+    Check check(p, held_[static_cast<size_t>(p.pointerId)]);
+    const UiHit hit = raycaster_.Raycast(position, &check);
+    const uint8_t seen = check.seen;
     if (!(seen & kSeenEnter)) p.pointerEnter = nullptr;
     if (!(seen & kSeenPress)) p.pointerPress = nullptr;
     if (!(seen & kSeenRawPress)) p.rawPointerPress = nullptr;

@@ -60,7 +60,6 @@ private:
         uint32_t enter = 0, press = 0, rawPress = 0, drag = 0;
     };
     std::array<Held, kMaxPointers> held_{};
-    std::array<uint8_t, kMaxPointers> seen_{};
     float dragThreshold_ = 10;
 };
 

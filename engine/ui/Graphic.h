@@ -27,6 +27,10 @@ struct UiDrawContext {
 // by pointers wherever its rectangle is, even where it is transparent.
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    Graphic(const Graphic& other)
+        : Component(other), color_(other.color_), tint_(other.tint_), raycastTarget_(other.raycastTarget_) {}
+
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     Color tint() const { return tint_; }

@@ -14,10 +14,21 @@ void Image::SetBorder(float left, float bottom, float right, float top) {
     border_[3] = std::max(0.0f, top);
 }
 
-const UiSprite* Image::Resolve(UiDrawContext& context, float pixelHeight) const {
+void Image::SetSpritePath(std::string path) {
+    if (path == spritePath_) return;
+    spritePath_ = std::move(path);
+    handleSource_ = nullptr;
+    handle_ = kNoUiSprite;
+}
+
+const UiSprite* Image::Resolve(UiDrawContext& context, float pixelHeight) {
     if (sprite_) return sprite_;
     if (spritePath_.empty() || !context.sprites) return nullptr;
-    return context.sprites->FindSprite(spritePath_, static_cast<int>(std::ceil(pixelHeight)));
+    if (handleSource_ != context.sprites) {
+        handle_ = context.sprites->Find(spritePath_);
+        handleSource_ = context.sprites;
+    }
+    return context.sprites->Get(handle_, static_cast<int>(std::ceil(pixelHeight)));
 }
 
 void Image::Draw(UiDrawContext& context) {

@@ -13,7 +13,7 @@ namespace engine {
 class Image : public Graphic {
 public:
     const std::string& spritePath() const { return spritePath_; }
-    void SetSpritePath(std::string path) { spritePath_ = std::move(path); }
+    void SetSpritePath(std::string path);
     // A sprite that wins over the path; the caller keeps it alive.
     void SetSprite(const UiSprite* sprite) { sprite_ = sprite; }
     const UiSprite* sprite() const { return sprite_; }
@@ -37,9 +37,11 @@ public:
     void Draw(UiDrawContext& context) override;
 
 private:
-    const UiSprite* Resolve(UiDrawContext& context, float pixelHeight) const;
+    const UiSprite* Resolve(UiDrawContext& context, float pixelHeight);
 
     std::string spritePath_;
+    UiSpriteSource* handleSource_ = nullptr;  // the source handle_ belongs to
+    UiSpriteHandle handle_ = kNoUiSprite;
     const UiSprite* sprite_ = nullptr;
     ImageType type_ = ImageType::Simple;
     ImageFill fill_;

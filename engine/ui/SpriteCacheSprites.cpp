@@ -4,9 +4,13 @@
 
 namespace engine {
 
-const UiSprite* SpriteCacheSprites::FindSprite(std::string_view path, int pixelHeight) {
+UiSpriteHandle SpriteCacheSprites::Find(std::string_view path) {
     const SpriteId id = cache_.Find(path);
-    if (id == kNoSprite) return nullptr;
+    return id == kNoSprite ? kNoUiSprite : id;
+}
+
+const UiSprite* SpriteCacheSprites::Get(UiSpriteHandle id, int pixelHeight) {
+    if (id == kNoUiSprite) return nullptr;
     const Texture* texture = cache_.Get(id, pixelHeight > 0 ? pixelHeight : 1);
     if (!texture) return nullptr;
     const std::optional<PixelSize> native = cache_.NativeSize(id);

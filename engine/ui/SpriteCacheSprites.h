@@ -12,7 +12,8 @@ class SpriteCacheSprites : public UiSpriteSource {
 public:
     explicit SpriteCacheSprites(SpriteCache& cache) : cache_(cache) {}
 
-    const UiSprite* FindSprite(std::string_view path, int pixelHeight) override;
+    UiSpriteHandle Find(std::string_view path) override;
+    const UiSprite* Get(UiSpriteHandle handle, int pixelHeight) override;
 
 private:
     SpriteCache& cache_;

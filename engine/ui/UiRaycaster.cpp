@@ -12,7 +12,7 @@ namespace engine {
 
 UiRaycaster::UiRaycaster(Engine* engine) : engine_(engine) { canvases_.reserve(16); }
 
-UiHit UiRaycaster::Raycast(Vector2 screenPoint, const std::function<void(GameObject&)>& visit) {
+UiHit UiRaycaster::Raycast(Vector2 screenPoint, UiVisitor* visit) {
     UiHit top;
     if (!engine_) return top;
     Canvas::RootsInDrawOrder(*engine_, canvases_);
@@ -27,11 +27,11 @@ UiHit UiRaycaster::Raycast(Vector2 screenPoint, const std::function<void(GameObj
     return top;
 }
 
-void UiRaycaster::Walk(const Transform& t, Vector2 world, bool blocks, bool clipped,
-                       const std::function<void(GameObject&)>& visit, Canvas* canvas, UiHit& best) {
+void UiRaycaster::Walk(const Transform& t, Vector2 world, bool blocks, bool clipped, UiVisitor* visit,
+                       Canvas* canvas, UiHit& best) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy() || go.isDestroyed()) return;
-    if (visit) visit(go);
+    if (visit) visit->Visit(go);
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,6 +11,13 @@ class Engine;
 class GameObject;
 class Graphic;
 class Transform;
+
+// Sees every live UI object a raycast passes.
+class UiVisitor {
+public:
+    virtual ~UiVisitor() = default;
+    virtual void Visit(GameObject& object) = 0;
+};
 
 struct UiHit {
     GameObject* object = nullptr;
@@ -29,11 +35,11 @@ public:
 
     // Screen pixels (y down). visit, when given, sees every live UI object on the way, hit or
     // not, so callers can tell which objects they hold are still there.
-    UiHit Raycast(Vector2 screenPoint, const std::function<void(GameObject&)>& visit = {});
+    UiHit Raycast(Vector2 screenPoint, UiVisitor* visit = nullptr);
 
 private:
-    void Walk(const Transform& t, Vector2 world, bool blocks, bool clipped, const std::function<void(GameObject&)>& visit,
-              Canvas* canvas, UiHit& best);
+    void Walk(const Transform& t, Vector2 world, bool blocks, bool clipped, UiVisitor* visit, Canvas* canvas,
+              UiHit& best);
 
     Engine* engine_;
     std::vector<Canvas*> canvases_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -21,13 +22,19 @@ struct UiSprite {
     bool hasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
 };
 
+using UiSpriteHandle = int32_t;
+inline constexpr UiSpriteHandle kNoUiSprite = -1;
+
 // Where images find their sprites by resource path; the render side's sprite cache serves it.
+// A path is looked up once for a handle, so drawing by handle allocates nothing.
 class UiSpriteSource {
 public:
     virtual ~UiSpriteSource() = default;
-    // The sprite at path as drawn pixelHeight output pixels high (art is rasterised at the
-    // size it is shown); null when there is none. Valid until the next call.
-    virtual const UiSprite* FindSprite(std::string_view path, int pixelHeight) = 0;
+    // kNoUiSprite for an empty path.
+    virtual UiSpriteHandle Find(std::string_view path) = 0;
+    // The sprite as drawn pixelHeight output pixels high (art is rasterised at the size it is
+    // shown); null when its art is missing. Valid until the next call.
+    virtual const UiSprite* Get(UiSpriteHandle handle, int pixelHeight) = 0;
 };
 
 }  // namespace engine
