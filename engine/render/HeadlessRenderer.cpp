@@ -15,7 +15,7 @@ public:
     void Clear(Color) override {}
     void DrawTexture(const Texture&, const QuadDraw&) override { ++stats_.drawCalls; }
     void FillRect(RectF, Color) override { ++stats_.drawCalls; }
-    void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override {
+    void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>, BlendMode) override {
         ++stats_.drawCalls;
     }
     std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface) override {

@@ -209,7 +209,7 @@ void ParticleSystem::Draw(const DrawContext& context) {
         vs.push_back({{at.x - half, at.y + half}, c, {0, 1}});
         for (int d : {0, 1, 2, 0, 2, 3}) is.push_back(first + d);
     }
-    if (!vs.empty()) context.renderer.DrawGeometry(texture, vs, is);
+    if (!vs.empty()) context.renderer.DrawGeometry(texture, vs, is, blend);
 }
 
 }  // namespace engine

@@ -68,6 +68,7 @@ public:
 
     // Picture of one particle; plain squares when empty.
     std::string sprite;
+    BlendMode blend = BlendMode::Alpha;
 
     // Starts a fresh cycle (delay first) unless it is emitting already; particles still in
     // flight from before stay. With

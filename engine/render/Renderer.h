@@ -46,6 +46,9 @@ struct Vertex {
     Vector2 uv;
 };
 
+// Alpha: the usual "over". Additive: colour times alpha added to what is there, for glows.
+enum class BlendMode : uint8_t { Alpha, Additive };
+
 // A textured quad: src in texture pixels (empty: the whole texture), dest on screen, turned by
 // angle degrees clockwise about pivot (0..1 inside dest), then flipped and tinted.
 struct QuadDraw {
@@ -55,6 +58,7 @@ struct QuadDraw {
     Vector2 pivot{0.5f, 0.5f};
     Flip flip = Flip::None;
     Color tint = Color::White();
+    BlendMode blend = BlendMode::Alpha;
 };
 
 struct SurfaceDeleter {
@@ -91,7 +95,7 @@ public:
     // Triangles from vertices taken three indices at a time (or three vertices at a time when
     // indices is empty); texture may be null for plain colour.
     virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
-                              std::span<const int> indices = {}) = 0;
+                              std::span<const int> indices = {}, BlendMode blend = BlendMode::Alpha) = 0;
     // A strip through points, width pixels wide, colour running from start to end along its
     // length. Reuses one buffer: no allocation once it has grown.
     void DrawLineStrip(std::span<const Vector2> points, float width, Color start, Color end);

@@ -13,6 +13,34 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// Switches a draw to additive blending and back: textures and the renderer keep "over" as
+// their resting mode, so every other draw can assume it.
+class BlendScope {
+public:
+    BlendScope(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode mode)
+        : renderer_(renderer), texture_(texture), active_(mode == BlendMode::Additive) {
+        if (!active_) return;
+        if (texture_)
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_ADD);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    }
+    ~BlendScope() {
+        if (!active_) return;
+        if (texture_)
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    BlendScope(const BlendScope&) = delete;
+    BlendScope& operator=(const BlendScope&) = delete;
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_;
+    bool active_;
+};
+
 // Both drawing backends: an SDL renderer over a window, or SDL's software renderer over a
 // surface of our own.
 class SdlRenderer final : public Renderer {
@@ -22,6 +50,7 @@ public:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     ~SdlRenderer() override {
+        if (white_) SDL_DestroyTexture(white_);
         SDL_DestroyRenderer(renderer_);
         if (target_) SDL_FreeSurface(target_);
     }
@@ -47,6 +76,7 @@ public:
         if (c.a == 0) return;
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
+        const BlendScope blend(renderer_, t, quad.blend);
         const SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
         // A negative size is a mirror, as a flipped scale gives.
         RectF d = quad.dest;
@@ -70,14 +100,18 @@ public:
         ++stats_.drawCalls;
     }
 
-    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
-                      std::span<const int> indices) override {
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      BlendMode blendMode) override {
         if (vertices.empty()) return;
         SDL_Texture* t = texture ? texture->native() : nullptr;
+        // The software renderer fills untextured triangles "over" whatever the mode: additive
+        // plain colour goes through a white texel instead.
+        if (!t && blendMode == BlendMode::Additive) t = WhiteTexel();
         if (t) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
         }
+        const BlendScope blend(renderer_, t, blendMode);
         sdlVertices_.resize(vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
             const Vertex& v = vertices[i];
@@ -128,7 +162,19 @@ protected:
     }
 
 private:
+    SDL_Texture* WhiteTexel() {
+        if (!white_) {
+            white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+            if (!white_) return nullptr;
+            const Uint32 pixel = 0xFFFFFFFFu;
+            SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+            SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        }
+        return white_;
+    }
+
     SDL_Renderer* renderer_;
+    SDL_Texture* white_ = nullptr;
     RendererKind kind_;
     SDL_Surface* target_;
     std::vector<SDL_Vertex> sdlVertices_;

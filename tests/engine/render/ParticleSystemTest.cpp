@@ -205,5 +205,36 @@ TEST_F(ParticleTest, DrawsOneBatchWhereTheParticlesAreFadingOut) {
     EXPECT_LT(faded.r, 240);
 }
 
+TEST_F(ParticleTest, AdditiveParticlesBrightenWhatIsBehind) {
+    struct Case {
+        BlendMode blend;
+        const char* sprite;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {BlendMode::Alpha, "", kGreen},
+        {BlendMode::Additive, "", {255, 255, 0, 255}},
+        {BlendMode::Additive, "white.svg", {255, 255, 0, 255}},
+    };
+    SpriteRenderer& behind = AddSprite("red.svg", {0, 0}, {3, 3});
+    behind.sortingLayer = -1;
+    for (const Case& c : cases) {
+        ParticleSystem& ps = AddSystem([&](ParticleSystem& p) {
+            p.startSpeed = 0;
+            p.rateOverTime = 0;
+            p.bursts = {{0, 1}};
+            p.startColor = {0, 1, 0, 1};
+            p.blend = c.blend;
+            p.sprite = c.sprite;
+        });
+        engine.Step(kFrame);
+        const Rgba got = PixelAt(*Frame(), 64, 36);
+        EXPECT_TRUE(Near(got, c.expected, 3)) << static_cast<int>(c.blend) << " " << c.sprite << " " << got;
+        engine.Destroy(ps.gameObject());
+        // The renderer is back to "over" for the next draw.
+        EXPECT_EQ(PixelAt(*Frame(), 64, 36), kRed);
+    }
+}
+
 }  // namespace
 }  // namespace render_test
