@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -158,6 +160,35 @@ TEST_F(TriggerTest, ScaledObjectScalesItsShapes) {
     Step();
     EXPECT_TRUE(box.OverlapPoint({0.9f, 0}));
     EXPECT_FALSE(box.OverlapPoint({0, 1.5f}));
+}
+
+// Far more pairs than the tracker starts with room for: each of 45 trigger bodies piled in
+// one place meets the other 44 and the zone, 1,035 pairs in all.
+TEST_F(TriggerTest, CrowdedPileEntersAndLeavesEveryPairOnce) {
+    constexpr int kBodies = 45;
+    GameObject& zone = StaticBox("zone", {0, 0}, true, {4, 4});
+    std::vector<GameObject*> pile;
+    for (int i = 0; i < kBodies; ++i) {
+        GameObject& g = BoxBody("piled", {0.01f * static_cast<float>(i), 0}, RigidbodyType2D::Dynamic, true);
+        pile.push_back(&g);
+    }
+    const auto spread = [&](float gap) {
+        for (int i = 0; i < kBodies; ++i)
+            pile[static_cast<size_t>(i)]->transform().SetPosition({gap * static_cast<float>(i + 1), gap, 0});
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        spread(0.01f);
+        Step(2);
+        EXPECT_EQ(engine.physics().contactCount(), kBodies * (kBodies - 1) / 2 + kBodies);
+        for (GameObject* g : pile) EXPECT_EQ(LogOf(*g).triggerEnter, round * kBodies);
+        EXPECT_EQ(LogOf(zone).triggerEnter, round * kBodies);
+
+        spread(10);
+        Step();
+        EXPECT_EQ(engine.physics().contactCount(), 0);
+        for (GameObject* g : pile) EXPECT_EQ(LogOf(*g).triggerExit, round * kBodies);
+    }
 }
 
 }  // namespace
