@@ -154,6 +154,11 @@ const BrokenCase kBrokenCases[] = {
      "defineFile row 3, column Value: the first booster's item must grant the dash skill 4"},
     {"tutorial_product", "Tables/shop.txt", "1000,2,0,1,300,,0,102,0", "1000,3,0,1,300,,0,102,0",
      "shopFile row 1000, column type: the tutorial's product must be a costume (2)"},
+    {"closed_volley", "Tables/missile_pattern.txt", "10,0,0,40;50;60", "10,0,0,20;40;60;80",
+     "missile_patternFile row 10, column location: a volley at once must leave 3 neighbouring heights free"},
+    {"treasure_skill_type", "Tables/Treasure.txt", "201,1,Treasure_Compass,text_treasure_01,1,5,101,text_skill_101",
+     "201,1,Treasure_Compass,text_treasure_01,1,5,1,text_skill_101", "TreasureFile row 201, column skill_id: skill 1 is of type 12"},
+    {"unsold_costume", "Tables/shop.txt", "1012,2,0,2,500,,0,114,0", "", "shopFile: costume 14 is sold by no product"},
     {"tutorial_companion", "Tables/friends.txt", "11,Seahorse", "", "friendsFile: the tutorial's companion 11"},
 };
 

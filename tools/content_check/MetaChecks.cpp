@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/DataTypes.h"
+#include "game/data/SkillType.h"
 #include "tools/content_check/CheckHelpers.h"
 #include "tools/content_check/ContentChecks.h"
 #include "tools/content_check/GameNames.h"
@@ -72,6 +73,14 @@ void CheckTreasures(const TableManager& t, ContentReport& report) {
         if (costumeItems.count(id)) report.Error(table, id, "id", "also the item id of a costume");
         if (row.count <= 0) report.Error(table, id, "count", "a treasure needs pieces");
         CheckSkillRef(t, report, table, id, "skill_id", row.skill_id);
+        // The collection sums only these two kinds over completed treasures.
+        const skillRow* skill = row.skill_id > 0 ? t.skilllist.GetRow(row.skill_id) : nullptr;
+        if (skill && skill->type != static_cast<int32_t>(SkillType::Skill_ScoreRate) &&
+            skill->type != static_cast<int32_t>(SkillType::Skill_PlayTimeAdd)) {
+            report.Error(table, id, "skill_id",
+                         "skill " + std::to_string(row.skill_id) + " is of type " + std::to_string(skill->type) +
+                             ", but a treasure only counts score rate (10) or play time (1)");
+        }
         if (row.skill_id > 0 && row.skill_desc.empty()) report.Error(table, id, "skill_desc", "a skill without a description");
     }
 }
@@ -100,6 +109,7 @@ void CheckShop(const TableManager& t, ContentReport& report) {
     } else if (tutorial->type != static_cast<int32_t>(DataTypes::ShopType::Costume)) {
         report.Error(table, kTutorialProduct, "type", "the tutorial's product must be a costume (2)");
     }
+    std::set<int32_t> soldCostumes;
     for (const auto& [id, row] : t.shopList.Data) {
         if (row.type < 1 || row.type > 3) report.Error(table, id, "type", "unknown shop type " + std::to_string(row.type));
         const bool sold = row.price_type == 1 || row.price_type == 2;
@@ -110,10 +120,18 @@ void CheckShop(const TableManager& t, ContentReport& report) {
                          "reward group " + std::to_string(row.reward) + " is not in " + t.rewardList.TableName());
             continue;
         }
-        if (row.type == static_cast<int32_t>(DataTypes::ShopType::Costume) &&
-            first->type != static_cast<int32_t>(DataTypes::RewardType::Costume)) {
+        if (row.type != static_cast<int32_t>(DataTypes::ShopType::Costume)) continue;
+        if (first->type != static_cast<int32_t>(DataTypes::RewardType::Costume)) {
             report.Error(table, id, "reward",
                          "the first reward of group " + std::to_string(row.reward) + " is not a costume");
+        } else {
+            soldCostumes.insert(first->reward_id);
+        }
+    }
+    // Every costume but the one everybody owns must be obtainable.
+    for (const auto& [id, row] : t.costumelist.Data) {
+        if (row.costume_id >= 2 && !soldCostumes.count(id)) {
+            report.TableError(table, "costume " + std::to_string(id) + " is sold by no product");
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/data/SkillType.h"
 #include "tools/content_check/CheckHelpers.h"
@@ -24,6 +25,20 @@ constexpr int kMaxLifeTime = 90;
 
 bool IsHeightKey(int32_t key) { return key >= 10 && key <= 100 && key % 10 == 0; }
 
+// A volley that warns at every height at once must leave the swimmer a way through.
+constexpr int kMinFreeHeights = 3;
+
+int LongestFreeRun(const std::vector<int32_t>& heights) {
+    int longest = 0;
+    int run = 0;
+    for (int32_t key = 10; key <= 100; key += 10) {
+        const bool taken = std::find(heights.begin(), heights.end(), key) != heights.end();
+        run = taken ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 void CheckMissilePatterns(const TableManager& t, ContentReport& report) {
     const std::string& table = t.missilePatternList.TableName();
     std::set<int32_t> types;
@@ -31,6 +46,10 @@ void CheckMissilePatterns(const TableManager& t, ContentReport& report) {
         types.insert(row.type);
         if (row.type < 0 || row.type > 2) report.Error(table, id, "type", "unknown volley type " + std::to_string(row.type));
         if (row.type == 2 && row.missile <= 0) report.Error(table, id, "missile", "an aimed volley needs missiles");
+        if (row.type == 0 && LongestFreeRun(row.Listlocation) < kMinFreeHeights) {
+            report.Error(table, id, "location",
+                         "a volley at once must leave " + std::to_string(kMinFreeHeights) + " neighbouring heights free");
+        }
         for (int32_t key : row.Listlocation) {
             if (!IsHeightKey(key)) {
                 report.Error(table, id, "location", std::to_string(key) + " is not a height key (10, 20, ..., 100)");
