@@ -5,6 +5,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -195,6 +196,10 @@ void PhysicsWorld::Interpolate(float alpha) {
 Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
 
 void PhysicsWorld::SetGravity(Vector2 gravity) {
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
+        engine_.log().Warning("SetGravity: (", gravity.x, ", ", gravity.y, ") is not finite; kept the gravity as it was");
+        return;
+    }
     world_->SetGravity(ToB2(gravity));
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }

@@ -62,6 +62,12 @@ TEST_F(BadNumberTest, BadValuesAreRefusedOrMendedAndTheWorldCarriesOn) {
     }
 }
 
+TEST_F(BadNumberTest, NonFiniteGravityIsRefused) {
+    engine.physics().SetGravity({0, kNaN});
+    EXPECT_EQ(engine.physics().gravity().y, PhysicsWorld::kDefaultGravity.y);
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
 TEST_F(BadNumberTest, ShapeMendedOnceIsReportedOnceNotEveryStep) {
     GameObject& g = StaticBox("spoiled", {0, 0}, true);
     g.transform().SetLocalScale({kNaN, 1, 1});
