@@ -48,9 +48,11 @@ public:
     virtual bool IsMusicPlaying() const = 0;
     virtual void SetMusicVolume(float volume) = 0;
 
-    // kNoChannel when the clip is missing or every channel is busy.
+    // kNoChannel when the clip is missing or every channel is busy. Pitch 2 plays twice as
+    // fast and an octave up.
     virtual AudioChannel PlayEffect(std::string_view clip, AudioGroup group, bool loop, float volume,
-                                    float startSeconds = 0) = 0;
+                                    float startSeconds = 0, float pitch = 1) = 0;
+    virtual void SetPitch(AudioChannel channel, float pitch) = 0;
     virtual void Stop(AudioChannel channel) = 0;
     virtual void Pause(AudioChannel channel, bool paused) = 0;
     // Paused sounds are not playing.

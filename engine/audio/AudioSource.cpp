@@ -30,7 +30,7 @@ void AudioSource::Begin(float startSeconds) {
         musicPlaying_ = d->PlayMusic(clip, loop, volume, startSeconds);
         musicSerial_ = d->musicSerial();
     } else {
-        channel_ = d->PlayEffect(clip, group, loop, volume, startSeconds);
+        channel_ = d->PlayEffect(clip, group, loop, volume, startSeconds, pitch);
     }
 }
 
@@ -76,6 +76,12 @@ void AudioSource::SetVolume(float value) {
     if (!d) return;
     if (channel_ != kNoChannel) d->SetVolume(channel_, volume);
     if (musicPlaying_ && d->musicSerial() == musicSerial_) d->SetMusicVolume(volume);
+}
+
+void AudioSource::SetPitch(float value) {
+    pitch = value;
+    AudioDevice* d = device();
+    if (d && channel_ != kNoChannel) d->SetPitch(channel_, pitch);
 }
 
 void AudioSource::OnEnable() {

@@ -17,7 +17,7 @@ public:
     float volume = 1;
     bool loop = false;
     bool playOnAwake = true;  // plays each time it becomes enabled
-    // Kept for the game to read and set; the mixer plays every clip at its own pitch.
+    // 2 plays twice as fast and an octave up; music always plays at 1.
     float pitch = 1;
 
     // Null: the engine's device.
@@ -33,8 +33,11 @@ public:
     // True from Play (its delay included) until the sound ends or stops; false while paused.
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
-    // Volume now, reaching a sound that is already playing.
+    // The effect or voice channel playing now, kNoChannel for none (and for music).
+    AudioChannel channel() const { return channel_; }
+    // Volume and pitch now, reaching a sound that is already playing.
     void SetVolume(float value);
+    void SetPitch(float value);
 
     void OnEnable() override;
     void Update() override;

@@ -82,8 +82,7 @@ void MixerAudioDevice::ReleaseClip(std::string_view name) {
     auto it = clips_.find(name);
     if (it == clips_.end()) return;
     Clip& clip = it->second;
-    // Channels that start mid-clip play our own view of its samples, which SDL_mixer would
-    // not know to halt when the chunk goes.
+    // Voices read the chunk's samples directly; none may outlive it.
     for (int slot = 0; slot < kChannels; ++slot)
         if (channels_[slot].clip == &clip) {
             Mix_HaltChannel(slot);
@@ -161,37 +160,47 @@ void MixerAudioDevice::SetMusicVolume(float volume) {
     Mix_VolumeMusic(Mix(Effective(AudioGroup::Music, musicVolume_)));
 }
 
+int MixerAudioDevice::FreeSlot() {
+    for (int slot = 0; slot < kChannels; ++slot)
+        if (!Mix_Playing(slot) || channels_[slot].voice.ended()) return slot;
+    return -1;
+}
+
 AudioChannel MixerAudioDevice::PlayEffect(std::string_view name, AudioGroup group, bool loop, float volume,
-                                          float startSeconds) {
+                                          float startSeconds, float pitch) {
     Clip* clip = Find(name, true);
     if (!clip) return kNoChannel;
     Mix_Chunk* chunk = ChunkOf(name, *clip);
     if (!chunk) return kNoChannel;
-    int slot = 0;
-    while (slot < kChannels && Mix_Playing(slot)) ++slot;
-    if (slot == kChannels) {
+    const int slot = FreeSlot();
+    if (slot < 0) {
         lastError_ = "every sound channel is busy";
         return kNoChannel;
     }
+    // A voice that has ended still runs its silent carrier; halting it also drops its hook.
+    Mix_HaltChannel(slot);
+    Mix_UnregisterAllEffects(slot);
     Channel& ch = channels_[slot];
-    Mix_Chunk* play = chunk;
-    if (startSeconds > 0) {
-        const Uint32 frameBytes = static_cast<Uint32>(outputChannels_ * (SDL_AUDIO_BITSIZE(format_) / 8));
-        const Uint32 offset =
-            std::min(chunk->alen, static_cast<Uint32>(startSeconds * static_cast<float>(frequency_)) * frameBytes);
-        ch.part = Mix_Chunk{0, chunk->abuf + offset, chunk->alen - offset, chunk->volume};
-        play = &ch.part;
-    }
     ch.group = group == AudioGroup::Music ? AudioGroup::Effect : group;
     ch.volume = std::clamp(volume, 0.0f, 1.0f);
     ch.clip = clip;
     ++ch.generation;
+    ch.voice.Begin(*chunk, outputChannels_, loop, pitch, std::max(0.0, static_cast<double>(startSeconds)) * frequency_);
+    if (!Mix_RegisterEffect(slot, &MixerVoice::Effect, nullptr, &ch.voice)) {
+        lastError_ = "cannot play sound " + std::string(name) + ": " + Mix_GetError();
+        return kNoChannel;
+    }
     Mix_Volume(slot, Mix(Effective(ch.group, ch.volume)));
-    if (Mix_PlayChannel(slot, play, loop ? -1 : 0) < 0) {
+    if (Mix_PlayChannel(slot, chunk, -1) < 0) {
         lastError_ = "cannot play sound " + std::string(name) + ": " + Mix_GetError();
         return kNoChannel;
     }
     return HandleOf(slot, ch.generation);
+}
+
+void MixerAudioDevice::SetPitch(AudioChannel channel, float pitch) {
+    const int slot = SlotOf(channel);
+    if (slot >= 0) channels_[slot].voice.SetPitch(pitch);
 }
 
 int MixerAudioDevice::SlotOf(AudioChannel channel) const {
@@ -214,7 +223,7 @@ void MixerAudioDevice::Pause(AudioChannel channel, bool paused) {
 
 bool MixerAudioDevice::IsPlaying(AudioChannel channel) const {
     const int slot = SlotOf(channel);
-    return slot >= 0 && Mix_Playing(slot) && !Mix_Paused(slot);
+    return slot >= 0 && Mix_Playing(slot) && !Mix_Paused(slot) && !channels_[slot].voice.ended();
 }
 
 void MixerAudioDevice::SetVolume(AudioChannel channel, float volume) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerVoice.h"
 
 namespace engine {
 
 // Sound through SDL_mixer: music streams from its clip's bytes on the mixer's music channel,
-// effects and voices are decoded once into chunks and mixed on a fixed set of channels. Only
-// one can be open at a time, as SDL_mixer has one output.
+// effects and voices are decoded once into chunks and mixed on a fixed set of channels, each
+// read at its own pitch and start point. Only one can be open at a time, as SDL_mixer has one
+// output.
 class MixerAudioDevice : public AudioDevice {
 public:
     static constexpr int kChannels = 32;
@@ -35,7 +37,8 @@ public:
     void SetMusicVolume(float volume) override;
 
     AudioChannel PlayEffect(std::string_view clip, AudioGroup group, bool loop, float volume,
-                            float startSeconds = 0) override;
+                            float startSeconds = 0, float pitch = 1) override;
+    void SetPitch(AudioChannel channel, float pitch) override;
     void Stop(AudioChannel channel) override;
     void Pause(AudioChannel channel, bool paused) override;
     bool IsPlaying(AudioChannel channel) const override;
@@ -60,13 +63,14 @@ private:
         AudioGroup group = AudioGroup::Effect;
         float volume = 1;
         const Clip* clip = nullptr;
-        Mix_Chunk part{};  // the clip from a start offset on, sharing its samples
+        MixerVoice voice;
     };
 
     explicit MixerAudioDevice(const AssetSource* assets);
     Clip* Find(std::string_view name, bool load);
     Mix_Chunk* ChunkOf(std::string_view name, Clip& clip);
     int SlotOf(AudioChannel channel) const;
+    int FreeSlot();
     int Mix(float level) const;
 
     const AssetSource* assets_;

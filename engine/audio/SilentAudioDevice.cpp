@@ -82,7 +82,7 @@ bool SilentAudioDevice::IsMusicPlaying() const { return music_.active && !music_
 void SilentAudioDevice::SetMusicVolume(float volume) { music_.volume = std::clamp(volume, 0.0f, 1.0f); }
 
 AudioChannel SilentAudioDevice::PlayEffect(std::string_view clip, AudioGroup group, bool loop, float volume,
-                                           float startSeconds) {
+                                           float startSeconds, float pitch) {
     AudioChannel handle = kNoChannel;
     if (LoadClip(clip)) {
         for (int slot = 0; slot < kChannels; ++slot) {
@@ -94,6 +94,7 @@ AudioChannel SilentAudioDevice::PlayEffect(std::string_view clip, AudioGroup gro
             v.clip.assign(clip);
             v.group = group == AudioGroup::Music ? AudioGroup::Effect : group;
             v.volume = std::clamp(volume, 0.0f, 1.0f);
+            v.pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.1f, 4.0f) : 1.0f;
             v.length = clips_.find(clip)->second;
             v.position = 0;
             ++v.generation;
@@ -103,6 +104,7 @@ AudioChannel SilentAudioDevice::PlayEffect(std::string_view clip, AudioGroup gro
         }
     }
     Record("PlayEffect", clip, group, loop, volume, startSeconds, handle);
+    if (recordCalls_) calls_.back().pitch = pitch;
     return handle;
 }
 
@@ -139,6 +141,15 @@ void SilentAudioDevice::SetVolume(AudioChannel channel, float volume) {
     if (Voice* v = Find(channel)) v->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void SilentAudioDevice::SetPitch(AudioChannel channel, float pitch) {
+    if (Voice* v = Find(channel)) v->pitch = std::isfinite(pitch) ? std::clamp(pitch, 0.1f, 4.0f) : 1.0f;
+}
+
+float SilentAudioDevice::Pitch(AudioChannel channel) const {
+    const Voice* v = Find(channel);
+    return v ? v->pitch : 0.0f;
+}
+
 void SilentAudioDevice::StopAll() {
     Record("StopAll", {}, AudioGroup::Effect, false, 0, 0, kNoChannel);
     for (Voice& v : voices_) v.active = false;
@@ -147,7 +158,7 @@ void SilentAudioDevice::StopAll() {
 
 void SilentAudioDevice::Advance(Voice& v, float seconds) {
     if (!v.active || v.paused) return;
-    v.position += seconds;
+    v.position += seconds * v.pitch;
     if (v.length <= 0 || v.position < v.length) return;
     if (v.loop) v.position = std::fmod(v.position, v.length);
     else v.active = false;

@@ -23,6 +23,7 @@ public:
         float volume = 0;
         float startSeconds = 0;
         AudioChannel channel = kNoChannel;
+        float pitch = 1;
     };
 
     explicit SilentAudioDevice(const AssetSource* assets = nullptr) : assets_(assets) {}
@@ -40,7 +41,8 @@ public:
     void SetMusicVolume(float volume) override;
 
     AudioChannel PlayEffect(std::string_view clip, AudioGroup group, bool loop, float volume,
-                            float startSeconds = 0) override;
+                            float startSeconds = 0, float pitch = 1) override;
+    void SetPitch(AudioChannel channel, float pitch) override;
     void Stop(AudioChannel channel) override;
     void Pause(AudioChannel channel, bool paused) override;
     bool IsPlaying(AudioChannel channel) const override;
@@ -55,6 +57,7 @@ public:
     // it plays nothing.
     float EffectiveVolume(AudioChannel channel) const;
     float EffectiveMusicVolume() const;
+    float Pitch(AudioChannel channel) const;
     const std::string& musicClip() const { return music_.clip; }
     int playingCount() const;
 
@@ -74,6 +77,7 @@ private:
         std::string clip;
         AudioGroup group = AudioGroup::Effect;
         float volume = 0;
+        float pitch = 1;
         float position = 0;
         float length = 0;
         uint32_t generation = 0;

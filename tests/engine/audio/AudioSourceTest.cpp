@@ -94,6 +94,19 @@ TEST_F(AudioSourceTest, PlayFromAnOffsetAndPause) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioSourceTest, PitchReachesThePlayingSound) {
+    AudioSource& source = Make("sound/hit.wav", AudioGroup::Effect, false);
+    source.pitch = 2;
+    source.Play();
+    EXPECT_FLOAT_EQ(audio.calls().back().pitch, 2.0f);
+    source.SetPitch(1.5f);
+    EXPECT_FLOAT_EQ(audio.Pitch(source.channel()), 1.5f);
+    audio.Advance(0.6f);  // 0.9 s of a 1 s clip at this pitch
+    EXPECT_TRUE(source.isPlaying());
+    audio.Advance(0.1f);
+    EXPECT_FALSE(source.isPlaying());
+}
+
 TEST_F(AudioSourceTest, MusicBelongsToWhoeverStartedItLast) {
     AudioSource& first = Make("sound_bgm/song.wav", AudioGroup::Music, true, true);
     EXPECT_TRUE(first.isPlaying());
