@@ -197,7 +197,7 @@ Vector2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
 
 void PhysicsWorld::SetGravity(Vector2 gravity) {
     if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
-        engine_.log().Warning("SetGravity: (", gravity.x, ", ", gravity.y, ") is not finite; kept the gravity as it was");
+        engine_.log().Warning("SetGravity: (", gravity.x, ", ", gravity.y, ") is not finite; gravity kept");
         return;
     }
     world_->SetGravity(ToB2(gravity));
