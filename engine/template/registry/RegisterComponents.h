@@ -10,6 +10,10 @@ class AnimatorControllerLoader;
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 // SpriteRenderer, LineRenderer, ParticleSystem and Material.
 void RegisterRenderComponents(ComponentRegistry& registry);
+// RectTransform, Image, RawImage, Text, Button, Toggle, ToggleGroup, ScrollRect,
+// CanvasGroup, Canvas, CanvasScaler and RectMask.
+void RegisterUiComponents(ComponentRegistry& registry);
+void RegisterAudioComponents(ComponentRegistry& registry);
 // The Animator's "controller" field loads through controllers (kept alive by the caller).
 void RegisterAnimComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers);
 

@@ -5,6 +5,8 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterAudioComponents(registry);
     RegisterAnimComponents(registry, controllers);
 }
 
