@@ -21,7 +21,8 @@ class RenderPass;
 
 // The drawing side of one engine: the renderer, the camera, the sprite cache, the world's
 // drawables and the extra passes (UI). Made with an engine, it becomes that engine's render()
-// and draws every frame from the engine's draw hook.
+// and draws every frame from the engine's draw hook (its own; a hook set later replaces it).
+// It must end before its engine does.
 class RenderSystem {
 public:
     // A null renderer (a backend that failed to start) is replaced by a headless one of the
