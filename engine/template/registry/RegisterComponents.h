@@ -6,13 +6,11 @@ class ComponentRegistry;
 class AnimatorControllerLoader;
 
 // Each component folder's types, under the names templates use. The program calls them once
-// at start, before loading templates: RegisterEngineComponents for all of the engine's own.
+// at start, before loading templates: RegisterEngineComponents for these, and the interface's
+// own RegisterUiComponents (engine/ui/RegisterUiComponents.h).
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 // SpriteRenderer, LineRenderer, ParticleSystem and Material.
 void RegisterRenderComponents(ComponentRegistry& registry);
-// RectTransform, Image, RawImage, Text, Button, Toggle, ToggleGroup, ScrollRect,
-// CanvasGroup, Canvas, CanvasScaler and RectMask.
-void RegisterUiComponents(ComponentRegistry& registry);
 void RegisterAudioComponents(ComponentRegistry& registry);
 // The Animator's "controller" field loads through controllers (kept alive by the caller).
 void RegisterAnimComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers);

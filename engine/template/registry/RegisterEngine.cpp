@@ -5,7 +5,6 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry, AnimatorControllerLoader& controllers) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
-    RegisterUiComponents(registry);
     RegisterAudioComponents(registry);
     RegisterAnimComponents(registry, controllers);
 }
