@@ -41,6 +41,11 @@ inline bool CheckRateSet(ContentReport& report, std::string_view table, long lon
     return ok;
 }
 
-inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+inline std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
 
 }  // namespace zuli::content

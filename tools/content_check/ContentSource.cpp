@@ -14,6 +14,7 @@
 #include "game/frame/AssetBundle.h"
 #include "game/frame/BundleCatalog.h"
 #include "game/frame/IgnoreCase.h"
+#include "tools/content_check/CheckHelpers.h"
 
 namespace zuli::content {
 
@@ -142,7 +143,7 @@ ContentSource FolderContent(const std::string& folder) {
     source.hasAsset = [index](const std::string& path) { return index->Has(path); };
     const fs::path builtin = root / kBuiltinFile;
     source.builtinStrings = ReadTextFile(builtin.string());
-    if (!source.builtinStrings) source.builtinError = "no text at \"" + builtin.string() + "\"";
+    if (!source.builtinStrings) source.builtinError = "no text at " + Quoted(builtin.string());
     return source;
 }
 
@@ -156,19 +157,19 @@ std::optional<ContentSource> BundleContent(const std::string& folder, std::strin
         }
     }
     if (catalogPath.empty()) {
-        error = "no shipped catalogue (*" + std::string(kLocalCatalogSuffix) + ") in \"" + folder + "\"";
+        error = "no shipped catalogue (*" + std::string(kLocalCatalogSuffix) + ") in " + Quoted(folder);
         return std::nullopt;
     }
     const std::optional<std::string> bytes = ReadTextFile(catalogPath.string());
     if (!bytes) {
-        error = "cannot read \"" + catalogPath.string() + "\"";
+        error = "cannot read " + Quoted(catalogPath.string());
         return std::nullopt;
     }
     std::string parseError;
     std::optional<BundleCatalogFile> catalog = ParseLocalCatalog(
         std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), parseError);
     if (!catalog) {
-        error = "\"" + catalogPath.string() + "\": " + parseError;
+        error = Quoted(catalogPath.string()) + ": " + parseError;
         return std::nullopt;
     }
     auto shelf = std::make_shared<BundleShelf>(fs::path(folder), std::move(*catalog));
@@ -180,7 +181,7 @@ std::optional<ContentSource> BundleContent(const std::string& folder, std::strin
     };
     source.hasAsset = [shelf](const std::string& path) { return shelf->Has(std::string(kAssetKeyPrefix) + path); };
     source.builtinStrings = shelf->Text(std::string(kAssetKeyPrefix) + std::string(kBuiltinFile));
-    if (!source.builtinStrings) source.builtinError = "the bundles hold no " + std::string(kBuiltinFile);
+    if (!source.builtinStrings) source.builtinError = std::string("the bundles hold no ").append(kBuiltinFile);
     return source;
 }
 
