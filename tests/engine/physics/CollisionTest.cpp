@@ -1,3 +1,7 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -151,6 +155,48 @@ TEST_F(CollisionTest, SolidBarsAtOffsetsCarryTheBody) {
     EXPECT_NEAR(player.transform().position().y, 0.5f - 0.6f + 0.05f, 0.03f);
     EXPECT_EQ(LogOf(player).collisionEnter, 1);
     EXPECT_EQ(LogOf(floor).last, &bottom);
+}
+
+// Replays rest on this: the same scene stepped the same way gives the same poses, bit for bit,
+// and the same contact calls in the same order.
+TEST_F(CollisionTest, SameSceneSameStepsSameOutcome) {
+    struct Run {
+        std::vector<float> poses;
+        std::vector<std::string> calls;
+    };
+    const auto play = [] {
+        Run run;
+        Engine local;
+        GameObject& floor = local.CreateGameObject("floor");
+        floor.AddComponent<BoxCollider2D>().SetSize({20, 1});
+        floor.AddComponent<ContactLog>();
+        std::vector<GameObject*> balls;
+        for (int i = 0; i < 12; ++i) {
+            GameObject& ball = local.CreateGameObject("ball" + std::to_string(i));
+            ball.transform().SetPosition({static_cast<float>(i % 4) * 0.7f - 1, 2 + static_cast<float>(i) * 0.6f, 0});
+            ball.AddComponent<Rigidbody2D>().SetVelocity({static_cast<float>(i % 3) - 1, 0});
+            ball.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+            auto& log = ball.AddComponent<ContactLog>();
+            log.onEnter = [&run, self = &ball](Collider2D& other) {
+                run.calls.push_back(self->name() + ">" + other.gameObject().name());
+            };
+            balls.push_back(&ball);
+        }
+        for (int frame = 0; frame < 150; ++frame) {
+            local.Step(frame % 3 == 0 ? 0.025f : 0.015f);
+            for (GameObject* b : balls) {
+                run.poses.push_back(b->transform().position().x);
+                run.poses.push_back(b->transform().position().y);
+            }
+        }
+        return run;
+    };
+    const Run first = play();
+    const Run second = play();
+    EXPECT_FALSE(first.calls.empty());
+    EXPECT_EQ(first.calls, second.calls);
+    ASSERT_EQ(first.poses.size(), second.poses.size());
+    EXPECT_EQ(std::memcmp(first.poses.data(), second.poses.data(), first.poses.size() * sizeof(float)), 0);
 }
 
 }  // namespace
