@@ -85,9 +85,9 @@ void TweenHandle::SetUpdateOf(bool unscaledTime) {
 void TweenHandle::SetLinkOf(const GameObject* object) {
     TweenRecord* r = manager_ ? manager_->Resolve(index_, generation_) : nullptr;
     if (!r) return;
-    const bool was = r->linked();
+    if (r->link == object) return;
     r->link = object;
-    manager_->linked_ += static_cast<int>(r->linked()) - static_cast<int>(was);
+    manager_->NoteLinked(*r, object);
 }
 
 void TweenHandle::SetTargetOf(const void* target) {

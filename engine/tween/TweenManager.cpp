@@ -10,6 +10,7 @@ namespace engine {
 TweenManager::TweenManager() {
     chunks_.reserve(64);
     active_.reserve(256);
+    linked_.reserve(256);
     free_.reserve(256);
     pendingFree_.reserve(256);
 }
@@ -30,6 +31,7 @@ void TweenManager::Grow() {
     free_.reserve(capacity);
     pendingFree_.reserve(capacity);
     if (active_.capacity() < capacity) active_.reserve(capacity);
+    if (linked_.capacity() < capacity) linked_.reserve(capacity);
     for (uint32_t i = 0; i < kChunk; ++i) chunks_.back()[i].self = first + i;
     for (uint32_t i = kChunk; i-- > 0;) free_.push_back(first + i);
 }
@@ -86,6 +88,10 @@ void TweenManager::FlushFrees() {
     --busy_;
 }
 
+void TweenManager::NoteLinked(const TweenRecord& r, const GameObject* object) {
+    linked_.push_back({object, r.self, r.generation});
+}
+
 TweenRecord* TweenManager::Resolve(uint32_t index, uint32_t generation) {
     if (index >= chunks_.size() * kChunk) return nullptr;
     TweenRecord& r = rec(index);
@@ -129,7 +135,7 @@ Tween TweenManager::MakeTransformTween(TweenKind kind, Transform& transform, Tra
     TweenRecord& r = rec(t.index_);
     r.writes = &transform.gameObject();
     r.target = &transform;
-    ++linked_;
+    NoteLinked(r, r.writes);
     return t;
 }
 
@@ -185,15 +191,23 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (r.alive && r.generation == e.generation && !r.nested()) active_[kept++] = e;
     }
     active_.resize(kept);
+    kept = 0;
+    for (const LinkEntry& e : linked_) {
+        const TweenRecord& r = rec(e.index);
+        if (r.alive && r.generation == e.generation && (r.link == e.object || r.writes == e.object)) linked_[kept++] = e;
+    }
+    linked_.resize(kept);
 }
 
 void TweenManager::OnObjectDestroyed(const GameObject& object) {
-    if (linked_ == 0) return;
+    if (linked_.empty()) return;
     Busy busy(*this);
-    const auto size = static_cast<uint32_t>(chunks_.size() * kChunk);
-    for (uint32_t i = 0; i < size; ++i) {
-        TweenRecord& r = rec(i);
-        if (!r.alive || (r.link != &object && r.writes != &object)) continue;
+    // By index: an OnKill heard here may link new tweens.
+    for (size_t i = 0; i < linked_.size(); ++i) {
+        const LinkEntry e = linked_[i];
+        if (e.object != &object) continue;
+        TweenRecord& r = rec(e.index);
+        if (!r.alive || r.generation != e.generation || (r.link != &object && r.writes != &object)) continue;
         if (r.nested()) {
             r.muted = true;
         } else {
@@ -212,7 +226,6 @@ void TweenManager::KillRecord(TweenRecord& r) {
     ++r.generation;
     ++r.stamp;
     --live_;
-    if (r.linked()) --linked_;
     ReleaseChildren(r);
     pendingFree_.push_back(r.self);
     if (r.onKill && !r.muted) r.onKill();
@@ -227,7 +240,6 @@ void TweenManager::ReleaseChildren(TweenRecord& r) {
             child.alive = false;
             ++child.generation;
             --live_;
-            if (child.linked()) --linked_;
             ReleaseChildren(child);
             pendingFree_.push_back(c);
         }

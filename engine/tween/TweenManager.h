@@ -93,6 +93,11 @@ private:
         uint32_t index;
         uint32_t generation;
     };
+    struct LinkEntry {
+        const GameObject* object;
+        uint32_t index;
+        uint32_t generation;
+    };
     // A point on a tween's timeline: loop index and time in it, or its end, or before its start.
     struct Place {
         int loop = 0;
@@ -134,6 +139,7 @@ private:
                              float duration);
     void Grow();
     void FlushFrees();
+    void NoteLinked(const TweenRecord& r, const GameObject* object);
     void Reset(TweenRecord& r);
 
     // Control, by handle.
@@ -176,9 +182,10 @@ private:
     std::vector<uint32_t> free_;
     std::vector<uint32_t> pendingFree_;
     std::vector<Entry> active_;
+    // Records linked to an object, so a destroyed object is looked up without a walk of the pool.
+    std::vector<LinkEntry> linked_;
     int busy_ = 0;
     int live_ = 0;
-    int linked_ = 0;
     uint32_t shakeSeed_ = 0x5EED5EEDu;
 };
 

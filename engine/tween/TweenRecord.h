@@ -117,7 +117,6 @@ struct TweenRecord {
 
     bool endless() const { return loops < 0; }
     bool nested() const { return parent != kNoTween; }
-    bool linked() const { return link != nullptr || writes != nullptr; }
 };
 
 }  // namespace engine

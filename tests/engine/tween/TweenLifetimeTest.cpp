@@ -70,6 +70,16 @@ TEST_F(TweenTest, LinkedTweenNeverCallsIntoItsDeadObject) {
     EXPECT_EQ(tweens().liveCount(), 0);
 }
 
+TEST_F(TweenTest, OnlyTheLatestLinkCounts) {
+    GameObject& first = engine.CreateGameObject("first");
+    GameObject& second = engine.CreateGameObject("second");
+    Tween t = ToValue(1, 1).SetLink(first).SetLink(second);
+    engine.Destroy(first);
+    EXPECT_TRUE(t.IsActive());
+    engine.Destroy(second);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenTest, NestedTweenOfADeadObjectFallsSilentAndTheSequenceGoesOn) {
     GameObject& doomed = engine.CreateGameObject("doomed");
     GameObject& kept = engine.CreateGameObject("kept");
