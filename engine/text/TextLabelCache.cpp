@@ -46,9 +46,9 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
     if (renderer_.kind() == RendererKind::Headless) {
         // Nothing is drawn: a pixel-less surface of the right size is all the stub needs.
         const int pad = std::max(0, request.layout.outline);
-        SurfacePtr stub(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, layout_.width + 2 * pad,
-                                                           layout_.height + 2 * pad, 32, 0,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+        SurfacePtr stub(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, std::min(layout_.width + 2 * pad, kMaxTextSurface),
+                                                           std::min(layout_.height + 2 * pad, kMaxTextSurface),
+                                                           32, 0, SDL_PIXELFORMAT_ARGB8888));
         if (stub) texture_ = renderer_.CreateTexture(*stub);
         return texture_.get();
     }

@@ -18,7 +18,7 @@ enum CharFlag : uint8_t {
     kNoSplitBefore = 8,  // a mark or conjunct part that stays with the character before it
 };
 
-bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool IsSpace(char32_t cp) { return cp == ' ' || cp == 0x3000; }
 
 bool IsFormat(char32_t cp) {
     return (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF || cp < 0x20;
@@ -105,8 +105,10 @@ void TextLayout::Itemise(std::span<const TextSpan> spans, const std::vector<Font
     for (size_t s = 0; s < spans.size(); ++s) {
         const std::string& text = spans[s].text;
         for (size_t pos = 0; pos < text.size();) {
-            const char32_t cp = utf8::Next(text, pos);
-            if (cp == '\r') continue;
+            char32_t cp = utf8::Next(text, pos);
+            // Fonts draw control characters as boxes; a tab reads as a space.
+            if (cp == '\t') cp = ' ';
+            if (cp < 0x20 && cp != '\n') continue;
             const uint32_t byte = static_cast<uint32_t>(out.text.size());
             if (cp == '\n') {
                 chars_.push_back({byte, static_cast<uint16_t>(s), static_cast<int16_t>(current), kNewline});

@@ -55,7 +55,8 @@ SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, con
                          int visibleCharacters) {
     if (layout.width <= 0 || layout.height <= 0) return nullptr;
     const int pad = std::max(0, settings.outline);
-    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, layout.width + 2 * pad, layout.height + 2 * pad, 32,
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, std::min(layout.width + 2 * pad, kMaxTextSurface),
+                                                     std::min(layout.height + 2 * pad, kMaxTextSurface), 32,
                                                      SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) return nullptr;
     SDL_FillRect(canvas.get(), nullptr, 0);
@@ -64,7 +65,13 @@ SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, con
     const auto draw = [&](const GlyphRun& run, uint32_t end, const TextLine& line, TextColor color, int outline,
                           int shift) {
         TTF_Font* font = fonts.Font(run.face, run.style.size, run.style.bold, outline);
-        if (!font || end <= run.begin) return;
+        const int room = canvas->w - (pad + run.x + shift);
+        if (!font || end <= run.begin || room <= 0 || line.y + pad + shift >= canvas->h) return;
+        if (run.width > room) {
+            // Past the largest picture we make: only about as many characters as fit.
+            int keep = static_cast<int>(static_cast<int64_t>(end - run.begin) * room / run.width) + 8;
+            end = std::min(end, VisibleEnd(layout.text, run, keep));
+        }
         text.assign(layout.text, run.begin, end - run.begin);
         SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a}));
         if (!glyphs) return;

@@ -9,7 +9,10 @@ namespace engine {
 // every side, transparent where nothing is drawn; the block's top-left lands at (outline,
 // outline). Only the first visibleCharacters characters are drawn when it is not negative, in
 // the places the whole text gives them, as a typewriter shows a line. Null when the block is
-// empty or SDL runs out of memory.
+// empty or SDL runs out of memory. A block larger than kMaxTextSurface on a side is cut to it:
+// text from outside (a player's name) must not make a picture of hundreds of megabytes.
+constexpr int kMaxTextSurface = 4096;
+
 SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
                          int visibleCharacters = -1);
 

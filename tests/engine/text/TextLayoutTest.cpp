@@ -42,6 +42,7 @@ TEST_F(TextLayoutTest, BreaksLinesAtSpacesCharactersAndHardBreaks) {
         {"aaa bbb ccc", "aaa bbb", "en", {"aaa bbb", "ccc"}},
         {"aaa   bbb", "aaa", "en", {"aaa", "bbb"}},  // spaces vanish at a wrap
         {"  indented", nullptr, "en", {"  indented"}},
+        {"a\tb\x01" "c", nullptr, "en", {"a bc"}},  // no boxes for control characters
         {"aaa bbb\nccc", "aaa", "en", {"aaa", "bbb", "ccc"}},
         {"<b>aaa</b> <color=#FF0000>bbb</color>", "<b>aaa</b>", "en", {"aaa", "bbb"}},
         {"あいうえお", "あい", "jp", {"あい", "うえ", "お"}},

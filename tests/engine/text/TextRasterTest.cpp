@@ -97,6 +97,17 @@ TEST_F(TextRasterTest, OutlineSurroundsTheGlyphs) {
     EXPECT_NE(seen.find("w~b"), std::string::npos) << seen;
 }
 
+TEST_F(TextRasterTest, HugeTextIsCutToTheLargestPicture) {
+    // A name typed to hurt: a thousand big letters.
+    const std::string text = "<size=400>" + std::string(1000, 'W') + "</size>";
+    auto s = Draw(text.c_str());
+    ASSERT_TRUE(s);
+    EXPECT_GT(result_.width, kMaxTextSurface);
+    EXPECT_EQ(s->w, kMaxTextSurface);
+    EXPECT_LE(s->h, kMaxTextSurface);
+    EXPECT_GT(Solid(*s) >> 24, 0u);
+}
+
 TEST_F(TextRasterTest, TypewriterShowsTheFirstCharactersInPlace) {
     spans_ = ParseRichText("<color=#FF0000>ab</color>\ncd", TextStyle{});
     layout_.Build(spans_, fonts_.Chain("en"), {}, result_);
