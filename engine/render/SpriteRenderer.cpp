@@ -1,14 +1,13 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <cmath>
-
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -71,11 +70,11 @@ void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& tex
                                   Vector2 offset) {
     // The quad's corners after the turn; any point inside is corner + s * across + t * down.
     const RectF& d = quad.dest;
-    const Vector2 pivot{d.x + quad.pivot.x * d.w, d.y + quad.pivot.y * d.h};
+    const Vector2 about{d.x + quad.pivot.x * d.w, d.y + quad.pivot.y * d.h};
     const float r = quad.angle * Mathf::Deg2Rad, c = std::cos(r), sn = std::sin(r);
     auto turn = [&](Vector2 p) {
-        const Vector2 q = p - pivot;
-        return Vector2{pivot.x + q.x * c - q.y * sn, pivot.y + q.x * sn + q.y * c};
+        const Vector2 q = p - about;
+        return Vector2{about.x + q.x * c - q.y * sn, about.y + q.x * sn + q.y * c};
     };
     const Vector2 origin = turn({d.x, d.y});
     const Vector2 across = turn({d.x + d.w, d.y}) - origin;
