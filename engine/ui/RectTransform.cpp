@@ -29,7 +29,7 @@ RectTransform::RectTransform(const RectTransform& other)
 
 void RectTransform::OnCloned(const CloneMap& /*map*/) {
     // The copy may sit under a new parent; it keeps its anchored position there.
-    if (auto* p = parentRect()) lastParentId_ = p->gameObject().id();
+    if (const Transform* p = transform().parent()) lastParentId_ = p->gameObject().id();
     written_ = transform().localPosition().xy();
     dirty_ = true;
     Refresh();
@@ -88,7 +88,9 @@ Vector2 RectTransform::ReferencePoint(const RectF& pr) const {
 
 void RectTransform::PlacePivot(const RectTransform* p) const {
     Transform& t = transform();
-    const uint32_t parentId = p ? p->gameObject().id() : 0;
+    // The parent object, not its rectangle: a parent that gets its RectTransform later (as
+    // templates build) is no move, and the anchored position stays.
+    const uint32_t parentId = t.parent() ? t.parent()->gameObject().id() : 0;
     const Vector2 ref = ReferencePoint(p ? p->rect_ : RectF{});
     Vector3 lp = t.localPosition();
     if (!refreshed_ || parentId != lastParentId_) {

@@ -1,7 +1,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetSource.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -15,6 +21,25 @@
 namespace ui_test {
 namespace {
 
+// Art held in memory under resource paths.
+class MemoryAssets : public AssetSource {
+public:
+    void Put(const std::string& path, const std::string& text) { files_[path] = {text.begin(), text.end()}; }
+    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
+        auto it = files_.find(std::string(path));
+        if (it == files_.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, std::vector<uint8_t>> files_;
+};
+
+// A 100x100 panel: a red frame 20 units wide around a blue centre.
+constexpr const char* kFrameSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+    "<rect width='100' height='100' fill='#ff0000'/><rect x='20' y='20' width='60' height='60' fill='#0000ff'/></svg>";
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };
@@ -25,9 +50,12 @@ protected:
     static constexpr int kWidth = 320, kHeight = 180;
 
     UiRenderTest() : UiTest({kWidth, kHeight}) {
+        assets.Put("Art/frame.svg", kFrameSvg);
+        engine.SetAssets(&assets);
         auto renderer = CreateOffscreenRenderer(kWidth, kHeight);
         EXPECT_NE(renderer, nullptr) << SDL_GetError();
         render = std::make_unique<RenderSystem>(engine, std::move(renderer));
+        render->sprites().SetAssets(&assets);
         pass = std::make_unique<UiRenderPass>(engine);
         pass->AttachTo(*render);
     }
@@ -64,6 +92,7 @@ protected:
         EXPECT_NEAR(got.b, want.b, tolerance) << what;
     }
 
+    MemoryAssets assets;
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<UiRenderPass> pass;
     SurfacePtr frame;
@@ -198,6 +227,37 @@ TEST_F(UiRenderTest, TurnedImageDrawsTurned) {
     Capture();
     ExpectColour(At(640, 440), {255, 0, 0}, "now upright");
     ExpectColour(At(750, 320), {0, 0, 0}, "no longer wide");
+}
+
+TEST_F(UiRenderTest, SpritesDrawSimpleSlicedAndFitted) {
+    // 400x200 at (400, 200); the frame's corners are 20 units.
+    struct Case {
+        ImageType type;
+        bool preserveAspect;
+        Vector2 at;
+        Rgb want;
+        const char* what;
+    };
+    const Case cases[] = {
+        {ImageType::Simple, false, {410, 300}, {255, 0, 0}, "stretched frame, left edge"},
+        {ImageType::Simple, false, {450, 300}, {255, 0, 0}, "stretched frame: the edge grew to 80 units"},
+        {ImageType::Simple, false, {600, 300}, {0, 0, 255}, "stretched centre"},
+        {ImageType::Sliced, false, {410, 300}, {255, 0, 0}, "sliced edge"},
+        {ImageType::Sliced, false, {450, 300}, {0, 0, 255}, "sliced: the edge keeps its 20 units"},
+        {ImageType::Sliced, false, {790, 390}, {255, 0, 0}, "sliced corner"},
+        {ImageType::Sliced, false, {600, 215}, {255, 0, 0}, "sliced bottom edge"},
+        {ImageType::Simple, true, {500, 300}, {0, 0, 255}, "fitted square, its centre"},
+        {ImageType::Simple, true, {700, 300}, {0, 0, 0}, "fitted square leaves the rest empty"},
+    };
+    Image& image = Box("Panel", 400, 200, 400, 200, {1, 1, 1, 1});
+    image.SetSpritePath("Art/frame.svg");
+    image.SetBorder(20, 20, 20, 20);
+    for (const Case& c : cases) {
+        image.SetType(c.type);
+        image.SetPreserveAspect(c.preserveAspect);
+        Capture();
+        ExpectColour(At(c.at.x, c.at.y), c.want, c.what, 40);
+    }
 }
 
 TEST_F(UiRenderTest, MissingSpriteOrTextSystemDrawsNothing) {

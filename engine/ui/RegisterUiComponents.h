@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// The UI's components under the names templates use: RectTransform, Canvas, CanvasScaler,
+// CanvasGroup, Image, RawImage, Text, RectMask, Button, Toggle, ToggleGroup, ScrollRect and
+// EventSystem.
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace engine
