@@ -30,6 +30,7 @@ public:
 
     // Window size in points (for normalised finger positions) and drawable pixels per point.
     void SetWindowSize(int width, int height, float pixelsPerPoint = 1.0f);
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
 
     // True when the event was input; ignored while a replay runs.
     bool HandleSdlEvent(const SDL_Event& event);
