@@ -1,6 +1,7 @@
 #include "engine/render/PixelProbe.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -28,6 +29,24 @@ int CountNear(const SDL_Surface& s, RectI area, Rgba want, int tolerance) {
         for (int x = x0; x < x1; ++x)
             if (Near(PixelAt(s, x, y), want, tolerance)) ++n;
     return n;
+}
+
+int CountDifferent(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
+    if (a.w != b.w || a.h != b.h) return std::max(a.w * a.h, b.w * b.h);
+    auto far = [tolerance](int x, int y) { return (x > y ? x - y : y - x) > tolerance; };
+    int n = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            const Rgba p = PixelAt(a, x, y), q = PixelAt(b, x, y);
+            if (far(p.r, q.r) || far(p.g, q.g) || far(p.b, q.b) || far(p.a, q.a)) ++n;
+        }
+    return n;
+}
+
+SurfacePtr LoadImageRgba(const std::filesystem::path& file) {
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    if (!loaded) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 }  // namespace engine

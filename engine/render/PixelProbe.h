@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #include "engine/render/Renderer.h"
@@ -30,5 +31,12 @@ constexpr bool Near(Rgba a, Rgba b, int tolerance = 8) {
 
 // Pixels of area (clipped to the surface) near want.
 int CountNear(const SDL_Surface& surface, RectI area, Rgba want, int tolerance = 8);
+
+// Pixels that differ by more than tolerance on any channel, alpha included; every pixel of the
+// larger one when the sizes differ. For comparing a frame with a saved one.
+int CountDifferent(const SDL_Surface& a, const SDL_Surface& b, int tolerance = 0);
+
+// A PNG (or any image SDL_image reads) as RGBA32; null with SDL's error set when unreadable.
+SurfacePtr LoadImageRgba(const std::filesystem::path& file);
 
 }  // namespace engine

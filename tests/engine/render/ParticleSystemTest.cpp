@@ -76,6 +76,38 @@ TEST_F(ParticleTest, SameSeedSameParticles) {
     EXPECT_NE(run(7), run(8)) << "lifetimes are drawn from the seeded generator";
 }
 
+TEST(ParticleFrames, SameSeedSameFrameToThePixel) {
+    auto frameAfter = [](uint64_t seed, int frames) {
+        MemoryAssets assets;
+        assets.Put("dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                              "<circle cx='5' cy='5' r='5' fill='#88ccff'/></svg>");
+        EngineConfig config;
+        config.seed = seed;
+        Engine e(config);
+        e.SetAssets(&assets);
+        RenderSystem render(e, CreateOffscreenRenderer(128, 72));
+        e.BuildTree([&]() -> GameObject& {
+            GameObject& o = e.CreateGameObject("bubbles");
+            auto& ps = o.AddComponent<ParticleSystem>();
+            ps.sprite = "dot.svg";
+            ps.startSize = {0.2f, 0.6f};
+            ps.startSpeed = {1, 3};
+            ps.shapeAngle = 360;
+            ps.rateOverTime = 50;
+            ps.gravityModifier = -0.1f;
+            ps.colorOverLifetime = true;
+            return o;
+        });
+        for (int i = 0; i < frames; ++i) e.Step(kFrame);
+        return render.Capture();
+    };
+    SurfacePtr a = frameAfter(3, 90), b = frameAfter(3, 90), c = frameAfter(4, 90);
+    EXPECT_EQ(CountDifferent(*a, *b), 0);
+    EXPECT_GT(CountDifferent(*a, *c), 0);
+    EXPECT_GT(CountNear(*a, {0, 0, 128, 72}, kBlack, 0), 0) << "not a blank or full frame";
+    EXPECT_LT(CountNear(*a, {0, 0, 128, 72}, kBlack, 0), 128 * 72);
+}
+
 TEST_F(ParticleTest, BurstsCapacityStopAndClear) {
     struct Case {
         std::vector<ParticleSystem::Burst> bursts;

@@ -215,12 +215,13 @@ TEST_F(RenderTest, ScreenshotWritesWhatWasDrawn) {
     std::filesystem::create_directories(file.parent_path());
     std::string error;
     ASSERT_TRUE(render->SaveScreenshot(file, &error)) << error;
-    SurfacePtr loaded(IMG_Load(file.string().c_str()));
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr rgba = LoadImageRgba(file);
+    ASSERT_NE(rgba, nullptr) << IMG_GetError();
     ASSERT_EQ(rgba->w, kWidth);
     EXPECT_EQ(PixelAt(*rgba, 84, 26), kRed);
     EXPECT_EQ(PixelAt(*rgba, 10, 10), kBlack);
+    EXPECT_EQ(CountDifferent(*rgba, *Frame()), 0) << "the file holds the frame exactly";
+    EXPECT_EQ(LoadImageRgba(file.parent_path() / "no-such.png"), nullptr);
 
     EXPECT_FALSE(render->SaveScreenshot("/nonexistent-folder/x.png", &error));
     EXPECT_NE(error.find("could not write"), std::string::npos) << error;
