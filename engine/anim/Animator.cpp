@@ -197,14 +197,17 @@ void Animator::ApplyPose() {
         const int frame = clip.FrameAt(stateTime_);
         if (frame >= 0 && (frame != shownFrame_ || s.clip != shownClip_ || skin_ != shownSkin_)) {
             const std::string& path = controller_->SpritePath(skin_, s.clip, frame);
-            if (spriteSetter_) spriteSetter_(path);
-            else if (target_) target_->SetAnimationSprite(path);
-            else if (spriteRenderer_) spriteRenderer_->SetSprite(path);
-            if (spriteSetter_ || target_ || spriteRenderer_) {
-                shownFrame_ = frame;
-                shownClip_ = s.clip;
-                shownSkin_ = skin_;
+            if (spriteSetter_) {
+                spriteSetter_(path);
+            } else if (attached()) {
+                // Found again at each new frame, a few times a second: the sprite may have been
+                // destroyed, replaced or added since the last one.
+                if (AnimationTarget* target = FindTarget()) target->SetAnimationSprite(path);
+                else if (SpriteRenderer* renderer = FindSpriteRenderer()) renderer->SetSprite(path);
             }
+            shownFrame_ = frame;
+            shownClip_ = s.clip;
+            shownSkin_ = skin_;
         }
         if (!clip.curves.empty()) pose = clip.PoseAt(stateTime_);
     }
@@ -299,8 +302,8 @@ void Animator::Advance(float deltaTime) {
         finishedSent_ = true;
         NotifyFinished();
     }
-    // A listener that chose the next state has the last word this frame.
-    if (entered == enterCount_ && controller_) TryTransition();
+    // A listener that chose the next state (or took the controller away) has the last word.
+    if (entered == enterCount_ && controller_ && state_ >= 0) TryTransition();
 }
 
 void Animator::NotifyFinished() {
@@ -328,20 +331,19 @@ void Animator::RemoveStateFinishedListener(int id) {
 
 // --- Lifecycle -----------------------------------------------------------------------------
 
-void Animator::FindTarget() {
+AnimationTarget* Animator::FindTarget() const {
     const GameObject& g = gameObject();
-    target_ = g.GetComponent<AnimationTarget>();
-    if (!target_) target_ = g.GetComponentInChildren<AnimationTarget>(true);
-    if (target_) return;
-    spriteRenderer_ = g.GetComponent<SpriteRenderer>();
-    if (!spriteRenderer_) spriteRenderer_ = g.GetComponentInChildren<SpriteRenderer>(true);
+    if (auto* t = g.GetComponent<AnimationTarget>()) return t;
+    return g.GetComponentInChildren<AnimationTarget>(true);
 }
 
-void Animator::Awake() { FindTarget(); }
+SpriteRenderer* Animator::FindSpriteRenderer() const {
+    const GameObject& g = gameObject();
+    if (auto* r = g.GetComponent<SpriteRenderer>()) return r;
+    return g.GetComponentInChildren<SpriteRenderer>(true);
+}
 
 void Animator::OnEnable() {
-    // A sprite added after this woke is found the next time it is switched on.
-    if (!target_ && !spriteRenderer_) FindTarget();
     // As a pooled copy comes back: from the default state with parameters cleared.
     if (!controller_) return;
     ResetParameters();

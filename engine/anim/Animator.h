@@ -25,8 +25,8 @@ struct AnimatorStateInfo {
 };
 
 // Plays an AnimatorController on its object: the current state's clip sets sprite frames
-// (through a setter, or on the AnimationTarget or else the SpriteRenderer found on the object
-// or below when it wakes) and moves the
+// (through a setter, or on the AnimationTarget or else the SpriteRenderer on the object or
+// below) and moves the
 // object's pose by the clip's curves, added on top of whatever else moves it. Transitions
 // follow parameters and exit times, at most one per frame, any-state ones first. Runs on
 // scaled time (a time scale of 0 holds it), or on unscaled time for menus.
@@ -86,7 +86,6 @@ public:
     // Plays deltaTime seconds (before speeds); Update calls it with the frame's time.
     void Advance(float deltaTime);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -125,10 +124,9 @@ private:
     bool finishedSent_ = false;
     uint32_t enterCount_ = 0;
 
-    void FindTarget();
+    AnimationTarget* FindTarget() const;
+    SpriteRenderer* FindSpriteRenderer() const;
 
-    AnimationTarget* target_ = nullptr;
-    SpriteRenderer* spriteRenderer_ = nullptr;
     std::function<void(const std::string&)> spriteSetter_;
     int shownClip_ = -1, shownFrame_ = -1, shownSkin_ = -1;
     PoseOffset applied_;

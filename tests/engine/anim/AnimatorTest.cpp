@@ -186,6 +186,23 @@ TEST_F(AnimatorTest, DrivesASpriteRendererBelowItWhenThereIsNoTarget) {
     EXPECT_EQ(renderer.sprite(), "Zuli/Default/swim_1");
     Frame();
     EXPECT_EQ(renderer.sprite(), "Zuli/Default/swim_2");
+
+    // The look is swapped for another: the next frame goes to the new sprite.
+    engine.Destroy(body);
+    GameObject& other = engine.CreateGameObject("other", &actor);
+    auto& replacement = other.AddComponent<SpriteRenderer>();
+    Frame();
+    EXPECT_EQ(replacement.sprite(), "Zuli/Default/swim_3");
+}
+
+TEST_F(AnimatorTest, ListenerMaySwapTheController) {
+    animator->AddStateFinishedListener([this](Animator& a, std::string_view) { a.SetController(controller); });
+    look->SetActive(false);  // not live: the new controller waits for the next enable
+    animator->Play("Die");
+    animator->Advance(1);
+    EXPECT_EQ(State(), "");
+    look->SetActive(true);
+    EXPECT_EQ(State(), "Swim");
 }
 
 }  // namespace
