@@ -1,5 +1,6 @@
 #include "engine/ui/UiRenderPass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -19,6 +20,16 @@ namespace {
 
 // UI world (y up) to output pixels (y down).
 Affine2 FlipY(float screenHeight) { return {1, 0, 0, -1, 0, screenHeight}; }
+
+RectF Intersect(const RectF& a, const RectF& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const RectF& a, const RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 RectI ToScreenRect(const RectF& world, float screenHeight) {
     const int x0 = static_cast<int>(std::floor(world.x));
@@ -53,13 +64,13 @@ void UiRenderPass::Draw(Renderer& renderer) {
     Canvas::RootsInDrawOrder(engine_, canvases_);
     for (Canvas* canvas : canvases_) {
         canvas->SetScreenSize(out);
-        DrawTree(canvas->transform(), 1, static_cast<float>(out.height));
+        DrawTree(canvas->transform(), 1, static_cast<float>(out.height), RectF{0, 0, -1, -1});
     }
     if (text_) text_->EndFrame();
     renderer_ = nullptr;
 }
 
-void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight) {
+void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip) {
     const GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     bool clipped = false;
@@ -69,7 +80,9 @@ void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight)
             alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
         } else if (dynamic_cast<const RectMask*>(c.get()) && !clipped) {
             if (const auto* rt = go.GetComponent<RectTransform>()) {
-                renderer_->PushClip(ToScreenRect(rt->worldRect(), screenHeight));
+                const RectF mask = rt->worldRect();
+                clip = clip.w < 0 ? mask : Intersect(clip, mask);
+                renderer_->PushClip(ToScreenRect(mask, screenHeight));
                 clipped = true;
             }
         }
@@ -78,6 +91,8 @@ void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight)
         for (const auto& c : go.components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
+            // A list item scrolled out of its view costs nothing.
+            if (clip.w >= 0 && !Overlaps(clip, graphic->rectTransform().worldRect())) continue;
             UiDrawContext context;
             context.renderer = renderer_;
             context.sprites = sprites_;
@@ -88,7 +103,7 @@ void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight)
             graphic->Draw(context);
             ++drawn_;
         }
-        for (const Transform* child : t.children()) DrawTree(*child, alpha, screenHeight);
+        for (const Transform* child : t.children()) DrawTree(*child, alpha, screenHeight, clip);
     }
     if (clipped) renderer_->PopClip();
 }

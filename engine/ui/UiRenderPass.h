@@ -35,11 +35,12 @@ public:
     // The same without a render system (tools, tests).
     void Draw(Renderer& renderer);
 
-    // Graphics drawn by the last Draw.
+    // Graphics drawn by the last Draw; those wholly outside their mask are skipped.
     int graphicsDrawn() const { return drawn_; }
 
 private:
-    void DrawTree(const Transform& t, float alpha, float screenHeight);
+    // clip: the world rectangle drawing is cut to (w < 0: none).
+    void DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip);
 
     Engine& engine_;
     UiSpriteSource* sprites_ = nullptr;

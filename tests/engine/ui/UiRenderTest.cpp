@@ -146,8 +146,10 @@ TEST_F(UiRenderTest, RectMaskClipsWhatIsBelowIt) {
         {{600, 420}, {0, 0, 0}, "above the viewport"},
         {{100, 100}, {0, 0, 0}, "far outside"},
     };
+    Box("Scrolled away", 2000, 0, 100, 100, kRed, &content.gameObject());
     Capture();
     for (const Case& c : cases) ExpectColour(At(c.at.x, c.at.y), c.want, c.what);
+    EXPECT_EQ(pass->graphicsDrawn(), 4) << "what lies wholly outside its mask is not drawn";
 
     // Off screen, the next frame draws without the clip of the last.
     engine.Destroy(viewport.gameObject());
