@@ -29,7 +29,8 @@ float TweenHandle::Elapsed(bool includeLoops) const {
 float TweenHandle::Duration(bool includeLoops) const {
     TweenRecord* r = manager_ ? manager_->Resolve(index_, generation_) : nullptr;
     if (!r) return 0;
-    if (r->kind == TweenKind::Sequence && !r->started && !r->nested()) manager_->Layout(*r);
+    // Laid out in the order things were added, so only until the whole sequence has started.
+    if (r->kind == TweenKind::Sequence && !manager_->RootOf(*r).started) manager_->Layout(*r);
     if (!includeLoops) return r->duration;
     if (r->endless()) return std::numeric_limits<float>::infinity();
     return r->duration * static_cast<float>(r->loops);

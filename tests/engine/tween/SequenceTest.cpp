@@ -123,6 +123,7 @@ TEST_F(SequenceTest, SequencesNestInsideSequences) {
     Sequence outer = tweens().CreateSequence();
     outer.Append(Linear(a, 1, 0.5f)).Append(inner).AppendCallback(Note("end"));
     EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
+    EXPECT_FLOAT_EQ(inner.Duration(), 1);
     Frames(6);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 0.5f);
