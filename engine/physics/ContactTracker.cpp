@@ -201,7 +201,7 @@ void ContactTracker::Count(b2Contact* contact, int delta) {
     if (!sa || !sb) return;
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     map_.Insert(key, static_cast<uint32_t>(pairs_.size()));
-    pairs_.push_back({key, a, b, 1, trigger, false, false});
+    pairs_.push_back({key, a, b, 1, trigger, 0, false});
     ++sa->pairCount;
     ++sb->pairCount;
 }
@@ -236,7 +236,7 @@ void ContactTracker::Compact() {
 int ContactTracker::contactCount() const {
     int n = 0;
     for (const Pair& p : pairs_)
-        if (!p.removed && p.reported) ++n;
+        if (!p.removed && p.heard != 0) ++n;
     return n;
 }
 
@@ -247,10 +247,7 @@ void ContactTracker::EndContactsOf(uint32_t handle) {
         const Pair p = pairs_[i];
         if (p.removed || (p.a != handle && p.b != handle)) continue;
         RemovePair(i);
-        if (!p.reported) continue;
-        const Event exit = p.trigger ? Event::TriggerExit : Event::CollisionExit;
-        Notify(p.a, p.b, exit, true);
-        Notify(p.b, p.a, exit, true);
+        DeliverExit(p, true);
     }
 }
 
@@ -260,8 +257,7 @@ void ContactTracker::Dispatch() {
         Pair& p = pairs_[i];
         if (p.removed) continue;
         if (p.touching > 0) {
-            if (!p.reported) {
-                p.reported = true;
+            if (p.heard == 0) {
                 Deliver(i, p.trigger ? Event::TriggerEnter : Event::CollisionEnter);
             } else if (p.trigger) {
                 Deliver(i, Event::TriggerStay);
@@ -270,19 +266,26 @@ void ContactTracker::Dispatch() {
         }
         const Pair ended = p;
         RemovePair(i);
-        if (!ended.reported) continue;
-        const Event exit = ended.trigger ? Event::TriggerExit : Event::CollisionExit;
-        Notify(ended.a, ended.b, exit, false);
-        Notify(ended.b, ended.a, exit, false);
+        DeliverExit(ended, false);
     }
     Compact();
 }
 
 void ContactTracker::Deliver(size_t index, Event event) {
+    const bool enter = event == Event::TriggerEnter || event == Event::CollisionEnter;
     const uint32_t a = pairs_[index].a, b = pairs_[index].b;
+    // Marked before the call: a side whose own enter call ends the pair hears the exit too.
+    if (enter) pairs_[index].heard |= kHeardA;
     Notify(a, b, event, false);
-    if (pairs_[index].removed) return;
+    if (pairs_[index].removed) return;  // the other side hears neither enter nor exit
+    if (enter) pairs_[index].heard |= kHeardB;
     Notify(b, a, event, false);
+}
+
+void ContactTracker::DeliverExit(const Pair& ended, bool onlyStayingActive) {
+    const Event exit = ended.trigger ? Event::TriggerExit : Event::CollisionExit;
+    if (ended.heard & kHeardA) Notify(ended.a, ended.b, exit, onlyStayingActive);
+    if (ended.heard & kHeardB) Notify(ended.b, ended.a, exit, onlyStayingActive);
 }
 
 void ContactTracker::Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive) {

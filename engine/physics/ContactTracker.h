@@ -34,8 +34,8 @@ public:
     bool LayersCollide(int a, int b) const { return (masks_[a] >> b) & 1u; }
     void SetLayersCollide(int a, int b, bool collide);
 
-    // Ends every contact of the collider now: exit calls to both sides for contacts already
-    // reported (only to components whose objects stay active), and the pairs are forgotten.
+    // Ends every contact of the collider now: exit calls to the sides that heard the enter
+    // (only to components whose objects stay active), and the pairs are forgotten.
     // The caller then removes the collider's fixtures, whose end reports find nothing.
     void EndContactsOf(uint32_t handle);
     // Enter for new pairs, stay for lasting trigger pairs, exit for pairs that ended.
@@ -63,7 +63,7 @@ private:
         uint32_t a, b;
         int32_t touching;  // fixture contacts touching now
         bool trigger;
-        bool reported;     // enter was delivered
+        uint8_t heard;     // sides told of the enter: kHeardA, kHeardB
         bool removed;
     };
 
@@ -83,6 +83,8 @@ private:
         size_t count_ = 0;
     };
 
+    static constexpr uint8_t kHeardA = 1, kHeardB = 2;
+
     static uint64_t KeyOf(uint32_t a, uint32_t b);
     static uint32_t HandleOf(b2Fixture* fixture);
     const Slot* SlotOf(uint32_t handle) const;
@@ -93,6 +95,8 @@ private:
     void Compact();
     // Calls the event on both sides, stopping when the pair is ended by a call in between.
     void Deliver(size_t index, Event event);
+    // Exit calls for a pair already removed, to the sides that heard its enter.
+    void DeliverExit(const Pair& ended, bool onlyStayingActive);
     void Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive);
     static void NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive);
 

@@ -239,6 +239,50 @@ TEST_F(ContactLifetimeTest, EngineTornDownWithLastingContactsEndsQuietly) {
     EXPECT_LE(exitsHeard, 1);
 }
 
+// The two sides of a pair hear its enter one after the other; when the first one's call ends
+// the pair, the second hears neither the enter nor the exit, so every side's calls balance.
+TEST_F(ContactLifetimeTest, PairEndedInsideAnEnterCallLeavesEverySideBalanced) {
+    struct Case {
+        bool triggerFirst;  // made first, so told first
+        bool triggerActs;   // else the body switches itself off
+        int untoldEnters;   // what the side that did not act hears
+    };
+    const Case cases[] = {{true, true, 0}, {true, false, 1}, {false, false, 0}, {false, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.triggerFirst << c.triggerActs);
+        Engine local;
+        GameObject* trigger = nullptr;
+        GameObject* body = nullptr;
+        const auto makeTrigger = [&] {
+            trigger = &local.CreateGameObject("trigger");
+            trigger->AddComponent<BoxCollider2D>().SetIsTrigger(true);
+            trigger->AddComponent<ContactLog>();
+        };
+        const auto makeBody = [&] {
+            body = &local.CreateGameObject("body");
+            body->AddComponent<Rigidbody2D>().SetGravityScale(0);
+            body->AddComponent<CircleCollider2D>();
+            body->AddComponent<ContactLog>();
+        };
+        if (c.triggerFirst) {
+            makeTrigger();
+            makeBody();
+        } else {
+            makeBody();
+            makeTrigger();
+        }
+        GameObject& actor = c.triggerActs ? *trigger : *body;
+        GameObject& other = c.triggerActs ? *body : *trigger;
+        LogOf(actor).onEnter = [rb = body->GetComponent<Rigidbody2D>()](Collider2D&) { rb->SetSimulated(false); };
+        local.Step(kStep);
+        EXPECT_EQ(LogOf(actor).triggerEnter, 1);
+        EXPECT_EQ(LogOf(actor).triggerExit, 1);
+        EXPECT_EQ(LogOf(other).triggerEnter, c.untoldEnters);
+        EXPECT_EQ(LogOf(other).triggerExit, c.untoldEnters);
+        EXPECT_EQ(local.physics().contactCount(), 0);
+    }
+}
+
 // --- Copies ----------------------------------------------------------------------------------
 
 TEST_F(ContactLifetimeTest, ClonedTreeHasItsOwnBodyAndCollidesLikeTheOriginal) {
