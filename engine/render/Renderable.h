@@ -13,12 +13,16 @@ class SpriteCache;
 class RenderSystem;
 
 // What a world drawable gets to draw with: material is the product of the Material colours on
-// its object and the objects above it, to multiply into everything it draws.
+// its object and the objects above it, to multiply into everything it draws; black is their
+// second tint colour (see Material), black when there is none.
 struct DrawContext {
     Renderer& renderer;
     const Camera& camera;
     SpriteCache& sprites;
     Color material = Color::White();
+    Color black = Color::Black();
+
+    bool hasBlack() const { return black.r > 0 || black.g > 0 || black.b > 0; }
 };
 
 // A component that draws in the world pass. It joins the engine's render system while live

@@ -55,18 +55,18 @@ const std::string& SpriteCache::PathOf(SpriteId id) const {
     return entries_[static_cast<size_t>(id)].path;
 }
 
-const Texture* SpriteCache::Get(SpriteId id, int pixelHeight) {
+const Texture* SpriteCache::Get(SpriteId id, int pixelHeight, SpriteVariant variant) {
     if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
     Entry& e = entries_[static_cast<size_t>(id)];
     if (e.failed) return nullptr;
     const int height = e.svg ? SizeBucket(std::clamp(pixelHeight, 1, kMaxRasterSide)) : 0;
     for (Bucket& b : e.buckets) {
-        if (b.height != height) continue;
+        if (b.height != height || b.variant != variant) continue;
         b.lastUsed = frame_;
         ++stats_.hits;
         return b.texture.get();
     }
-    return Make(e, height);
+    return Make(e, height, variant);
 }
 
 std::optional<PixelSize> SpriteCache::NativeSize(SpriteId id) {
@@ -111,9 +111,36 @@ SurfacePtr SpriteCache::Decode(Entry& e, int height) {
     return surface;
 }
 
-const Texture* SpriteCache::Make(Entry& e, int height) {
+namespace {
+
+// RGBA32 with every colour turned over; alpha stays. Null when SDL cannot convert.
+SurfacePtr Inverted(SDL_Surface& source) {
+    SurfacePtr s(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!s || SDL_LockSurface(s.get()) != 0) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x, p += 4) {
+            p[0] = static_cast<uint8_t>(255 - p[0]);
+            p[1] = static_cast<uint8_t>(255 - p[1]);
+            p[2] = static_cast<uint8_t>(255 - p[2]);
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    return s;
+}
+
+}  // namespace
+
+const Texture* SpriteCache::Make(Entry& e, int height, SpriteVariant variant) {
     SurfacePtr surface = Decode(e, height);
     if (!surface) return nullptr;
+    if (variant == SpriteVariant::Inverted) {
+        surface = Inverted(*surface);
+        if (!surface) {
+            Fail(e, SDL_GetError());
+            return nullptr;
+        }
+    }
     if (!e.native && !e.svg) e.native = PixelSize{surface->w, surface->h};
     std::unique_ptr<Texture> texture = renderer_.CreateTexture(*surface);
     if (!texture) {
@@ -131,6 +158,7 @@ const Texture* SpriteCache::Make(Entry& e, int height) {
     }
     Bucket& b = e.buckets.emplace_back();
     b.height = height;
+    b.variant = variant;
     b.texture = std::move(texture);
     b.lastUsed = frame_;
     return b.texture.get();

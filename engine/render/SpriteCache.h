@@ -20,6 +20,9 @@ class Logger;
 using SpriteId = int32_t;
 inline constexpr SpriteId kNoSprite = -1;
 
+// Plain art, or its colours turned over (1 - rgb, same alpha) for a two-colour tint.
+enum class SpriteVariant : uint8_t { Plain, Inverted };
+
 // Art as textures, read through the asset source by resource path. SVG is rasterised at the
 // pixel height it is drawn at, rounded up to a size bucket so a zoom does not rasterise again
 // every frame; PNG has one texture at its own size. A path that cannot be read is remembered
@@ -53,8 +56,10 @@ public:
 
     // The texture to draw id at pixelHeight output pixels; null when the art is missing.
     // Valid until the next frame's Get of the same id.
-    const Texture* Get(SpriteId id, int pixelHeight);
-    const Texture* Get(std::string_view path, int pixelHeight) { return Get(Find(path), pixelHeight); }
+    const Texture* Get(SpriteId id, int pixelHeight, SpriteVariant variant = SpriteVariant::Plain);
+    const Texture* Get(std::string_view path, int pixelHeight, SpriteVariant variant = SpriteVariant::Plain) {
+        return Get(Find(path), pixelHeight, variant);
+    }
     // The art's own size in pixels (an SVG's width and height), null when missing.
     std::optional<PixelSize> NativeSize(SpriteId id);
 
@@ -73,6 +78,7 @@ public:
 private:
     struct Bucket {
         int height = 0;  // 0: the art's own size
+        SpriteVariant variant = SpriteVariant::Plain;
         std::unique_ptr<Texture> texture;
         uint64_t lastUsed = 0;
     };
@@ -84,7 +90,7 @@ private:
         std::vector<Bucket> buckets;
     };
 
-    const Texture* Make(Entry& entry, int height);
+    const Texture* Make(Entry& entry, int height, SpriteVariant variant);
     SurfacePtr Decode(Entry& entry, int height);
     void Fail(Entry& entry, std::string_view why);
 

@@ -60,10 +60,24 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     quad.tint = tint;
     const Vector2 offset{mainTextureOffset.x - std::floor(mainTextureOffset.x),
                          mainTextureOffset.y - std::floor(mainTextureOffset.y)};
+    DrawQuad(context, *texture, quad, offset);
+    if (!context.hasBlack()) return;
+    // The second tint colour: the turned-over picture added on top, so it lands where the
+    // picture is dark and fades with the sprite.
+    const Texture* inverted =
+        context.sprites.Get(id_, static_cast<int>(std::ceil(std::fabs(h))), SpriteVariant::Inverted);
+    if (!inverted) return;
+    quad.tint = {context.black.r, context.black.g, context.black.b, tint.a};
+    quad.blend = BlendMode::Additive;
+    DrawQuad(context, *inverted, quad, offset);
+}
+
+void SpriteRenderer::DrawQuad(const DrawContext& context, const Texture& texture, const QuadDraw& quad,
+                              Vector2 offset) {
     if (offset.x > 0 || offset.y > 0)
-        DrawScrolled(context, *texture, quad, offset);
+        DrawScrolled(context, texture, quad, offset);
     else
-        context.renderer.DrawTexture(*texture, quad);
+        context.renderer.DrawTexture(texture, quad);
 }
 
 void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad,
@@ -110,7 +124,7 @@ void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& tex
         }
     }
     context.renderer.DrawGeometry(&texture, std::span<const Vertex>(v.data(), nv),
-                                  std::span<const int>(indices.data(), ni));
+                                  std::span<const int>(indices.data(), ni), quad.blend);
 }
 
 SpriteRenderer::Bounds SpriteRenderer::bounds() {

@@ -51,6 +51,7 @@ public:
 
 private:
     void DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad, Vector2 offset);
+    void DrawQuad(const DrawContext& context, const Texture& texture, const QuadDraw& quad, Vector2 offset);
 
     static constexpr SpriteId kUnresolved = -2;
     std::string sprite_;

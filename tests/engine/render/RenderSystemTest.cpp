@@ -140,6 +140,38 @@ TEST_F(RenderTest, TintAlphaAndMaterialsMultiply) {
     EXPECT_EQ(PixelAt(*Frame(), 64, 36), kWhite);
 }
 
+TEST_F(RenderTest, SecondTintColourLandsWhereThePictureIsDark) {
+    struct Case {
+        Color spriteColor;
+        Color parentBlack, ownBlack;
+        Vector2 offset;
+        Rgba expected;
+    };
+    const Color none = Color::Black(), white = Color::White();
+    const Case cases[] = {
+        {white, none, none, {}, {128, 128, 128, 255}},
+        {white, none, white, {}, kWhite},                          // a hit flash
+        {white, none, {1, 0, 0, 1}, {}, {255, 128, 128, 255}},
+        {{1, 0, 0, 1}, none, white, {}, {255, 127, 127, 255}},
+        {{1, 1, 1, 0.5f}, none, white, {}, {128, 128, 128, 255}},  // both halves fade with the sprite
+        {white, {0.5f, 0, 0, 1}, {0.5f, 0, 0, 1}, {}, {255, 128, 128, 255}},
+        {white, none, white, {0.3f, 0}, kWhite},                   // a scrolled picture too
+    };
+    assets.Put("grey.svg", SolidSvg("#808080"));
+    GameObject& parent = engine.CreateGameObject("parent");
+    auto& parentMaterial = parent.AddComponent<Material>();
+    SpriteRenderer& sprite = AddSprite("grey.svg", {0, 0}, {1, 1}, &parent);
+    auto& ownMaterial = sprite.gameObject().AddComponent<Material>();
+    for (const Case& c : cases) {
+        sprite.color = c.spriteColor;
+        sprite.mainTextureOffset = c.offset;
+        parentMaterial.black = c.parentBlack;
+        ownMaterial.black = c.ownBlack;
+        const Rgba got = PixelAt(*Frame(), 64, 36);
+        EXPECT_TRUE(Near(got, c.expected, 3)) << got << " want " << c.expected;
+    }
+}
+
 TEST_F(RenderTest, OnlyLiveDrawablesDraw) {
     SpriteRenderer& sprite = AddSprite("red.svg", {0, 0});
     EXPECT_EQ(render->drawableCount(), 1u);
