@@ -17,9 +17,14 @@ void AudioDevice::SetMute(bool muted) {
     ApplyVolumes();
 }
 
+void AudioDevice::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolumes();
+}
+
 float AudioDevice::Effective(AudioGroup group, float volume) const {
     if (muted_) return 0;
-    return std::clamp(volume, 0.0f, 1.0f) * groupVolume(group);
+    return std::clamp(volume, 0.0f, 1.0f) * groupVolume(group) * masterVolume_;
 }
 
 std::unique_ptr<AudioDevice> OpenAudioDevice(const AssetSource* assets, std::string* error) {

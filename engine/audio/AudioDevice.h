@@ -23,8 +23,8 @@ constexpr AudioChannel kNoChannel = -1;
 
 // Where sounds go. Clips are found by name (a resource path such as "sound/Eff_Goal.wav"),
 // read through the asset source on first use or added from bytes, and kept for later plays.
-// Volumes are 0..1; what a channel plays at is its own volume times its group's, or nothing
-// while muted.
+// Volumes are 0..1; what a channel plays at is its own volume times its group's times the
+// master volume, or nothing while muted.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -64,6 +64,9 @@ public:
     float groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<size_t>(group)]; }
     void SetMute(bool muted);
     bool muted() const { return muted_; }
+    // The listener's volume over every group, 1 unless set.
+    void SetMasterVolume(float volume);
+    float masterVolume() const { return masterVolume_; }
 
     const std::string& lastError() const { return lastError_; }
     // Counts music starts, so whoever started the music can tell it is still theirs.
@@ -82,6 +85,7 @@ protected:
 private:
     std::array<float, kAudioGroups> groupVolumes_{1, 1, 1};
     bool muted_ = false;
+    float masterVolume_ = 1;
 };
 
 // The SDL_mixer device, or the silent one when no sound device opens (the reason in *error).

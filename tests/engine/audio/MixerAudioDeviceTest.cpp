@@ -86,6 +86,8 @@ TEST_F(MixerAudioDeviceTest, VolumesReachTheMixer) {
     EXPECT_EQ(audio->MixerVolume(voice), 0);
     audio->SetMute(false);
     EXPECT_EQ(audio->MixerVolume(voice), 32);
+    audio->SetMasterVolume(0.5f);
+    EXPECT_EQ(audio->MixerVolume(voice), 16);
     EXPECT_EQ(audio->MixerVolume(kNoChannel), -1);
 }
 
