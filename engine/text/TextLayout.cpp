@@ -111,7 +111,7 @@ void TextLayout::Itemise(std::span<const TextSpan> spans, const std::vector<Font
             if (cp < 0x20 && cp != '\n') continue;
             const uint32_t byte = static_cast<uint32_t>(out.text.size());
             if (cp == '\n') {
-                chars_.push_back({byte, static_cast<uint16_t>(s), static_cast<int16_t>(current), kNewline});
+                chars_.push_back({byte, static_cast<uint32_t>(s), static_cast<int16_t>(current), kNewline});
                 out.text += '\n';
                 previous = 0;
                 continue;
@@ -123,7 +123,7 @@ void TextLayout::Itemise(std::span<const TextSpan> spans, const std::vector<Font
             if ((IsCjk(cp) || IsCjk(previous)) && previous != 0 && !NoBreakBefore(cp) && !NoBreakAfter(previous))
                 flags |= kBreakBefore;
             if (IsMark(cp) || previous == 0x094D || previous == 0x200D) flags |= kNoSplitBefore;
-            chars_.push_back({byte, static_cast<uint16_t>(s), static_cast<int16_t>(face), flags});
+            chars_.push_back({byte, static_cast<uint32_t>(s), static_cast<int16_t>(face), flags});
             utf8::Append(out.text, cp);
             current = face;
             previous = cp;

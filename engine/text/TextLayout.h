@@ -74,7 +74,7 @@ public:
 private:
     struct Char {
         uint32_t byte;
-        uint16_t span;
+        uint32_t span;
         int16_t face;
         uint8_t flags;
     };

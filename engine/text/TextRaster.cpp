@@ -79,7 +79,8 @@ SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, con
             glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!glyphs) return;
         // Runs of different sizes share the line's baseline.
-        const int top = line.y + line.ascent - TTF_FontAscent(fonts.Font(run.face, run.style.size, run.style.bold));
+        TTF_Font* plain = fonts.Font(run.face, run.style.size, run.style.bold);
+        const int top = line.y + line.ascent - (plain ? TTF_FontAscent(plain) : line.ascent);
         BlendOver(*canvas, *glyphs, pad + run.x + shift, pad + top + shift);
     };
     // Outlines first, all of them, so no outline covers a neighbouring glyph's fill.
