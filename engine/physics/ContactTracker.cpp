@@ -272,41 +272,48 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::Deliver(size_t index, Event event) {
-    const bool enter = event == Event::TriggerEnter || event == Event::CollisionEnter;
     const uint32_t a = pairs_[index].a, b = pairs_[index].b;
-    // Marked before the call: a side whose own enter call ends the pair hears the exit too.
-    if (enter) pairs_[index].heard |= kHeardA;
-    Notify(a, b, event, false);
-    if (pairs_[index].removed) return;  // the other side hears neither enter nor exit
-    if (enter) pairs_[index].heard |= kHeardB;
-    Notify(b, a, event, false);
+    Notify(a, b, event, false, index, 0, kOwnA);
+    if (Ended(index)) return;  // the other side hears neither enter nor exit
+    Notify(b, a, event, false, index, 0, kOwnB);
 }
 
 void ContactTracker::DeliverExit(const Pair& ended, bool onlyStayingActive) {
     const Event exit = ended.trigger ? Event::TriggerExit : Event::CollisionExit;
-    if (ended.heard & kHeardA) Notify(ended.a, ended.b, exit, onlyStayingActive);
-    if (ended.heard & kHeardB) Notify(ended.b, ended.a, exit, onlyStayingActive);
+    Notify(ended.a, ended.b, exit, onlyStayingActive, kEndedPair, ended.heard, kOwnA);
+    Notify(ended.b, ended.a, exit, onlyStayingActive, kEndedPair, ended.heard, kOwnB);
 }
 
-void ContactTracker::Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive) {
+void ContactTracker::Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive, size_t pair,
+                            uint8_t heard, uint8_t ownBit) {
+    const uint8_t bodyBit = static_cast<uint8_t>(ownBit << 1);
+    const bool enter = event == Event::TriggerEnter || event == Event::CollisionEnter;
+    const bool exit = pair == kEndedPair;
     Collider2D* me = Resolve(self);
     Collider2D* them = Resolve(other);
     if (!me || !them) return;
     GameObject& own = me->gameObject();
-    NotifyObject(own, *them, event, onlyStayingActive);
+    // Marked before the call: an object whose own enter call ends the pair hears the exit too.
+    if (enter) pairs_[pair].heard |= ownBit;
+    if (!exit || (heard & ownBit)) NotifyObject(own, *them, event, onlyStayingActive, pair);
     // The body's object hears about the contacts of colliders on its children too.
     me = Resolve(self);
     them = Resolve(other);
-    if (!me || !them) return;
-    if (Rigidbody2D* body = me->attachedRigidbody(); body && &body->gameObject() != &own)
-        NotifyObject(body->gameObject(), *them, event, onlyStayingActive);
+    if (!me || !them || Ended(pair)) return;
+    Rigidbody2D* body = me->attachedRigidbody();
+    if (!body || &body->gameObject() == &own) return;
+    if (enter) pairs_[pair].heard |= bodyBit;
+    if (!exit || (heard & bodyBit)) NotifyObject(body->gameObject(), *them, event, onlyStayingActive, pair);
 }
 
-void ContactTracker::NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive) {
+void ContactTracker::NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive,
+                                  size_t pair) {
     if (onlyStayingActive && !StaysActive(object)) return;
     const auto& components = object.components();
     const size_t count = components.size();  // components added by a callback hear the next one
     for (size_t i = 0; i < count && i < components.size(); ++i) {
+        // A call that ended the pair has already sent the exits: no enter or stay after them.
+        if (Ended(pair)) return;
         Component* c = components[i].get();
         if (!c->isActiveAndEnabled()) continue;
         switch (event) {

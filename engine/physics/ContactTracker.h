@@ -34,7 +34,7 @@ public:
     bool LayersCollide(int a, int b) const { return (masks_[a] >> b) & 1u; }
     void SetLayersCollide(int a, int b, bool collide);
 
-    // Ends every contact of the collider now: exit calls to the sides that heard the enter
+    // Ends every contact of the collider now: exit calls to the objects that heard the enter
     // (only to components whose objects stay active), and the pairs are forgotten.
     // The caller then removes the collider's fixtures, whose end reports find nothing.
     void EndContactsOf(uint32_t handle);
@@ -63,7 +63,7 @@ private:
         uint32_t a, b;
         int32_t touching;  // fixture contacts touching now
         bool trigger;
-        uint8_t heard;     // sides told of the enter: kHeardA, kHeardB
+        uint8_t heard;     // objects told of the enter: kOwnA, kBodyA, kOwnB, kBodyB
         bool removed;
     };
 
@@ -83,7 +83,9 @@ private:
         size_t count_ = 0;
     };
 
-    static constexpr uint8_t kHeardA = 1, kHeardB = 2;
+    // Per side, the collider's own object and, when the collider sits below its body, the
+    // body's object; the body bit is the own bit shifted by one.
+    static constexpr uint8_t kOwnA = 1, kBodyA = 2, kOwnB = 4, kBodyB = 8;
 
     static uint64_t KeyOf(uint32_t a, uint32_t b);
     static uint32_t HandleOf(b2Fixture* fixture);
@@ -95,10 +97,16 @@ private:
     void Compact();
     // Calls the event on both sides, stopping when the pair is ended by a call in between.
     void Deliver(size_t index, Event event);
-    // Exit calls for a pair already removed, to the sides that heard its enter.
+    // Exit calls for a pair already removed, to the objects that heard its enter.
     void DeliverExit(const Pair& ended, bool onlyStayingActive);
-    void Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive);
-    static void NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive);
+    // Tells one side's objects. pair: the live pair an enter or stay is about, whose calls stop
+    // once one of them ends it; an enter marks each object in it before telling it. An exit
+    // (pair kEndedPair) goes only to the objects marked in heard.
+    static constexpr size_t kEndedPair = ~size_t{0};
+    void Notify(uint32_t self, uint32_t other, Event event, bool onlyStayingActive, size_t pair, uint8_t heard,
+                uint8_t ownBit);
+    void NotifyObject(GameObject& object, Collider2D& other, Event event, bool onlyStayingActive, size_t pair);
+    bool Ended(size_t pair) const { return pair != kEndedPair && pairs_[pair].removed; }
 
     Logger& log_;
     std::vector<Slot> slots_;

@@ -283,6 +283,27 @@ TEST_F(ContactLifetimeTest, PairEndedInsideAnEnterCallLeavesEverySideBalanced) {
     }
 }
 
+TEST_F(ContactLifetimeTest, PairEndedByAChildColliderBeforeItsBodyHeardLeavesTheBodyUntouched) {
+    GameObject& trigger = StaticBox("trigger", {0, 0}, true);
+    GameObject& actor = Object("actor", {0, 0});
+    auto& rb = actor.AddComponent<Rigidbody2D>();
+    rb.SetGravityScale(0);
+    actor.AddComponent<ContactLog>();
+    GameObject& look = engine.CreateGameObject("look", &actor);
+    look.AddComponent<CircleCollider2D>();
+    auto& lookLog = look.AddComponent<ContactLog>();
+    auto& lateSibling = look.AddComponent<ContactLog>();
+    lookLog.onEnter = [&rb](Collider2D&) { rb.SetSimulated(false); };
+    Step();
+    EXPECT_EQ(lookLog.triggerEnter, 1);
+    EXPECT_EQ(lookLog.triggerExit, 1);
+    EXPECT_EQ(lateSibling.triggerEnter, 0) << "no enter after the exit";
+    EXPECT_EQ(LogOf(actor).triggerEnter, 0);
+    EXPECT_EQ(LogOf(actor).triggerExit, 0);
+    EXPECT_EQ(LogOf(trigger).triggerEnter, 1) << "told first";
+    EXPECT_EQ(LogOf(trigger).triggerExit, 1);
+}
+
 // --- Copies ----------------------------------------------------------------------------------
 
 TEST_F(ContactLifetimeTest, ClonedTreeHasItsOwnBodyAndCollidesLikeTheOriginal) {
