@@ -6,8 +6,8 @@ class ComponentRegistry;
 class AnimatorControllerLoader;
 
 // Each component folder's types, under the names templates use. The program calls them once
-// at start, before loading templates: RegisterEngineComponents for these, and the interface's
-// own RegisterUiComponents (engine/ui/RegisterUiComponents.h).
+// at start, before loading templates; RegisterEngineComponents does all of the engine's,
+// the interface's own RegisterUiComponents (engine/ui/RegisterUiComponents.h) included.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 // SpriteRenderer, LineRenderer, ParticleSystem and Material.
 void RegisterRenderComponents(ComponentRegistry& registry);
