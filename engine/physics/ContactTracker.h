@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/ContactPairMap.h"
+
 namespace engine {
 
 class Collider2D;
@@ -67,22 +69,6 @@ private:
         bool removed;
     };
 
-    // Open addressing from a pair key to its index in pairs_; no allocation once grown.
-    class PairMap {
-    public:
-        void Reserve(size_t pairs);
-        uint32_t* Find(uint64_t key);
-        void Insert(uint64_t key, uint32_t value);
-        void Erase(uint64_t key);
-
-    private:
-        size_t SlotOf(uint64_t key) const;
-        void Grow();
-        std::vector<uint64_t> keys_;
-        std::vector<uint32_t> values_;
-        size_t count_ = 0;
-    };
-
     // Per side, the collider's own object and, when the collider sits below its body, the
     // body's object; the body bit is the own bit shifted by one.
     static constexpr uint8_t kOwnA = 1, kBodyA = 2, kOwnB = 4, kBodyB = 8;
@@ -112,7 +98,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Pair> pairs_;
-    PairMap map_;
+    ContactPairMap map_;
     uint32_t masks_[kLayerCount];
     bool hasRemoved_ = false;
 };
