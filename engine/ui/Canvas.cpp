@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/OwnComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -98,10 +99,11 @@ void Canvas::SetScreenSize(PixelSize size) {
 
 void Canvas::Layout() {
     if (!attached() || !isRootCanvas()) {
+        if (attached()) rectTransform_ = StillOn(gameObject(), rectTransform_);
         if (rectTransform_) rectTransform_->drivenByCanvas_ = false;
         return;
     }
-    if (!rectTransform_) rectTransform_ = gameObject().GetComponent<RectTransform>();
+    rectTransform_ = StillOn(gameObject(), rectTransform_);
     scale_ = ScaleFor(screen_, reference_, match_);
     if (rectTransform_) {
         rectTransform_->drivenByCanvas_ = true;

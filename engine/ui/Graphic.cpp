@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/OwnComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ void Graphic::Awake() {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    if (!rect_) rect_ = gameObject().GetComponent<RectTransform>();
+    rect_ = StillOn(gameObject(), rect_);
     if (!rect_) rect_ = &gameObject().AddComponent<RectTransform>();
     return *rect_;
 }

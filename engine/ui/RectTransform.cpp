@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/OwnComponent.h"
 
 namespace engine {
 
@@ -40,10 +41,11 @@ RectTransform* RectTransform::parentRect() const {
     const Transform* pt = transform().parent();
     if (!pt) return nullptr;
     const uint32_t id = pt->gameObject().id();
-    if (id != cachedParentId_ || !cachedParent_) {
-        cachedParent_ = pt->gameObject().GetComponent<RectTransform>();
+    if (id != cachedParentId_) {
+        cachedParent_ = nullptr;
         cachedParentId_ = id;
     }
+    cachedParent_ = StillOn(pt->gameObject(), cachedParent_);
     return cachedParent_;
 }
 

@@ -103,5 +103,21 @@ TEST_F(RectTransformTest, ReparentedCopyKeepsAnchoredPosition) {
     ExpectRect(rt->worldRect(), {1225, 665, 50, 50}, "copy under the canvas");
 }
 
+TEST_F(RectTransformTest, ParentLosingItsRectangleOrChildMovingIsFollowed) {
+    RectTransform& panel = Rect("Panel", {0, 0}, {0, 0}, {0, 0}, {400, 400}, {100, 100});
+    RectTransform& item = Rect("Item", {1, 1}, {1, 1}, {1, 1}, {50, 50}, {0, 0}, &panel.gameObject());
+    ExpectRect(item.worldRect(), {450, 450, 50, 50}, "in the panel's corner");
+
+    // Moved under the canvas keeping where it is on screen: its anchored position is new.
+    item.transform().SetParent(&canvas->transform());
+    ExpectRect(item.worldRect(), {450, 450, 50, 50}, "same place after the move");
+    EXPECT_EQ(item.anchoredPosition(), Vector2(-780, -220));
+
+    item.transform().SetParent(&panel.transform());
+    engine.Destroy(panel);  // the rectangle only; the object stays
+    EXPECT_EQ(item.parentRect(), nullptr);
+    EXPECT_EQ(item.rect().w, 50.0f) << "a parent without a rectangle counts as empty";
+}
+
 }  // namespace
 }  // namespace ui_test
