@@ -47,8 +47,9 @@ struct ParseError {
 }
 
 float Number(const Json& j, const std::string& where) {
-    if (!j.is_number() || !std::isfinite(j.get<double>())) Fail(where, "expected a number");
-    return j.get<float>();
+    const float f = j.is_number() ? static_cast<float>(j.get<double>()) : 0;
+    if (!j.is_number() || !std::isfinite(f)) Fail(where, "expected a number");
+    return f;
 }
 
 bool Boolean(const Json& j, const std::string& where) {

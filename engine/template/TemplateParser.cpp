@@ -15,9 +15,10 @@ using Json = nlohmann::ordered_json;
 
 bool ReadNumber(const Json& j, float& out) {
     if (!j.is_number()) return false;
-    const double d = j.get<double>();
-    if (!std::isfinite(d)) return false;
-    out = static_cast<float>(d);
+    // Finite as a float too: 1e300 would become infinity.
+    const auto f = static_cast<float>(j.get<double>());
+    if (!std::isfinite(f)) return false;
+    out = f;
     return true;
 }
 

@@ -38,6 +38,7 @@ TEST(AnimatorControllerTest, FaultsNameTheControllerAndThePlace) {
         {R"({"parameters": {"S": "colour"}, "states": [{"name": "A"}]})",
          "parameter 'S': expected trigger, bool, float or int"},
         {R"({"clips": {"C": {"fps": 0}}, "states": [{"name": "A"}]})", "clip 'C' field 'fps': expected a number above 0"},
+        {R"({"clips": {"C": {"fps": 1e300}}, "states": [{"name": "A"}]})", "clip 'C' field 'fps': expected a number"},
         {R"({"clips": {"C": {"curves": [{"property": "colour", "keys": [[0, 1]]}]}}, "states": [{"name": "A"}]})",
          "clip 'C' curve 1: unknown property 'colour'"},
         {R"({"clips": {"C": {"curves": [{"property": "scale", "keys": [[1, 1], [0, 2]]}]}}, "states": [{"name": "A"}]})",

@@ -44,6 +44,8 @@ TEST_F(TemplateTest, EveryFaultNamesTheTemplateAndTheFieldAndBuildsNothing) {
          p + "Root/Panel component Probe field 'tint': expected a colour"},
         {WithPanel(R"({"type": "Probe", "fields": {"speed": "fast"}})"),
          p + "Root/Panel component Probe field 'speed': expected a number"},
+        {WithPanel(R"({"type": "Probe", "fields": {"speed": 1e300}})"),
+         p + "Root/Panel component Probe field 'speed': expected a number"},
         {WithPanel(R"({"type": "Probe", "fields": {"count": 1.5}})"),
          p + "Root/Panel component Probe field 'count': expected a whole number"},
         {WithPanel(R"({"type": "Probe", "fields": {"count": 9999999999}})"),
