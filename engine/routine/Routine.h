@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -145,8 +146,14 @@ inline detail::WaitAwaiter WaitSecondsRealtime(float seconds) {
     return {RoutineWait::SecondsRealtime, seconds};
 }
 // Checked once per frame; does not wait at all when already true.
+//
+// The predicate may capture only what needs no destructor (pointers, numbers, references):
+// GCC 12 destroys a temporary inside a co_await expression twice, so a captured shared_ptr or
+// string would be released twice.
 template <class Pred>
 detail::UntilAwaiter<Pred> WaitUntil(Pred predicate) {
+    static_assert(std::is_trivially_destructible_v<Pred>,
+                  "WaitUntil: capture pointers or references, not objects with destructors");
     return {std::move(predicate)};
 }
 

@@ -65,7 +65,7 @@ engine::Routine InstanceManager::GetFromAssetBundleAsync(std::string path,
             answer->source = loaded;
             answer->done = true;
         });
-        co_await engine::WaitUntil([answer] { return answer->done; });
+        co_await engine::WaitUntil([a = answer.get()] { return a->done; });
         source = answer->source;
         if (source) sourceLists.emplace(path, source);
     } else {
