@@ -16,3 +16,41 @@ T* StillOn(const GameObject& object, T* cached) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+// Whether c is a component of root or of any object below it, found by address.
+inline bool IsBelow(const GameObject& root, const Component* c) {
+    if (!c) return false;
+    for (const auto& own : root.components())
+        if (own.get() == c) return true;
+    for (const Transform* child : root.transform().children())
+        if (IsBelow(child->gameObject(), c)) return true;
+    return false;
+}
+
+// A reference from a component to another one, usually on its own object or below it (a
+// button's picture, a scroll view's content). One found below its owner when set is checked
+// to still be there before each use, so destroying it leaves the reference empty instead of
+// dangling; one elsewhere is trusted as it is.
+template <class T>
+class UiRef {
+public:
+    UiRef() = default;
+    T* get() const { return ptr_; }
+    void Set(const GameObject* owner, T* target) {
+        ptr_ = target;
+        below_ = owner && IsBelow(*owner, target);
+    }
+    // The target, or null once it left the owner's tree.
+    T* Check(const GameObject& owner) {
+        if (ptr_ && below_ && !IsBelow(owner, ptr_)) ptr_ = nullptr;
+        return ptr_;
+    }
+
+private:
+    T* ptr_ = nullptr;
+    bool below_ = false;
+};
+
+}  // namespace engine

@@ -53,16 +53,17 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       deceleration_(other.deceleration_) {}
 
 void ScrollRect::OnCloned(const CloneMap& map) {
-    content_ = map.Map(content_);
-    viewport_ = map.Map(viewport_);
+    content_.Set(&gameObject(), map.Map(content_.get()));
+    viewport_.Set(&gameObject(), map.Map(viewport_.get()));
 }
 
 RectTransform* ScrollRect::viewport() const {
-    if (viewport_) return viewport_;
-    return attached() ? gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!attached()) return viewport_.get();
+    if (RectTransform* v = viewport_.Check(gameObject())) return v;
+    return gameObject().GetComponent<RectTransform>();
 }
 
-bool ScrollRect::Usable() const { return isActiveAndEnabled() && content_ && viewport(); }
+bool ScrollRect::Usable() const { return isActiveAndEnabled() && content() && viewport(); }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     const RectF r = viewport()->rect();
@@ -74,14 +75,14 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const RectTransform& view = *viewport();
     Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (const Vector3& corner : content_->GetWorldCorners()) {
+    for (const Vector3& corner : content_.get()->GetWorldCorners()) {
         Vector2 local;
         if (!view.WorldToLocal(corner.xy(), local)) return ViewBounds();
         b.min = {std::min(b.min.x, local.x), std::min(b.min.y, local.y)};
         b.max = {std::max(b.max.x, local.x), std::max(b.max.y, local.y)};
     }
     const Bounds v = ViewBounds();
-    const Vector2 pivot = content_->pivot();
+    const Vector2 pivot = content_.get()->pivot();
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = Axis(v.size(), axis) - Axis(b.size(), axis);
         if (excess <= 0) continue;
@@ -116,10 +117,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
-    const Vector2 now = content_->anchoredPosition();
+    const Vector2 now = content_.get()->anchoredPosition();
     if (!horizontal_) p.x = now.x;
     if (!vertical_) p.y = now.y;
-    if (p != now) content_->SetAnchoredPosition(p);
+    if (p != now) content_.get()->SetAnchoredPosition(p);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) { velocity_ = {}; }
@@ -127,7 +128,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) { velocit
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!Usable()) return;
     if (!viewport()->WorldToLocal(data.worldPosition, pointerStart_)) return;
-    contentStart_ = content_->anchoredPosition();
+    contentStart_ = content_.get()->anchoredPosition();
     dragging_ = true;
 }
 
@@ -136,7 +137,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     Vector2 local;
     if (!viewport()->WorldToLocal(data.worldPosition, local)) return;
     Vector2 position = contentStart_ + (local - pointerStart_);
-    const Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
+    const Vector2 offset = CalculateOffset(position - content_.get()->anchoredPosition());
     position += offset;
     if (movement_ == ScrollMovement::Elastic) {
         const Vector2 view = ViewBounds().size();
@@ -149,7 +150,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { dragging_ = false; }
 
 void ScrollRect::OnEnable() {
-    if (content_) previousPosition_ = reportedPosition_ = content_->anchoredPosition();
+    if (content()) previousPosition_ = reportedPosition_ = content_.get()->anchoredPosition();
 }
 
 void ScrollRect::OnDisable() {
@@ -163,7 +164,7 @@ void ScrollRect::LateUpdate() {
     if (dt <= 0) return;
     const Vector2 offset = CalculateOffset({});
     if (!dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) {
-        Vector2 position = content_->anchoredPosition();
+        Vector2 position = content_.get()->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = Axis(velocity_, axis);
             if (movement_ == ScrollMovement::Elastic && Axis(offset, axis) != 0) {
@@ -179,7 +180,7 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movement_ == ScrollMovement::Clamped) {
-            const Vector2 clamp = CalculateOffset(position - content_->anchoredPosition());
+            const Vector2 clamp = CalculateOffset(position - content_.get()->anchoredPosition());
             position += clamp;
             // Stopped by an end: the glide ends there.
             if (clamp.x != 0) velocity_.x = 0;
@@ -187,7 +188,7 @@ void ScrollRect::LateUpdate() {
         }
         SetContentAnchoredPosition(position);
     }
-    const Vector2 now = content_->anchoredPosition();
+    const Vector2 now = content_.get()->anchoredPosition();
     if (dragging_ && inertia_) {
         const Vector2 measured = (now - previousPosition_) / dt;
         const float k = std::min(1.0f, dt * 10);
@@ -201,7 +202,7 @@ void ScrollRect::LateUpdate() {
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
-    if (!content_ || !viewport()) return {};
+    if (!content() || !viewport()) return {};
     const Bounds v = ViewBounds();
     const Bounds c = ContentBounds();
     Vector2 result;
@@ -219,15 +220,15 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 }
 
 void ScrollRect::SetNormalizedAxis(int axis, float value) {
-    if (!content_ || !viewport()) return;
+    if (!content() || !viewport()) return;
     const Bounds v = ViewBounds();
     const Bounds c = ContentBounds();
     const float hidden = Axis(c.size(), axis) - Axis(v.size(), axis);
     const float wantMin = Axis(v.min, axis) - value * hidden;
-    Vector2 position = content_->anchoredPosition();
+    Vector2 position = content_.get()->anchoredPosition();
     Axis(position, axis) += wantMin - Axis(c.min, axis);
-    if (position != content_->anchoredPosition()) {
-        content_->SetAnchoredPosition(position);
+    if (position != content_.get()->anchoredPosition()) {
+        content_.get()->SetAnchoredPosition(position);
         velocity_ = {};
     }
 }

@@ -4,13 +4,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/OwnComponent.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
 class CloneMap;
-class RectTransform;
 
 enum class ScrollMovement : uint8_t {
     Unrestricted,  // the content goes wherever it is dragged
@@ -30,11 +31,11 @@ public:
     ScrollRect() = default;
     ScrollRect(const ScrollRect& other);
 
-    RectTransform* content() const { return content_; }
-    void SetContent(RectTransform* c) { content_ = c; }
+    RectTransform* content() const { return attached() ? content_.Check(gameObject()) : content_.get(); }
+    void SetContent(RectTransform* c) { content_.Set(attached() ? &gameObject() : nullptr, c); }
     // The visible area; its own rectangle when none is set.
     RectTransform* viewport() const;
-    void SetViewport(RectTransform* v) { viewport_ = v; }
+    void SetViewport(RectTransform* v) { viewport_.Set(attached() ? &gameObject() : nullptr, v); }
 
     bool horizontal() const { return horizontal_; }
     void SetHorizontal(bool v) { horizontal_ = v; }
@@ -93,8 +94,9 @@ private:
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalizedAxis(int axis, float value);
 
-    RectTransform* content_ = nullptr;
-    RectTransform* viewport_ = nullptr;
+    // Refreshed by Usable() once per use, then read through content_.get().
+    mutable UiRef<RectTransform> content_;
+    mutable UiRef<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     ScrollMovement movement_ = ScrollMovement::Elastic;

@@ -15,7 +15,7 @@ Selectable::Selectable(const Selectable& other)
       transition_(other.transition_),
       interactable_(other.interactable_) {}
 
-void Selectable::OnCloned(const CloneMap& map) { target_ = map.Map(target_); }
+void Selectable::OnCloned(const CloneMap& map) { target_.Set(&gameObject(), map.Map(target_.get())); }
 
 void Selectable::SetInteractable(bool v) {
     interactable_ = v;
@@ -27,8 +27,9 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) {
-    if (target_ && target_ != g) target_->SetTint(Color::White());
-    target_ = g;
+    Graphic* old = Target();
+    if (old && old != g) old->SetTint(Color::White());
+    target_.Set(attached() ? &gameObject() : nullptr, g);
     if (isActiveAndEnabled()) StartTransition(true);
 }
 
@@ -53,16 +54,17 @@ Color Selectable::TargetTint(SelectionState state) const {
 
 void Selectable::StartTransition(bool instant) {
     shown_ = currentState();
-    if (transition_ != SelectableTransition::ColorTint || !target_) return;
+    Graphic* target = Target();
+    if (transition_ != SelectableTransition::ColorTint || !target) return;
     fadeTo_ = TargetTint(shown_);
-    fadeFrom_ = target_->tint();
+    fadeFrom_ = target->tint();
     fadeTime_ = 0;
     fading_ = !instant && colors_.fadeDuration > 0;
-    if (!fading_) target_->SetTint(fadeTo_);
+    if (!fading_) target->SetTint(fadeTo_);
 }
 
 void Selectable::Awake() {
-    if (!target_) target_ = gameObject().GetComponent<Graphic>();
+    if (!Target()) target_.Set(&gameObject(), gameObject().GetComponent<Graphic>());
 }
 
 void Selectable::OnEnable() { StartTransition(true); }
@@ -70,20 +72,22 @@ void Selectable::OnEnable() { StartTransition(true); }
 void Selectable::OnDisable() {
     inside_ = down_ = false;
     fading_ = false;
-    if (target_ && transition_ == SelectableTransition::ColorTint) target_->SetTint(TargetTint(SelectionState::Normal));
+    Graphic* target = Target();
+    if (target && transition_ == SelectableTransition::ColorTint) target->SetTint(TargetTint(SelectionState::Normal));
 }
 
 void Selectable::Update() {
     // Canvas groups change without telling anyone; the state is checked every frame.
     if (currentState() != shown_) StartTransition(false);
-    if (!fading_ || !target_) return;
+    Graphic* target = fading_ ? Target() : nullptr;
+    if (!target) return;
     fadeTime_ += engine().time().unscaledDeltaTime();
     const float t = fadeTime_ / colors_.fadeDuration;
     if (t >= 1) {
-        target_->SetTint(fadeTo_);
+        target->SetTint(fadeTo_);
         fading_ = false;
     } else {
-        target_->SetTint(Mathf::LerpUnclamped(fadeFrom_, fadeTo_, t));
+        target->SetTint(Mathf::LerpUnclamped(fadeFrom_, fadeTo_, t));
     }
 }
 

@@ -4,12 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/OwnComponent.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
 class CloneMap;
-class Graphic;
 
 enum class SelectionState : uint8_t { Normal, Highlighted, Pressed, Disabled };
 enum class SelectableTransition : uint8_t { None, ColorTint };
@@ -42,7 +43,7 @@ public:
     // The own flag, and every canvas group above allows interaction.
     bool IsInteractable() const;
 
-    Graphic* targetGraphic() const { return target_; }
+    Graphic* targetGraphic() const { return Target(); }
     void SetTargetGraphic(Graphic* g);
     SelectableTransition transition() const { return transition_; }
     void SetTransition(SelectableTransition t) { transition_ = t; }
@@ -68,7 +69,9 @@ private:
     Color TargetTint(SelectionState state) const;
     void StartTransition(bool instant);
 
-    Graphic* target_ = nullptr;
+    Graphic* Target() const { return attached() ? target_.Check(gameObject()) : target_.get(); }
+
+    mutable UiRef<Graphic> target_;
     ColorBlock colors_;
     SelectableTransition transition_ = SelectableTransition::ColorTint;
     bool interactable_ = true;

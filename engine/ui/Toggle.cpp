@@ -11,12 +11,12 @@ Toggle::Toggle(const Toggle& other)
 
 void Toggle::OnCloned(const CloneMap& map) {
     Selectable::OnCloned(map);
-    graphic_ = map.Map(graphic_);
+    graphic_.Set(&gameObject(), map.Map(graphic_.get()));
     group_ = map.Map(group_);
 }
 
 void Toggle::SetGraphic(Graphic* g) {
-    graphic_ = g;
+    graphic_.Set(attached() ? &gameObject() : nullptr, g);
     ShowGraphic();
 }
 
@@ -31,7 +31,7 @@ void Toggle::SetGroup(ToggleGroup* g) {
 }
 
 void Toggle::ShowGraphic() {
-    if (graphic_) graphic_->SetEnabled(isOn_);
+    if (Graphic* g = graphic()) g->SetEnabled(isOn_);
 }
 
 void Toggle::Set(bool on, bool notify) {

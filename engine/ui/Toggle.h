@@ -20,7 +20,7 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
-    Graphic* graphic() const { return graphic_; }
+    Graphic* graphic() const { return attached() ? graphic_.Check(gameObject()) : graphic_.get(); }
     void SetGraphic(Graphic* g);
     ToggleGroup* group() const { return group_; }
     void SetGroup(ToggleGroup* g);
@@ -38,7 +38,7 @@ private:
     void Set(bool on, bool notify);
     void ShowGraphic();
 
-    Graphic* graphic_ = nullptr;
+    mutable UiRef<Graphic> graphic_;
     ToggleGroup* group_ = nullptr;
     bool isOn_ = false;
 };

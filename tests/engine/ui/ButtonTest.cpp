@@ -91,6 +91,17 @@ TEST_F(ButtonTest, ClickThatDestroysTheButtonIsSafe) {
     EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(ButtonTest, DestroyedPicturesAreLetGo) {
+    Image& icon = Box("Icon", 10, 10, 50, 50, &image->gameObject());
+    button->SetTargetGraphic(&icon);
+    engine.Destroy(icon.gameObject());
+    Step();
+    EXPECT_EQ(button->targetGraphic(), nullptr);
+    Tap({150, 150});
+    Step(10);  // the tint fade has nothing to tint
+    EXPECT_EQ(log.size(), 3u);
+}
+
 TEST_F(ButtonTest, ListenersMayRemoveThemselvesWhileCalled) {
     UiEvent<> event;
     int a = 0, b = 0;
@@ -157,11 +168,13 @@ TEST_F(ToggleTest, GroupKeepsOneOn) {
     Tap({350, 150});
     EXPECT_FALSE(group.AnyTogglesOn());
 
+    engine.Destroy(*a.graphic());
     engine.Destroy(group.gameObject());
     Step();
     Tap({150, 150});
     EXPECT_TRUE(a.isOn()) << "toggles outlive their group";
     EXPECT_EQ(a.group(), nullptr);
+    EXPECT_EQ(a.graphic(), nullptr) << "its check mark was destroyed";
 }
 
 }  // namespace

@@ -142,6 +142,16 @@ TEST_F(ScrollRectTest, ButtonInTheListClicksOnTapButNotOnDrag) {
     EXPECT_EQ(releases, 2) << "the button let go when the drag began";
 }
 
+TEST_F(ScrollRectTest, DestroyedContentStopsTheView) {
+    Drag(150, 10, 6, false);
+    engine.Destroy(content->gameObject());
+    Step();
+    EXPECT_EQ(scroll->content(), nullptr);
+    Up({300, 222});
+    Step(10);
+    EXPECT_EQ(scroll->normalizedPosition(), Vector2{});
+}
+
 TEST_F(ScrollRectTest, ValueChangedReportsWhenContentMoves) {
     std::vector<float> seen;
     scroll->onValueChanged.AddListener([&](Vector2 p) { seen.push_back(p.y); });
