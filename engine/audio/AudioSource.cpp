@@ -6,6 +6,16 @@
 
 namespace engine {
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      clip(other.clip),
+      group(other.group),
+      volume(other.volume),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      pitch(other.pitch),
+      device_(other.device_) {}
+
 AudioDevice* AudioSource::device() const {
     if (device_) return device_;
     return attached() ? engine().audio() : nullptr;

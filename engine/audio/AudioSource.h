@@ -12,6 +12,11 @@ namespace engine {
 // real time as sound is, and stops when the component is disabled or destroyed.
 class AudioSource : public Component {
 public:
+    AudioSource() = default;
+    // A copy (Instantiate, a pooled template) takes the settings, never the sound playing:
+    // stopping the copy must not stop the original.
+    AudioSource(const AudioSource& other);
+
     std::string clip;
     AudioGroup group = AudioGroup::Effect;
     float volume = 1;

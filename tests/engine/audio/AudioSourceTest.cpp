@@ -121,6 +121,20 @@ TEST_F(AudioSourceTest, MusicBelongsToWhoeverStartedItLast) {
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
+TEST_F(AudioSourceTest, CopiesPlayTheirOwnSound) {
+    AudioSource& original = Make("sound/hit.wav", AudioGroup::Voice, false, true);
+    original.volume = 0.7f;
+    original.Play();
+    GameObject& copy = engine.Instantiate(original.gameObject());
+    AudioSource& clone = *copy.GetComponent<AudioSource>();
+    EXPECT_EQ(clone.clip, "sound/hit.wav");
+    EXPECT_FLOAT_EQ(clone.volume, 0.7f);
+    EXPECT_FALSE(clone.isPlaying());
+    engine.Destroy(copy);
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(original.isPlaying());
+}
+
 TEST_F(AudioSourceTest, NothingToPlayIsNoError) {
     AudioSource& missing = Make("sound/none.wav", AudioGroup::Effect, true);
     EXPECT_FALSE(missing.isPlaying());
