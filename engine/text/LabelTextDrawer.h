@@ -12,7 +12,8 @@ namespace engine {
 
 // Draws the UI's labels with the font library: one cached picture per label, drawn again
 // only when its text, size, colour, box or the language change. A label's alpha (a fading
-// canvas group) is applied as a tint, so a fade costs no rasterising.
+// canvas group) is applied as a tint, so a fade costs no rasterising. Its pictures are the
+// renderer's textures: Clear it (or end it) before the renderer goes.
 class LabelTextDrawer : public UiTextDrawer {
 public:
     explicit LabelTextDrawer(FontLibrary& fonts) : fonts_(fonts) {}
@@ -24,6 +25,7 @@ public:
     void SetKeepFrames(int frames) { keepFrames_ = frames; }
 
     void DrawText(Renderer& renderer, const UiTextDraw& draw) override;
+    void Clear() { labels_.clear(); }
     void EndFrame() override;
 
     size_t labelCount() const { return labels_.size(); }

@@ -20,7 +20,8 @@ struct TextLabelRequest {
 
 // One label's picture. It is laid out and rasterised again only when its text, style,
 // layout or language differ from the last request, so an unchanged label costs a few
-// comparisons per frame and allocates nothing.
+// comparisons per frame and allocates nothing. The texture belongs to the renderer's backend,
+// so the cache must end before the renderer does.
 class TextLabelCache {
 public:
     TextLabelCache(FontLibrary& fonts, Renderer& renderer);
