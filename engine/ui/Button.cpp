@@ -5,16 +5,15 @@ namespace engine {
 void Button::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
     if (!IsInteractable()) return;
-    reportedPress_ = true;
-    onPressed.Invoke();
+    // Pressed once however many fingers hold it.
+    if (reportedPress_++ == 0) onPressed.Invoke();
 }
 
 void Button::OnPointerUp(PointerEventData& data) {
     Selectable::OnPointerUp(data);
     // A press that was reported is always matched by a release, so held-down effects end.
-    if (!reportedPress_) return;
-    reportedPress_ = false;
-    onReleased.Invoke();
+    if (reportedPress_ == 0) return;
+    if (--reportedPress_ == 0) onReleased.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& /*data*/) {
@@ -24,8 +23,8 @@ void Button::OnPointerClick(PointerEventData& /*data*/) {
 
 void Button::OnDisable() {
     Selectable::OnDisable();
-    if (reportedPress_) {
-        reportedPress_ = false;
+    if (reportedPress_ > 0) {
+        reportedPress_ = 0;
         onReleased.Invoke();
     }
 }

@@ -23,7 +23,7 @@ public:
     void OnDisable() override;
 
 private:
-    bool reportedPress_ = false;
+    int reportedPress_ = 0;  // pointers holding a reported press
 };
 
 }  // namespace engine

@@ -35,8 +35,8 @@ void Selectable::SetTargetGraphic(Graphic* g) {
 
 SelectionState Selectable::currentState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    if (down_ && inside_) return SelectionState::Pressed;
-    if (inside_) return SelectionState::Highlighted;
+    if (down_ > 0 && inside_ > 0) return SelectionState::Pressed;
+    if (inside_ > 0) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
@@ -70,7 +70,7 @@ void Selectable::Awake() {
 void Selectable::OnEnable() { StartTransition(true); }
 
 void Selectable::OnDisable() {
-    inside_ = down_ = false;
+    inside_ = down_ = 0;
     fading_ = false;
     Graphic* target = Target();
     if (target && transition_ == SelectableTransition::ColorTint) target->SetTint(TargetTint(SelectionState::Normal));
@@ -92,22 +92,22 @@ void Selectable::Update() {
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*data*/) {
-    down_ = true;
+    ++down_;
     StartTransition(false);
 }
 
 void Selectable::OnPointerUp(PointerEventData& /*data*/) {
-    down_ = false;
+    if (down_ > 0) --down_;
     StartTransition(false);
 }
 
 void Selectable::OnPointerEnter(PointerEventData& /*data*/) {
-    inside_ = true;
+    ++inside_;
     StartTransition(false);
 }
 
 void Selectable::OnPointerExit(PointerEventData& /*data*/) {
-    inside_ = false;
+    if (inside_ > 0) --inside_;
     StartTransition(false);
 }
 

@@ -51,8 +51,8 @@ public:
     void SetColors(const ColorBlock& c) { colors_ = c; }
 
     SelectionState currentState() const;
-    bool isPointerInside() const { return inside_; }
-    bool isPointerDown() const { return down_; }
+    bool isPointerInside() const { return inside_ > 0; }
+    bool isPointerDown() const { return down_ > 0; }
 
     void Awake() override;
     void OnEnable() override;
@@ -75,8 +75,9 @@ private:
     ColorBlock colors_;
     SelectableTransition transition_ = SelectableTransition::ColorTint;
     bool interactable_ = true;
-    bool inside_ = false;
-    bool down_ = false;
+    // Pointers over it and pressing it: with two fingers on it, lifting one keeps it pressed.
+    int inside_ = 0;
+    int down_ = 0;
     SelectionState shown_ = SelectionState::Normal;
     Color fadeFrom_ = Color::White();
     Color fadeTo_ = Color::White();

@@ -46,6 +46,16 @@ TEST_F(ButtonTest, ClicksOnlyWhenPressedAndReleasedOnIt) {
     }
 }
 
+TEST_F(ButtonTest, TwoFingersPressOnceAndReleaseWithTheLast) {
+    Down({150, 150}, 1);
+    Down({200, 150}, 2);
+    Up({150, 150}, 1);
+    EXPECT_EQ(button->currentState(), SelectionState::Pressed) << "one finger still holds it";
+    Up({200, 150}, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"pressed", "click", "released", "click"}));
+    EXPECT_EQ(button->currentState(), SelectionState::Normal);
+}
+
 TEST_F(ButtonTest, NothingWhileNotInteractable) {
     button->SetInteractable(false);
     Tap({150, 150});

@@ -142,6 +142,34 @@ TEST_F(ScrollRectTest, ButtonInTheListClicksOnTapButNotOnDrag) {
     EXPECT_EQ(releases, 2) << "the button let go when the drag began";
 }
 
+TEST_F(ScrollRectTest, SidewaysAndShortContent) {
+    scroll->SetInertia(false);
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    content->SetSizeDelta({1200, 400});
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0, 1e-4f) << "starts at the left";
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(content->anchoredPosition().x, -800, 0.01f);
+
+    content->SetAnchoredPosition({0, 0});
+    Down({450, 300});
+    MoveTo({438, 300});
+    for (int i = 0; i < 4; ++i) MoveTo({438 - 50.0f * (i + 1), 300});
+    Up({238, 300});
+    EXPECT_NEAR(content->anchoredPosition().x, -200, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f) << "the locked axis stays";
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.25f, 1e-4f);
+
+    // A list shorter than its view rests at its top however it is pulled.
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    content->SetSizeDelta({400, 200});
+    content->SetAnchoredPosition({0, 0});
+    Drag(150, 25, 4);
+    Step(120);
+    EXPECT_NEAR(y(), 0, 0.5f);
+}
+
 TEST_F(ScrollRectTest, DestroyedContentStopsTheView) {
     Drag(150, 10, 6, false);
     engine.Destroy(content->gameObject());
