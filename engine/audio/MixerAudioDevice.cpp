@@ -35,6 +35,11 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(const AssetSource* asse
     gOpen = true;
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(assets));
     Mix_QuerySpec(&device->frequency_, &device->format_, &device->outputChannels_);
+    // Voices read chunks as 16-bit samples; SDL converts to that unless the output refuses.
+    if (device->format_ != AUDIO_S16SYS) {
+        device.reset();
+        return fail("the sound output is not 16-bit");
+    }
     Mix_AllocateChannels(kChannels);
     return device;
 }
