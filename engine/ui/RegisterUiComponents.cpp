@@ -6,6 +6,9 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ListLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -73,6 +76,36 @@ ComponentTypeBuilder<T>& SelectableFields(ComponentTypeBuilder<T>& type) {
             block.fadeDuration = d < 0 ? 0 : d;
             s.SetColors(block);
         });
+}
+
+const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors = {
+    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+
+template <class T>
+ComponentTypeBuilder<T>& LayoutFields(ComponentTypeBuilder<T>& type) {
+    return type
+        .template CheckedField<std::string>("padding",
+                                            [](T& g, const std::string& text) -> std::string {
+                                                // "left right top bottom", or one number for all.
+                                                float v[4] = {0, 0, 0, 0};
+                                                const int n = ParseNumbers(text, v);
+                                                if (n == 1) v[1] = v[2] = v[3] = v[0];
+                                                if (n != 1 && n != 4) return "expected \"left right top bottom\" or one number";
+                                                g.SetPadding({v[0], v[1], v[2], v[3]});
+                                                return "";
+                                            })
+        .Enum("childAlignment", kAnchors, &LayoutGroup::SetChildAlignment);
+}
+
+template <class T>
+ComponentTypeBuilder<T>& ListFields(ComponentTypeBuilder<T>& type) {
+    return LayoutFields(type)
+        .Field("spacing", &ListLayoutGroup::SetSpacing)
+        .Field("controlChildSize", &ListLayoutGroup::SetControlChildSize);
 }
 
 }  // namespace
@@ -146,17 +179,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     GraphicFields(text)
         .Field<std::string>("text", [](Text& t, const std::string& s) { t.SetText(s); })
         .Field("fontSize", &Text::SetFontSize)
-        .Enum("alignment",
-              {{"UpperLeft", TextAnchor::UpperLeft},
-               {"UpperCenter", TextAnchor::UpperCenter},
-               {"UpperRight", TextAnchor::UpperRight},
-               {"MiddleLeft", TextAnchor::MiddleLeft},
-               {"MiddleCenter", TextAnchor::MiddleCenter},
-               {"MiddleRight", TextAnchor::MiddleRight},
-               {"LowerLeft", TextAnchor::LowerLeft},
-               {"LowerCenter", TextAnchor::LowerCenter},
-               {"LowerRight", TextAnchor::LowerRight}},
-              &Text::SetAlignment)
+        .Enum("alignment", kAnchors, &Text::SetAlignment)
         .Field("richText", &Text::SetRichText)
         .Field("wrap", &Text::SetWrap);
 
@@ -186,6 +209,32 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("elasticity", &ScrollRect::SetElasticity)
         .Field("inertia", &ScrollRect::SetInertia)
         .Field("decelerationRate", &ScrollRect::SetDecelerationRate);
+
+    auto vertical = registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ListFields(vertical);
+    auto horizontal = registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ListFields(horizontal);
+    auto grid = registry.Register<GridLayoutGroup>("GridLayoutGroup");
+    LayoutFields(grid)
+        .Field("cellSize", &GridLayoutGroup::SetCellSize)
+        .Field("spacing", &GridLayoutGroup::SetSpacing)
+        .Enum("startAxis", {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}},
+              &GridLayoutGroup::SetStartAxis)
+        .Enum("constraint",
+              {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+               {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+               {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}},
+              &GridLayoutGroup::SetConstraint)
+        .CheckedField<int>("constraintCount", [](GridLayoutGroup& g, int n) -> std::string {
+            if (n < 1) return "expected at least 1";
+            g.SetConstraintCount(n);
+            return "";
+        });
+    const std::initializer_list<std::pair<const char*, ContentSizeFitter::Fit>> fits = {
+        {"Unconstrained", ContentSizeFitter::Fit::Unconstrained}, {"PreferredSize", ContentSizeFitter::Fit::PreferredSize}};
+    registry.Register<ContentSizeFitter>("ContentSizeFitter")
+        .Enum("horizontalFit", fits, &ContentSizeFitter::SetHorizontalFit)
+        .Enum("verticalFit", fits, &ContentSizeFitter::SetVerticalFit);
 
     registry.Register<EventSystem>("EventSystem").Field("dragThreshold", &EventSystem::SetDragThreshold);
 }

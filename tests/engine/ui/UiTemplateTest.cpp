@@ -5,6 +5,7 @@
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,28 @@ TEST_F(UiTemplateTest, BuildsAWorkingTreeFromFields) {
     EXPECT_EQ(title->alignment(), TextAnchor::MiddleCenter);
 }
 
+TEST_F(UiTemplateTest, ListContainerFromATemplate) {
+    templates.files["UI/List.json"] = R"({
+      "name": "List",
+      "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}},
+        {"type": "GridLayoutGroup", "fields": {"cellSize": [200, 100], "spacing": [10, 20], "padding": "5 5 10 10",
+                                               "constraint": "FixedColumnCount", "constraintCount": 2,
+                                               "childAlignment": "UpperCenter"}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+      "children": [{"name": "0", "components": [{"type": "RectTransform"}]},
+                   {"name": "1", "components": [{"type": "RectTransform"}]},
+                   {"name": "2", "components": [{"type": "RectTransform"}]}]
+    })";
+    auto made = loader.Instantiate(engine, "UI/List", &canvas->gameObject());
+    ASSERT_TRUE(made) << made.error();
+    auto* list = made.value()->GetComponent<RectTransform>();
+    LayoutGroup::Rebuild(*list);
+    EXPECT_NEAR(list->size().y, 10 + 100 + 20 + 100 + 10, 0.01f);
+    const RectF third = made.value()->FindChild("2")->GetComponent<RectTransform>()->worldRect();
+    ExpectRect(third, {640 - 205, 720 - 10 - 220, 200, 100}, "third cell opens the second row");
+}
+
 TEST_F(UiTemplateTest, RefusesBadValuesWithTheirReason) {
     const char* bad[] = {
         R"({"name": "A", "components": [{"type": "Image", "fields": {"fillOrigin": 7}}]})",
@@ -110,6 +133,8 @@ TEST_F(UiTemplateTest, RefusesBadValuesWithTheirReason) {
         R"({"name": "A", "components": [{"type": "Image", "fields": {"border": "8 8"}}]})",
         R"({"name": "A", "components": [{"type": "Image", "fields": {"border": "8 8 x 8"}}]})",
         R"({"name": "A", "components": [{"type": "Image", "fields": {"border": "-1"}}]})",
+        R"({"name": "A", "components": [{"type": "GridLayoutGroup", "fields": {"constraintCount": 0}}]})",
+        R"({"name": "A", "components": [{"type": "VerticalLayoutGroup", "fields": {"padding": "1 2"}}]})",
     };
     int i = 0;
     for (const char* json : bad) {
