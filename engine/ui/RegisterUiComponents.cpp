@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/ListLayoutGroup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -171,6 +172,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
             i.SetBorder(v[0], v[1], v[2], v[3]);
             return "";
         });
+
+    auto overlay = registry.Register<HoleOverlay>("HoleOverlay");
+    GraphicFields(overlay);
 
     auto raw = registry.Register<RawImage>("RawImage");
     GraphicFields(raw);

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
@@ -259,6 +261,37 @@ TEST_F(UiRenderTest, SpritesDrawSimpleSlicedAndFitted) {
         image.SetPreserveAspect(c.preserveAspect);
         Capture();
         ExpectColour(At(c.at.x, c.at.y), c.want, c.what, 40);
+    }
+}
+
+TEST_F(UiRenderTest, HoleOverlayDarkensAllButItsHoleAndLetsPointersThroughIt) {
+    Image& button = Box("Button", 560, 320, 160, 80, kGreen);
+    GameObject& cover = Rect("Cover", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}).gameObject();
+    auto& overlay = cover.AddComponent<HoleOverlay>();
+    overlay.SetColor({0, 0, 0.5f, 1});
+    auto& events = engine.CreateGameObject("Events").AddComponent<EventSystem>();
+    // The cover's local space is the canvas's: origin at its centre.
+    struct Case {
+        bool circle;
+        Vector2 inside, outside;
+        const char* what;
+    };
+    const Case cases[] = {
+        {true, {640, 360}, {640, 420}, "circle of 50 around the button's centre"},
+        {false, {700, 390}, {740, 360}, "rectangle over the button"},
+    };
+    for (const Case& c : cases) {
+        if (c.circle)
+            overlay.SetCircleHole({0, 0}, 50);
+        else
+            overlay.SetRectangleHole({0, 0}, {160, 80});
+        Capture();
+        ExpectColour(At(c.inside.x, c.inside.y), {0, 255, 0}, c.what);
+        ExpectColour(At(c.outside.x, c.outside.y), {0, 0, 128}, c.what);
+        ExpectColour(At(100, 100), {0, 0, 128}, c.what);
+        // Pointers in output pixels: a quarter of the design, y down.
+        EXPECT_EQ(events.Raycast({c.inside.x / 4, (720 - c.inside.y) / 4}).object, &button.gameObject()) << c.what;
+        EXPECT_EQ(events.Raycast({c.outside.x / 4, (720 - c.outside.y) / 4}).object, &cover) << c.what;
     }
 }
 
