@@ -28,7 +28,8 @@ Canvas::Canvas(const Canvas& other)
       screen_(other.screen_),
       match_(other.match_),
       scale_(other.scale_),
-      sortOrder_(other.sortOrder_) {}
+      sortOrder_(other.sortOrder_),
+      followsEngineScreen_(other.followsEngineScreen_) {}
 
 const std::vector<Canvas*>& Canvas::Live() { return LiveList(); }
 
@@ -57,8 +58,15 @@ Vector2 Canvas::CanvasToScreen(Vector2 point) const {
 
 void Canvas::RootsInDrawOrder(const Engine& engine, std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* c : LiveList())
-        if (&c->engine() == &engine && c->isRootCanvas()) out.push_back(c);
+    const PixelSize screen{engine.screen().width, engine.screen().height};
+    for (Canvas* c : LiveList()) {
+        if (&c->engine() != &engine || !c->isRootCanvas()) continue;
+        if (c->followsEngineScreen_ && c->screen_ != screen) {
+            c->screen_ = screen;
+            c->Layout();
+        }
+        out.push_back(c);
+    }
     // Insertion sort: a handful of canvases, and no buffer to allocate every frame.
     auto before = [](const Canvas* a, const Canvas* b) {
         return a->sortOrder_ != b->sortOrder_ ? a->sortOrder_ < b->sortOrder_ : a->enableSerial_ < b->enableSerial_;
@@ -93,6 +101,7 @@ void Canvas::OnDisable() {
 void Canvas::OnDestroy() { OnDisable(); }
 
 void Canvas::SetScreenSize(PixelSize size) {
+    followsEngineScreen_ = false;
     screen_ = size;
     Layout();
 }

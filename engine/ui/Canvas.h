@@ -30,7 +30,9 @@ public:
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
 
-    // The screen this canvas covers, in output pixels; lays it out at once.
+    // The screen this canvas covers, in output pixels; lays it out at once. Until it is set
+    // (the UI pass sets the renderer's output size every frame) the canvas follows the
+    // engine's screen size.
     void SetScreenSize(PixelSize size);
     PixelSize screenSize() const { return screen_; }
     float scaleFactor() const { return scale_; }
@@ -72,6 +74,7 @@ private:
     float scale_ = 1;
     int sortOrder_ = 0;
     uint64_t enableSerial_ = 0;
+    bool followsEngineScreen_ = true;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/ui/PointerEventData.h"
 
-struct PointerEventData;
+namespace engine {
 
 // Interfaces a component takes on to hear pointers. An event goes to the first object from
 // the hit upwards that has a live component with the interface, and to every such component

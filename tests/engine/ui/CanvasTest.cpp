@@ -76,6 +76,20 @@ TEST_F(CanvasTest, ScalerHandsItsSettingsToTheCanvas) {
     EXPECT_NEAR(canvas->scaleFactor(), 6.5f, 1e-4f);
 }
 
+TEST_F(CanvasTest, FollowsTheEngineScreenUntilGivenOne) {
+    engine.screen() = {2560, 1080};
+    GameObject& g = engine.CreateGameObject("Follower");
+    auto& follower = g.AddComponent<Canvas>();
+    follower.SetMatchWidthOrHeight(1);
+    EXPECT_EQ(follower.screenSize(), (PixelSize{2560, 1080})) << "taken when it wakes";
+    engine.screen() = {1080, 2340};
+    std::vector<Canvas*> order;
+    Canvas::RootsInDrawOrder(engine, order);
+    EXPECT_EQ(follower.screenSize(), (PixelSize{1080, 2340})) << "a resized screen is followed";
+    EXPECT_NEAR(follower.scaleFactor(), 3.25f, 1e-4f);
+    EXPECT_EQ(canvas->screenSize(), (PixelSize{1280, 720})) << "a canvas given its screen keeps it";
+}
+
 TEST_F(CanvasTest, RootsDrawInSortOrderThenEnablingOrder) {
     GameObject& a = engine.CreateGameObject("A");
     auto& ca = a.AddComponent<Canvas>();
