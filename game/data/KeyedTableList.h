@@ -24,12 +24,12 @@ public:
     using BaseTableList::BaseTableList;
 
     TableResult SetRow(std::string_view text) override {
+        Data.reserve(Data.size() + ExpectedRows(text, sizeof(typename OrderedTable<KeyType, Row>::Entry)));
         return ReadRecords(text, [this](RowReader& reader) {
             Row row;
             ReadRow(reader, row);
             if (!reader.Ok()) return false;
-            KeyType key = row.*KeyField;
-            Data.Store(std::move(key), std::move(row));
+            Data.Store(row.*KeyField, std::move(row));
             return true;
         });
     }

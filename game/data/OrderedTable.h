@@ -42,9 +42,9 @@ public:
     using Entry = std::pair<Key, Value>;
     using Lookup = typename detail::KeyTraits<Key>::Lookup;
 
-    Value& Store(Key key, Value value) {
+    Value& Store(const Key& key, Value&& value) {
         auto [it, added] = index_.try_emplace(key, entries_.size());
-        if (added) return entries_.emplace_back(std::move(key), std::move(value)).second;
+        if (added) return entries_.emplace_back(key, std::move(value)).second;
         return entries_[it->second].second = std::move(value);
     }
     // The value under key, created empty first if missing.

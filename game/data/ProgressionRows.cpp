@@ -99,19 +99,19 @@ void ReadRow(RowReader& reader, soundRow& row) {
 
 void ReadRow(RowReader& reader, localstringRow& row) {
     row.id = reader.Text("id");
-    row.text_kr = reader.Text("text_kr");
-    row.text_en = reader.Text("text_en");
-    row.text_de = reader.Text("text_de");
-    row.text_hi = reader.Text("text_hi");
-    row.text_ru = reader.Text("text_ru");
-    row.text_br = reader.Text("text_br");
-    row.text_tw = reader.Text("text_tw");
-    row.text_it = reader.Text("text_it");
-    row.text_fr = reader.Text("text_fr");
-    row.text_es = reader.Text("text_es");
-    row.text_jp = reader.Text("text_jp");
-    row.text_tr = reader.Text("text_tr");
-    row.text_cn = reader.Text("text_cn");
+    row.text_kr = reader.KeptText("text_kr");
+    row.text_en = reader.KeptText("text_en");
+    row.text_de = reader.KeptText("text_de");
+    row.text_hi = reader.KeptText("text_hi");
+    row.text_ru = reader.KeptText("text_ru");
+    row.text_br = reader.KeptText("text_br");
+    row.text_tw = reader.KeptText("text_tw");
+    row.text_it = reader.KeptText("text_it");
+    row.text_fr = reader.KeptText("text_fr");
+    row.text_es = reader.KeptText("text_es");
+    row.text_jp = reader.KeptText("text_jp");
+    row.text_tr = reader.KeptText("text_tr");
+    row.text_cn = reader.KeptText("text_cn");
 }
 
 }  // namespace zuli

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/data/BaseTableList.h"
 #include "game/data/SkillType.h"
@@ -89,21 +90,22 @@ struct soundRow : BaseTableRow {
     std::string filename;
 };
 
+// The texts are views kept by the list, valid as long as it: a text table has many long cells.
 struct localstringRow : BaseTableRow {
     std::string id;
-    std::string text_kr;
-    std::string text_en;
-    std::string text_de;
-    std::string text_hi;
-    std::string text_ru;
-    std::string text_br;
-    std::string text_tw;
-    std::string text_it;
-    std::string text_fr;
-    std::string text_es;
-    std::string text_jp;
-    std::string text_tr;
-    std::string text_cn;
+    std::string_view text_kr;
+    std::string_view text_en;
+    std::string_view text_de;
+    std::string_view text_hi;
+    std::string_view text_ru;
+    std::string_view text_br;
+    std::string_view text_tw;
+    std::string_view text_it;
+    std::string_view text_fr;
+    std::string_view text_es;
+    std::string_view text_jp;
+    std::string_view text_tr;
+    std::string_view text_cn;
 };
 
 void ReadRow(RowReader& reader, costumeRow& row);

@@ -19,8 +19,9 @@ const char* Describe(CellError error, const char* kind) {
 
 }  // namespace
 
-RowReader::RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber)
-    : table_(table), record_(record), recordNumber_(recordNumber), lineNumber_(lineNumber) {}
+RowReader::RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber,
+                     TextStore* store)
+    : table_(table), record_(record), recordNumber_(recordNumber), lineNumber_(lineNumber), store_(store) {}
 
 void RowReader::Missing(std::string_view column) {
     if (failed_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "game/data/CSVParser.h"
 #include "game/data/CellRules.h"
+#include "game/data/TextStore.h"
 
 namespace zuli {
 
@@ -14,7 +16,9 @@ namespace zuli {
 // error is kept, naming the table, the record and the column; reads after it give defaults.
 class RowReader {
 public:
-    RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber);
+    // store keeps the cells read with KeptText; it may be null when no row keeps views.
+    RowReader(std::string_view table, const CSVRecord& record, int recordNumber, int lineNumber,
+              TextStore* store = nullptr);
 
     int32_t Int(std::string_view column) {
         const std::string_view* cell = Next(column);
@@ -28,6 +32,13 @@ public:
     }
     float Decimal(std::string_view column);
     std::string Text(std::string_view column);
+    // A text cell kept in the list's store: valid as long as the list, with no allocation of
+    // its own.
+    std::string_view KeptText(std::string_view column) {
+        assert(store_ && "KeptText needs the list's store");
+        const std::string_view* cell = Next(column);
+        return cell ? store_->Keep(*cell) : std::string_view();
+    }
     std::vector<int32_t> IntList(std::string_view column);
 
     bool Ok() const { return !failed_; }
@@ -54,6 +65,7 @@ private:
     const CSVRecord& record_;
     int recordNumber_;
     int lineNumber_;
+    TextStore* store_;
     size_t column_ = 0;  // number of cells taken so far
     std::string_view columnName_;
     std::string_view cell_;

@@ -17,7 +17,7 @@ enum class Script { Latin, Hangul, Kana, Han, Cyrillic, Devanagari, Other };
 
 struct Language {
     std::string_view column;
-    std::string localstringRow::*text;
+    std::string_view localstringRow::*text;
     bool latinScript;  // written in Latin letters, so short shared words are fine
     // Scripts that may appear besides Latin letters; Latin fills the unused places.
     Script scripts[2] = {Script::Latin, Script::Latin};
@@ -100,7 +100,7 @@ int ExpectedArguments(std::string_view key) {
 }
 
 void CheckScript(ContentReport& report, const std::string& table, const std::string& key, const Language& language,
-                 const std::string& text) {
+                 std::string_view text) {
     bool foreignScript = false;
     bool malformed = false;
     bool ownLetters = language.latinScript;
@@ -132,7 +132,7 @@ void CheckStringTable(const localstringList& strings, std::span<const std::strin
         if (!strings.GetRow(key)) report.TableError(table, "text key " + Quoted(key) + " has no row");
     }
     for (const auto& [key, row] : strings.Data) {
-        const std::string& english = row.text_en;
+        const std::string_view& english = row.text_en;
         const std::set<int> englishArguments = FormatArguments(english);
         const int expected = ExpectedArguments(key);
         std::set<int> wanted;
@@ -142,8 +142,8 @@ void CheckStringTable(const localstringList& strings, std::span<const std::strin
                          "uses " + ArgumentList(englishArguments) + ", the game fills " + ArgumentList(wanted));
         }
         for (const Language& language : kLanguages) {
-            const std::string& text = row.*language.text;
-            if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            const std::string_view& text = row.*language.text;
+            if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
                 report.Error(table, key, language.column, "no text");
                 continue;
             }
