@@ -48,7 +48,8 @@ UiRenderPass::UiRenderPass(Engine& engine, int order) : RenderPass(order), engin
 UiRenderPass::~UiRenderPass() = default;
 
 void UiRenderPass::AttachTo(RenderSystem& system) {
-    if (!sprites_) {
+    // The own source follows the system: the old one's sprite cache may be gone.
+    if (!sprites_ || sprites_ == ownSprites_.get()) {
         ownSprites_ = std::make_unique<SpriteCacheSprites>(system.sprites());
         sprites_ = ownSprites_.get();
     }

@@ -295,6 +295,20 @@ TEST_F(UiRenderTest, HoleOverlayDarkensAllButItsHoleAndLetsPointersThroughIt) {
     }
 }
 
+TEST_F(UiRenderTest, PassMovesToANewRenderSystemWithItsSprites) {
+    Image& image = Box("Panel", 400, 200, 400, 200, {1, 1, 1, 1});
+    image.SetSpritePath("Art/frame.svg");
+    Capture();
+    render.reset();  // a device reset: the old sprite cache is gone
+    auto renderer = CreateOffscreenRenderer(kWidth, kHeight);
+    ASSERT_NE(renderer, nullptr);
+    render = std::make_unique<RenderSystem>(engine, std::move(renderer));
+    render->sprites().SetAssets(&assets);
+    pass->AttachTo(*render);
+    Capture();
+    ExpectColour(At(600, 300), {0, 0, 255}, "drawn from the new cache", 40);
+}
+
 TEST_F(UiRenderTest, MissingSpriteOrTextSystemDrawsNothing) {
     Image& image = Box("Missing", 0, 0, 400, 400, kRed);
     image.SetSpritePath("Art/none.svg");
