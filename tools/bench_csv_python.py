@@ -6,13 +6,19 @@ prints MB/s, for comparison with our own table reader on the same text.
   load: every record kept as a typed row (integers converted, patterns grouped by number,
         texts keyed by their id), as csv_bench's BM_TableLoad_* do
 
-Usage: tools/bench_csv_python.py DIR [--repeat N]
+Both sides are reported as the best of N runs. With --ours, csv_bench first writes the texts
+to DIR, so both read the very same bytes, and its best rates are printed beside Python's with
+the ratio.
+
+Usage: tools/bench_csv_python.py DIR [--repeat N] [--ours PATH_TO_csv_bench]
 """
 
 import argparse
 import csv
 import io
+import json
 import os
+import subprocess
 import sys
 import time
 
@@ -55,17 +61,48 @@ def best_rate(fn, text, size, repeat):
     return rows, size / 1e6 / best
 
 
+# csv_bench's benchmark for each file and kind.
+OURS = {
+    ("texts.csv", "read"): "BM_CsvParse_Texts",
+    ("texts.csv", "load"): "BM_TableLoad_Texts",
+    ("patterns.csv", "read"): "BM_CsvParse_Patterns",
+    ("patterns.csv", "load"): "BM_TableLoad_Patterns",
+}
+
+
+def our_rates(bench, repeat):
+    """Best MB/s of each csv_bench benchmark over repeat runs."""
+    out = subprocess.run([bench, "--benchmark_format=json", "--benchmark_repetitions=%d" % repeat],
+                         check=True, capture_output=True, text=True).stdout
+    best = {}
+    for entry in json.loads(out)["benchmarks"]:
+        if entry.get("run_type") != "iteration":
+            continue
+        name = entry["run_name"]
+        best[name] = max(best.get(name, 0.0), entry["MB/s"])
+    return best
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("dir")
     ap.add_argument("--repeat", type=int, default=5)
+    ap.add_argument("--ours", metavar="CSV_BENCH", help="also run csv_bench and print the ratio")
     args = ap.parse_args()
+    ours = None
+    if args.ours:
+        subprocess.run([args.ours, "--write-text=" + args.dir], check=True, stdout=subprocess.DEVNULL)
+        ours = our_rates(args.ours, args.repeat)
     for name, load in (("texts.csv", load_texts), ("patterns.csv", load_patterns)):
         with open(os.path.join(args.dir, name), "rb") as f:
             data = f.read()
         for kind, fn in (("read", read), ("load", load)):
             rows, rate = best_rate(fn, data, len(data), args.repeat)
-            print("%-13s %s %7d rows %7.1f MB/s (best of %d)" % (name, kind, rows, rate, args.repeat))
+            line = "%-13s %s %7d rows  python %7.1f MB/s" % (name, kind, rows, rate)
+            if ours is not None:
+                mine = ours[OURS[(name, kind)]]
+                line += "  ours %7.1f MB/s  %5.1fx" % (mine, mine / rate)
+            print(line + "  (best of %d)" % args.repeat)
     return 0
 
 
