@@ -185,7 +185,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("fontSize", &Text::SetFontSize)
         .Enum("alignment", kAnchors, &Text::SetAlignment)
         .Field("richText", &Text::SetRichText)
-        .Field("wrap", &Text::SetWrap);
+        .Field("wrap", &Text::SetWrap)
+        .Field("lineSpacing", &Text::SetLineSpacing)
+        .Field<int>("outline", [](Text& t, int w) { t.SetOutline(w, t.outlineColor()); })
+        .Field<Color>("outlineColor", [](Text& t, Color c) { t.SetOutline(t.outline(), c); })
+        .Field<bool>("bestFit", [](Text& t, bool on) { t.SetBestFit(on, t.bestFitMinSize()); })
+        .Field<int>("bestFitMinSize", [](Text& t, int n) { t.SetBestFit(t.bestFit(), n); });
 
     registry.Register<RectMask>("RectMask");
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 void Text::Draw(UiDrawContext& context) {
-    if (!context.text || text_.empty()) return;
+    if (!context.text || text_.empty() || visibleCharacters_ == 0) return;
     UiTextDraw draw;
     draw.text = text_;
     draw.fontSize = fontSize_;
@@ -15,6 +15,12 @@ void Text::Draw(UiDrawContext& context) {
     draw.alignment = alignment_;
     draw.richText = richText_;
     draw.wrap = wrap_;
+    draw.visibleCharacters = visibleCharacters_;
+    draw.lineSpacing = lineSpacing_;
+    draw.outline = outline_;
+    draw.outlineColor = outlineColor_;
+    draw.bestFit = bestFit_;
+    draw.bestFitMinSize = bestFitMinSize_;
     draw.rect = rectTransform().rect();
     draw.toScreen = context.toScreen;
     draw.key = gameObject().id();

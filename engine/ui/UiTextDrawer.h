@@ -25,6 +25,14 @@ struct UiTextDraw {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool wrap = true;
+    // A typewriter's count of characters shown so far; negative: all.
+    int visibleCharacters = -1;
+    float lineSpacing = 1;  // times each line's own height
+    int outline = 0;        // design units around every glyph
+    Color outlineColor = Color::Black();
+    // Shrinks the font, down to bestFitMinSize, until the text fits the rectangle.
+    bool bestFit = false;
+    int bestFitMinSize = 10;
     RectF rect;
     Affine2 toScreen;
     // Which label this is from frame to frame (its object's id), so a drawer can keep its
