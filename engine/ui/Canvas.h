@@ -24,11 +24,17 @@ public:
     int sortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
     Vector2 referenceResolution() const { return reference_; }
-    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    void SetReferenceResolution(Vector2 r) {
+        reference_ = r;
+        Layout();
+    }
     // 0 matches the width, 1 the height, between the two blends them (in log scale, so a screen
     // twice as wide and half as high keeps scale 1 at 0.5).
     float matchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
+    void SetMatchWidthOrHeight(float m) {
+        match_ = Mathf::Clamp01(m);
+        Layout();
+    }
 
     // The screen this canvas covers, in output pixels; lays it out at once. Until it is set
     // (the UI pass sets the renderer's output size every frame) the canvas follows the

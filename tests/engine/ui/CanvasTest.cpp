@@ -74,6 +74,8 @@ TEST_F(CanvasTest, ScalerHandsItsSettingsToTheCanvas) {
     EXPECT_EQ(scaler.referenceResolution(), Vector2(1280, 720)) << "a zero reference is refused";
     scaler.SetReferenceResolution({640, 360});
     EXPECT_NEAR(canvas->scaleFactor(), 6.5f, 1e-4f);
+    canvas->SetMatchWidthOrHeight(0);
+    EXPECT_NEAR(canvas->scaleFactor(), 1080.0f / 640, 1e-4f) << "a new match lays out at once";
 }
 
 TEST_F(CanvasTest, FollowsTheEngineScreenUntilGivenOne) {
