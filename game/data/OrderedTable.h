@@ -42,6 +42,7 @@ public:
     using Entry = std::pair<Key, Value>;
     using Lookup = typename detail::KeyTraits<Key>::Lookup;
 
+    // key may be a field of value: it is copied before value is moved from.
     Value& Store(const Key& key, Value&& value) {
         auto [it, added] = index_.try_emplace(key, entries_.size());
         if (added) return entries_.emplace_back(key, std::move(value)).second;
