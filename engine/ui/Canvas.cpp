@@ -29,7 +29,8 @@ Canvas::Canvas(const Canvas& other)
       match_(other.match_),
       scale_(other.scale_),
       sortOrder_(other.sortOrder_),
-      followsEngineScreen_(other.followsEngineScreen_) {}
+      followsEngineScreen_(other.followsEngineScreen_),
+      overrideSorting_(other.overrideSorting_) {}
 
 const std::vector<Canvas*>& Canvas::Live() { return LiveList(); }
 
@@ -56,11 +57,13 @@ Vector2 Canvas::CanvasToScreen(Vector2 point) const {
     return WorldToScreen(transform().TransformPoint({point.x, point.y, 0}).xy());
 }
 
-void Canvas::RootsInDrawOrder(const Engine& engine, std::vector<Canvas*>& out) {
+void Canvas::LayersInDrawOrder(const Engine& engine, std::vector<Canvas*>& out) {
     out.clear();
     const PixelSize screen{engine.screen().width, engine.screen().height};
     for (Canvas* c : LiveList()) {
-        if (&c->engine() != &engine || !c->isRootCanvas()) continue;
+        if (&c->engine() != &engine) continue;
+        const bool root = c->isRootCanvas();
+        if (!root && !c->overrideSorting_) continue;
         if (c->followsEngineScreen_ && c->screen_ != screen) {
             c->screen_ = screen;
             c->Layout();

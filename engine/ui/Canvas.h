@@ -13,7 +13,9 @@ class RectTransform;
 // A screen-space overlay: the root of a UI tree, scaled so its reference resolution fits the
 // screen. UI world space is screen pixels, y up, origin at the lower-left corner; the canvas
 // places itself at the screen's centre with a uniform scale. Canvases draw in sortOrder,
-// higher on top; equal orders keep the order they were enabled in.
+// higher on top; equal orders keep the order they were enabled in. A canvas inside another
+// one is part of that tree and draws in its hierarchy order, unless it overrides sorting:
+// then it is drawn (and hit) as a layer of its own at its sortOrder, as popups with depths are.
 class Canvas : public Component {
 public:
     static constexpr Vector2 kReferenceResolution{1280, 720};
@@ -23,6 +25,10 @@ public:
 
     int sortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    // Drawn and hit as a layer of its own: a root canvas, or a nested one overriding sorting.
+    bool isLayer() const { return overrideSorting_ || isRootCanvas(); }
     Vector2 referenceResolution() const { return reference_; }
     void SetReferenceResolution(Vector2 r) {
         reference_ = r;
@@ -61,8 +67,9 @@ public:
 
     // Enabled canvases of every engine, in the order they were enabled.
     static const std::vector<Canvas*>& Live();
-    // The enabled root canvases of one engine in drawing order: sortOrder, then enabling order.
-    static void RootsInDrawOrder(const Engine& engine, std::vector<Canvas*>& out);
+    // The enabled layers of one engine (root canvases and nested ones overriding sorting) in
+    // drawing order: sortOrder, then enabling order.
+    static void LayersInDrawOrder(const Engine& engine, std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;
@@ -81,6 +88,7 @@ private:
     int sortOrder_ = 0;
     uint64_t enableSerial_ = 0;
     bool followsEngineScreen_ = true;
+    bool overrideSorting_ = false;
 };
 
 }  // namespace engine

@@ -121,6 +121,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
     registry.Register<Canvas>("Canvas")
         .Field("sortOrder", &Canvas::SetSortOrder)
+        .Field("overrideSorting", &Canvas::SetOverrideSorting)
         .Field("referenceResolution", &Canvas::SetReferenceResolution)
         .Field("matchWidthOrHeight", &Canvas::SetMatchWidthOrHeight);
 

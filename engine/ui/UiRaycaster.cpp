@@ -15,22 +15,28 @@ UiRaycaster::UiRaycaster(Engine* engine) : engine_(engine) { canvases_.reserve(1
 UiHit UiRaycaster::Raycast(Vector2 screenPoint, UiVisitor* visit) {
     UiHit top;
     if (!engine_) return top;
-    Canvas::RootsInDrawOrder(*engine_, canvases_);
+    Canvas::LayersInDrawOrder(*engine_, canvases_);
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         Canvas* canvas = *it;
         UiHit best;
         // Lower canvases are still walked when visit asks for every object.
         if (top.object && !visit) break;
-        Walk(canvas->transform(), canvas->ScreenToWorld(screenPoint), true, false, visit, canvas, best);
+        const Transform* parent = canvas->transform().parent();
+        const bool blocks = !parent || CanvasGroup::BlocksRaycastsAt(parent->gameObject());
+        Walk(canvas->transform(), canvas->ScreenToWorld(screenPoint), blocks, false, visit, canvas, best, true);
         if (!top.object && best.object) top = best;
     }
     return top;
 }
 
 void UiRaycaster::Walk(const Transform& t, Vector2 world, bool blocks, bool clipped, UiVisitor* visit,
-                       Canvas* canvas, UiHit& best) {
+                       Canvas* canvas, UiHit& best, bool start) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy() || go.isDestroyed()) return;
+    // A nested layer of its own is walked in its own turn.
+    if (!start)
+        for (const auto& c : go.components())
+            if (const auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv->overrideSorting()) return;
     if (visit) visit->Visit(go);
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
@@ -49,7 +55,7 @@ void UiRaycaster::Walk(const Transform& t, Vector2 world, bool blocks, bool clip
     }
     // Below a clip nothing can be hit, but the walk goes on for visit.
     if (clipped && !visit) return;
-    for (const Transform* child : t.children()) Walk(*child, world, blocks, clipped, visit, canvas, best);
+    for (const Transform* child : t.children()) Walk(*child, world, blocks, clipped, visit, canvas, best, false);
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct UiHit {
     Canvas* canvas = nullptr;
 };
 
-// Finds what a pointer hits: the topmost canvas first, inside it the graphic drawn last. A
+// Finds what a pointer hits: the topmost canvas layer first, inside it the graphic drawn last. A
 // graphic counts when it is a live raycast target, no canvas group above it lets pointers
 // through, it is inside every rect mask above it, and the point is inside its rectangle.
 class UiRaycaster {
@@ -39,7 +39,7 @@ public:
 
 private:
     void Walk(const Transform& t, Vector2 world, bool blocks, bool clipped, UiVisitor* visit, Canvas* canvas,
-              UiHit& best);
+              UiHit& best, bool start);
 
     Engine* engine_;
     std::vector<Canvas*> canvases_;

@@ -62,18 +62,24 @@ void UiRenderPass::Draw(Renderer& renderer) {
     renderer_ = &renderer;
     drawn_ = 0;
     const PixelSize out = renderer.outputSize();
-    Canvas::RootsInDrawOrder(engine_, canvases_);
+    Canvas::LayersInDrawOrder(engine_, canvases_);
     for (Canvas* canvas : canvases_) {
         canvas->SetScreenSize(out);
-        DrawTree(canvas->transform(), 1, static_cast<float>(out.height), RectF{0, 0, -1, -1});
+        // A nested layer is still faded by the groups above it.
+        const Transform* parent = canvas->transform().parent();
+        const float alpha = parent ? CanvasGroup::AlphaOf(parent->gameObject()) : 1;
+        DrawTree(canvas->transform(), alpha, static_cast<float>(out.height), RectF{0, 0, -1, -1}, true);
     }
     if (text_) text_->EndFrame();
     renderer_ = nullptr;
 }
 
-void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip) {
+void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip, bool start) {
     const GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
+    if (!start)
+        for (const auto& c : go.components())
+            if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->overrideSorting()) return;
     bool clipped = false;
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
@@ -104,7 +110,7 @@ void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight,
             graphic->Draw(context);
             ++drawn_;
         }
-        for (const Transform* child : t.children()) DrawTree(*child, alpha, screenHeight, clip);
+        for (const Transform* child : t.children()) DrawTree(*child, alpha, screenHeight, clip, false);
     }
     if (clipped) renderer_->PopClip();
 }

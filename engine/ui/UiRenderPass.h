@@ -16,9 +16,10 @@ class UiSpriteSource;
 class UiTextDrawer;
 class SpriteCacheSprites;
 
-// Draws the UI of one engine over the world: root canvases in sort order, each laid out for
-// the renderer's output, its graphics in hierarchy order (parents under their children), cut
-// by the rect masks above them and faded by the canvas groups.
+// Draws the UI of one engine over the world: canvas layers in sort order (root canvases, laid
+// out for the renderer's output, and nested canvases that override sorting), each one's
+// graphics in hierarchy order (parents under their children), cut by the rect masks above
+// them and faded by the canvas groups.
 class UiRenderPass : public RenderPass {
 public:
     static constexpr int kDefaultOrder = 100;
@@ -39,8 +40,9 @@ public:
     int graphicsDrawn() const { return drawn_; }
 
 private:
-    // clip: the world rectangle drawing is cut to (w < 0: none).
-    void DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip);
+    // clip: the world rectangle drawing is cut to (w < 0: none). A layer of its own met
+    // below the start is left for its own turn.
+    void DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip, bool start);
 
     Engine& engine_;
     UiSpriteSource* sprites_ = nullptr;

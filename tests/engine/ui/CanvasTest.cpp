@@ -86,7 +86,7 @@ TEST_F(CanvasTest, FollowsTheEngineScreenUntilGivenOne) {
     EXPECT_EQ(follower.screenSize(), (PixelSize{2560, 1080})) << "taken when it wakes";
     engine.screen() = {1080, 2340};
     std::vector<Canvas*> order;
-    Canvas::RootsInDrawOrder(engine, order);
+    Canvas::LayersInDrawOrder(engine, order);
     EXPECT_EQ(follower.screenSize(), (PixelSize{1080, 2340})) << "a resized screen is followed";
     EXPECT_NEAR(follower.scaleFactor(), 3.25f, 1e-4f);
     EXPECT_EQ(canvas->screenSize(), (PixelSize{1280, 720})) << "a canvas given its screen keeps it";
@@ -103,7 +103,7 @@ TEST_F(CanvasTest, RootsDrawInSortOrderThenEnablingOrder) {
     canvas->SetSortOrder(5);
     cb.SetSortOrder(-1);
     std::vector<Canvas*> order;
-    Canvas::RootsInDrawOrder(engine, order);
+    Canvas::LayersInDrawOrder(engine, order);
     ASSERT_EQ(order.size(), 3u) << "a nested canvas is part of its root";
     EXPECT_EQ(order[0], &cb);
     EXPECT_EQ(order[1], canvas);
@@ -111,7 +111,7 @@ TEST_F(CanvasTest, RootsDrawInSortOrderThenEnablingOrder) {
 
     Engine other;
     other.CreateGameObject("Elsewhere").AddComponent<Canvas>();
-    Canvas::RootsInDrawOrder(engine, order);
+    Canvas::LayersInDrawOrder(engine, order);
     EXPECT_EQ(order.size(), 3u) << "another engine's canvases are not ours";
 }
 

@@ -126,6 +126,30 @@ TEST_F(UiRenderTest, HigherSortOrderCanvasDrawsOver) {
     ExpectColour(At(100, 100), {0, 0, 255}, "higher sort order on top though enabled first");
 }
 
+TEST_F(UiRenderTest, NestedCanvasOverridingSortingIsALayerOfItsOwn) {
+    // Two popups on one layer: the first one shown gets the greater depth.
+    GameObject& layer = Rect("Popups", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}).gameObject();
+    layer.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    GameObject& first = Box("First", 0, 0, 400, 400, {1, 0, 0, 1}, &layer).gameObject();
+    auto& firstCanvas = first.AddComponent<Canvas>();
+    GameObject& second = Box("Second", 200, 0, 400, 400, {0, 0, 1, 1}, &layer).gameObject();
+    second.AddComponent<Canvas>();
+    Capture();
+    // Both at half alpha: the later one covers half of the earlier.
+    ExpectColour(At(300, 200), {64, 0, 128}, "nested canvases draw in hierarchy order", 3);
+
+    firstCanvas.SetOverrideSorting(true);
+    firstCanvas.SetSortOrder(105);
+    Capture();
+    ExpectColour(At(300, 200), {128, 0, 64}, "the deeper popup on top, still faded by the layer", 3);
+    auto& events = engine.CreateGameObject("Events").AddComponent<EventSystem>();
+    EXPECT_EQ(events.Raycast({300 / 4.0f, (720 - 200) / 4.0f}).object, &first) << "and hit first";
+    EXPECT_EQ(events.Raycast({500 / 4.0f, (720 - 200) / 4.0f}).object, &second);
+    layer.GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_EQ(events.Raycast({300 / 4.0f, (720 - 200) / 4.0f}).object, nullptr)
+        << "a group above that lets pointers through holds for the layer too";
+}
+
 TEST_F(UiRenderTest, RectMaskClipsWhatIsBelowIt) {
     Image& viewport = Box("Viewport", 400, 200, 400, 200, {0, 0, 0, 0});
     viewport.gameObject().AddComponent<RectMask>();
