@@ -57,6 +57,7 @@ uint32_t IdOf(const GameObject* go) { return go ? go->id() : 0; }
 EventSystem::EventSystem() {
     queue_.reserve(32);
     processing_.reserve(32);
+    for (size_t i = 0; i < pointers_.size(); ++i) pointers_[i].pointerId = static_cast<int32_t>(i);
 }
 
 EventSystem::EventSystem(const EventSystem& other) : EventSystem() {
@@ -66,7 +67,10 @@ EventSystem::EventSystem(const EventSystem& other) : EventSystem() {
 
 void EventSystem::Awake() { raycaster_.SetEngine(engine()); }
 
-void EventSystem::Submit(const UiPointerInput& input) { queue_.push_back(input); }
+void EventSystem::Submit(const UiPointerInput& input) {
+    // Turned off, it hears nothing: a release it missed must not arrive later as a new one.
+    if (isActiveAndEnabled()) queue_.push_back(input);
+}
 
 const PointerEventData* EventSystem::pointer(int32_t pointerId) const {
     if (pointerId < 0 || pointerId >= kMaxPointers) return nullptr;

@@ -25,6 +25,7 @@ public:
     // A copy starts with no pointers of its own.
     EventSystem(const EventSystem& other);
 
+    // Queued for this component's next Update; dropped while it is off.
     void Submit(const UiPointerInput& input);
     // Screen pixels a pressed pointer moves before a drag starts.
     float dragThreshold() const { return dragThreshold_; }

@@ -115,6 +115,19 @@ TEST_F(EventSystemTest, DropsObjectsThatLeaveTheUi) {
         << "a press is forgotten once its object was hidden";
 }
 
+TEST_F(EventSystemTest, TurnedOffMidPressForgetsEveryPointer) {
+    std::vector<std::string> log;
+    Box("A", 0, 0, 200, 200).gameObject().AddComponent<EventLog>(&log);
+    Down({100, 100}, 3);
+    events->SetEnabled(false);
+    events->Submit({PointerPhase::Up, 3, {100, 620}});  // dropped: nobody listens now
+    Step();
+    events->SetEnabled(true);
+    Up({100, 100}, 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:down", "A:enter", "A:exit"}));
+    EXPECT_FALSE(events->pointer(3)->pressed);
+}
+
 TEST_F(EventSystemTest, TwoFingersKeepTheirOwnPresses) {
     std::vector<std::string> log;
     Box("Left", 0, 0, 200, 200).gameObject().AddComponent<EventLog>(&log);
