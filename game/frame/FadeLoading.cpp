@@ -1,5 +1,6 @@
 #include "game/frame/FadeLoading.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/frame/LoadingOverlay.h"
@@ -22,6 +23,10 @@ void FadeLoading::ResetForStart() {
     shouldLoading = false;
     runningLoadings = 0;
     instance();
+}
+
+void FadeLoading::OnCloned(const engine::CloneMap& map) {
+    if (bgImage) bgImage = map.Map(bgImage);
 }
 
 void FadeLoading::Awake() {

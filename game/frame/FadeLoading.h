@@ -34,6 +34,7 @@ public:
     engine::Image* bgImage = nullptr;
 
     void Awake() override;
+    void OnCloned(const engine::CloneMap& map) override;
     void Update() override;
     void OnDestroy() override;
     ~FadeLoading() override;

@@ -9,7 +9,7 @@
 namespace zuli {
 
 void UITweener::PlayTo(float target) {
-    tween_.Kill();
+    tween_->Kill();
     // The remaining share of the way takes the same share of the duration.
     const float seconds = duration * std::fabs(target - progress_);
     tween_ = engine()
@@ -25,7 +25,7 @@ void UITweener::PlayTo(float target) {
                  .SetUpdate(unscaledTime)
                  .SetLink(gameObject())
                  .OnComplete([this] {
-                     if (onFinished_) onFinished_();
+                     if (*onFinished_) (*onFinished_)();
                  });
 }
 
@@ -39,10 +39,10 @@ void UITweenerAlpha::Apply(float t) {
 
 template <class F>
 void ReactiveTweener::Drive(bool onlyPlayOnStart, F&& play) {
-    tweeners_.clear();
-    gameObject().GetComponents(tweeners_);
+    tweeners_->clear();
+    gameObject().GetComponents(*tweeners_);
     running_ = 0;
-    for (UITweener* t : tweeners_) {
+    for (UITweener* t : *tweeners_) {
         if (onlyPlayOnStart && !t->playOnStart) continue;
         ++running_;
         t->SetOnFinished([this] { OnOneFinished(); });
@@ -64,7 +64,7 @@ void ReactiveTweener::PlayReverse() {
 
 void ReactiveTweener::OnOneFinished() {
     if (--running_ != 0) return;
-    for (const auto& f : finish_)
+    for (const auto& f : *finish_)
         if (f) f();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/tween/Tween.h"
 
 namespace zuli {
@@ -21,7 +22,7 @@ public:
     // Runs from the current point to the "to" state (forward) or back to "from".
     void PlayForward() { PlayTo(1); }
     void PlayReverse() { PlayTo(0); }
-    bool isPlaying() const { return tween_.IsPlaying(); }
+    bool isPlaying() const { return tween_->IsPlaying(); }
     float progress() const { return progress_; }
 
     void SetOnFinished(std::function<void()> f) { onFinished_ = std::move(f); }
@@ -32,9 +33,9 @@ protected:
 
 private:
     void PlayTo(float target);
-    engine::Tween tween_;
+    engine::NotCopied<engine::Tween> tween_;
     float progress_ = 0;
-    std::function<void()> onFinished_;
+    engine::NotCopied<std::function<void()>> onFinished_;
 };
 
 class UITweenerPosition : public UITweener {
@@ -79,8 +80,8 @@ private:
     void Drive(bool onlyPlayOnStart, F&& play);
     void OnOneFinished();
 
-    std::vector<UITweener*> tweeners_;
-    std::vector<std::function<void()>> finish_;
+    engine::NotCopied<std::vector<UITweener*>> tweeners_;
+    engine::NotCopied<std::vector<std::function<void()>>> finish_;
     int running_ = 0;
 };
 

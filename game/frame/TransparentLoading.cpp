@@ -1,5 +1,6 @@
 #include "game/frame/TransparentLoading.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/frame/LoadingOverlay.h"
@@ -21,6 +22,11 @@ void TransparentLoading::ResetForStart() {
     runningLoadings = 0;
     blockInputs = 0;
     instance();
+}
+
+void TransparentLoading::OnCloned(const engine::CloneMap& map) {
+    if (overlay) overlay = map.Map(overlay);
+    if (bgImage) bgImage = map.Map(bgImage);
 }
 
 void TransparentLoading::Awake() {

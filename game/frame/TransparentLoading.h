@@ -26,6 +26,7 @@ public:
     engine::GameObject* bgImage = nullptr;
 
     void Awake() override;
+    void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
     ~TransparentLoading() override;
 

@@ -32,7 +32,8 @@ void UIAndroidBackButton::Update() {
 
 void UIButtonInteractalbe::Awake() {
     button_ = gameObject().GetComponent<engine::Button>();
-    if (button_) listener_ = button_->onClick.AddListener([this] { resting_ = StartRoutine(Rest()); });
+    *listener_ = -1;
+    if (*button_) listener_ = (*button_)->onClick.AddListener([this] { resting_ = StartRoutine(Rest()); });
 }
 
 engine::Routine UIButtonInteractalbe::Rest() {
@@ -43,7 +44,7 @@ engine::Routine UIButtonInteractalbe::Rest() {
 }
 
 void UIButtonInteractalbe::SetUsable(bool usable) {
-    if (button_) button_->SetInteractable(usable);
+    if (*button_) (*button_)->SetInteractable(usable);
     if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->SetAlpha(usable ? 1.0f : 0.5f);
 }
 
@@ -60,16 +61,17 @@ void StopListening(const engine::Component& self, const engine::Button* button, 
 
 }  // namespace
 
-void UIButtonInteractalbe::OnDestroy() { StopListening(*this, button_, listener_); }
+void UIButtonInteractalbe::OnDestroy() { StopListening(*this, *button_, *listener_); }
 
 void UIButtonUILoadingDot::Awake() {
     button_ = gameObject().GetComponent<engine::Button>();
-    if (button_)
-        listener_ = button_->onClick.AddListener([] {
+    *listener_ = -1;
+    if (*button_)
+        listener_ = (*button_)->onClick.AddListener([] {
             if (UILoadingDot::Show) UILoadingDot::Show(true);
         });
 }
 
-void UIButtonUILoadingDot::OnDestroy() { StopListening(*this, button_, listener_); }
+void UIButtonUILoadingDot::OnDestroy() { StopListening(*this, *button_, *listener_); }
 
 }  // namespace zuli

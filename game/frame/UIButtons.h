@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -43,9 +44,9 @@ public:
 private:
     engine::Routine Rest();
     void SetUsable(bool usable);
-    engine::Button* button_ = nullptr;
-    int listener_ = -1;
-    engine::RoutineHandle resting_;
+    engine::NotCopied<engine::Button*> button_;
+    engine::NotCopied<int> listener_;
+    engine::NotCopied<engine::RoutineHandle> resting_;
 };
 
 // Each tap shows the waiting indicator.
@@ -55,8 +56,8 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Button* button_ = nullptr;
-    int listener_ = -1;
+    engine::NotCopied<engine::Button*> button_;
+    engine::NotCopied<int> listener_;
 };
 
 }  // namespace zuli

@@ -14,7 +14,16 @@ void MapAll(std::vector<engine::GameObject*>& objects, const engine::CloneMap& m
         if (o) o = map.Map(o);
 }
 
+void ChildrenIfNone(std::vector<engine::GameObject*>& objects, const engine::GameObject& parent) {
+    if (!objects.empty()) return;
+    for (const engine::Transform* child : parent.transform().children()) objects.push_back(&child->gameObject());
+}
+
 }  // namespace
+
+void StateToggle::Awake() { ChildrenIfNone(pictures, gameObject()); }
+
+void UILoadingDot::Awake() { ChildrenIfNone(dots, gameObject()); }
 
 void StateToggle::OnCloned(const engine::CloneMap& map) { MapAll(pictures, map); }
 

@@ -14,8 +14,11 @@ public:
     StateToggle(const StateToggle& other) : engine::Component(other), pictures(other.pictures) {}
     void OnCloned(const engine::CloneMap& map) override;
 
+    // Its children in order when a template names none.
     std::vector<engine::GameObject*> pictures;
     int Selected = 0;
+
+    void Awake() override;
 
     // Shows only entry index and remembers it.
     void Set(int index);
@@ -32,9 +35,11 @@ public:
     // Shows or hides the lobby's waiting indicator; the lobby installs it.
     static inline std::function<void(bool)> Show;
 
+    // Its children in order when a template names none.
     std::vector<engine::GameObject*> dots;
     float Interval = 0.5f;
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     int litDot() const { return lit_; }

@@ -16,8 +16,8 @@ void UITweenFadeIn::OnEnable() {
 }
 
 void UITweenFadeIn::Play() {
-    scale_.Kill();
-    move_.Kill();
+    scale_->Kill();
+    move_->Kill();
     engine::Transform& t = transform();
     t.SetLocalScale({0, 0, 0});
     Vector3 p = t.localPosition();
@@ -32,7 +32,7 @@ void UITweenPunchScale::OnEnable() {
 }
 
 void UITweenPunchScale::Play() {
-    punch_.Kill();
+    punch_->Kill();
     engine::Transform& t = transform();
     t.SetLocalScale({1, 1, 1});
     punch_ = engine()
@@ -41,12 +41,12 @@ void UITweenPunchScale::Play() {
                  .SetLink(gameObject())
                  .OnComplete([this] {
                      transform().SetLocalScale({1, 1, 1});
-                     if (endCallback_) endCallback_();
+                     if (*endCallback_) (*endCallback_)();
                  });
 }
 
 void UITweenObjectScroller::OnEnable() {
-    move_.Kill();
+    move_->Kill();
     move_ = engine()
                 .tweens()
                 .LocalMove(transform(), Position, Duration)
@@ -56,8 +56,8 @@ void UITweenObjectScroller::OnEnable() {
 }
 
 void UITweenObjectScroller::OnDisable() {
-    move_.Rewind();
-    move_.Kill();
+    move_->Rewind();
+    move_->Kill();
 }
 
 void UITweenSpin::Awake() {

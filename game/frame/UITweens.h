@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/tween/Tween.h"
 
 // Ready-made interface animations on the engine's tweens. Each keeps its running tween so a
@@ -25,8 +26,8 @@ public:
 
 private:
     float restY_ = 0;
-    engine::Tween scale_;
-    engine::Tween move_;
+    engine::NotCopied<engine::Tween> scale_;
+    engine::NotCopied<engine::Tween> move_;
 };
 
 // A scale punch, ending at scale one with the end callback.
@@ -43,8 +44,8 @@ public:
     void OnEnable() override;
 
 private:
-    std::function<void()> endCallback_;
-    engine::Tween punch_;
+    engine::NotCopied<std::function<void()>> endCallback_;
+    engine::NotCopied<engine::Tween> punch_;
 };
 
 // Moves to Position and starts over, without end, while active.
@@ -57,7 +58,7 @@ public:
     void OnDisable() override;
 
 private:
-    engine::Tween move_;
+    engine::NotCopied<engine::Tween> move_;
 };
 
 // Turns by Angle degrees about the view axis, looping without end.
@@ -71,7 +72,7 @@ public:
     void Awake() override;
 
 private:
-    engine::Tween spin_;
+    engine::NotCopied<engine::Tween> spin_;
 };
 
 // Types Text into the label on its object, looping without end.
@@ -85,7 +86,7 @@ public:
 
 private:
     void Show(int codePoints);
-    engine::Tween typing_;
+    engine::NotCopied<engine::Tween> typing_;
     std::string shown_;
     int shownCount_ = -1;
 };

@@ -2,7 +2,17 @@
 
 #include <vector>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/template/registry/RegisterComponents.h"
+#include "game/frame/InstanceManager.h"
+#include "game/frame/RegisterFrameComponents.h"
+#include "game/frame/ResourceTemplates.h"
 #include "engine/ui/Image.h"
 #include "game/frame/FadeLoading.h"
 #include "game/frame/ImmediatelyLoading.h"
@@ -122,6 +132,32 @@ TEST_F(LoadingOverlayTest, AsyncFormsReturnWhenTheWorkIsDone) {
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_TRUE(done);
     EXPECT_EQ(log.size(), 4u);
+}
+
+
+TEST(LoadingOverlayTemplateTest, TheShippedTemplatesBuildTheOverlays) {
+    const char* source = std::getenv("ZULI_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    engine::Engine engine;
+    engine::ComponentRegistry registry;
+    engine::FolderAssetSource content(std::filesystem::path(source) / "content");
+    engine::AnimatorControllerLoader controllers(&content);
+    engine::RegisterEngineComponents(registry, controllers);
+    RegisterFrameComponents(registry);
+    engine::TemplateLoader loader(registry, &content);
+    ResourceTemplates templates(engine, loader);
+    InstanceManager::Instance().SetResourceLoader([&](std::string_view path) { return templates.Load(path); });
+
+    for (const char* path : {"Prefab/Loading/FadeLoading", "Prefab/Loading/TransparentLoading",
+                             "Prefab/Loading/ImmediatelyLoading"})
+        EXPECT_NE(templates.Load(path), nullptr) << templates.lastError();
+    FadeLoading::ResetForStart();
+    TransparentLoading::ResetForStart();
+    ImmediatelyLoading::ResetForStart();
+    EXPECT_EQ(FadeLoading::instance().bgImage->gameObject().name(), "Black");
+    EXPECT_EQ(TransparentLoading::instance().bgImage->name(), "InputCatcher");
+    EXPECT_FALSE(TransparentLoading::instance().overlay->activeSelf());
+    EXPECT_TRUE(InstanceManager::Instance().IsHandedOut(FadeLoading::instance().gameObject()));
 }
 
 }  // namespace
