@@ -1,5 +1,7 @@
 #include "game/frame/GlobalUtils.h"
 
+#include "game/frame/Language.h"
+#include "game/frame/LocalString.h"
 #include "game/frame/RealTime.h"
 
 namespace zuli {
@@ -29,5 +31,7 @@ engine::Routine GlobalUtils::CustomTweenValue(std::function<void(float)> action,
         co_await engine::NextFrame();
     }
 }
+
+std::string GlobalUtils::GetLanguage(int lang) { return LocalString::Get(LanguageNameKey(lang)); }
 
 }  // namespace zuli

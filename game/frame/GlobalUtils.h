@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/routine/Routine.h"
 #include "game/frame/MonoSingleton.h"
@@ -17,6 +18,9 @@ public:
     // far, ending with action(to) once duration has passed.
     static engine::Routine CustomTweenValue(std::function<void(float)> action, float duration, float from,
                                             float to);
+
+    // The localised name of a language; a number outside 0 to 12 gives English's name.
+    static std::string GetLanguage(int lang);
 };
 
 }  // namespace zuli
