@@ -6,6 +6,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -221,6 +222,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
 
 void ScrollRect::SetNormalizedAxis(int axis, float value) {
     if (!content() || !viewport()) return;
+    // Slots added this frame must count, so the content is laid out first.
+    LayoutGroup::Rebuild(*content_.get());
     const Bounds v = ViewBounds();
     const Bounds c = ContentBounds();
     const float hidden = Axis(c.size(), axis) - Axis(v.size(), axis);

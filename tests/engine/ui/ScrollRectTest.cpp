@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ListLayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "EventFixture.h"
@@ -168,6 +170,17 @@ TEST_F(ScrollRectTest, SidewaysAndShortContent) {
     Drag(150, 25, 4);
     Step(120);
     EXPECT_NEAR(y(), 0, 0.5f);
+}
+
+TEST_F(ScrollRectTest, ScrollingToAnEndLaysOutSlotsAddedThisFrame) {
+    auto& list = content->gameObject().AddComponent<VerticalLayoutGroup>();
+    list.SetSpacing(0);
+    auto& fitter = content->gameObject().AddComponent<ContentSizeFitter>();
+    fitter.SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+    for (int i = 0; i < 20; ++i) Rect("Slot", {0, 1}, {0, 1}, {0, 1}, {400, 100}, {}, &content->gameObject());
+    scroll->SetVerticalNormalizedPosition(0);  // no frame in between
+    EXPECT_NEAR(content->size().y, 2000, 0.01f);
+    EXPECT_NEAR(y(), 1600, 0.01f);
 }
 
 TEST_F(ScrollRectTest, DestroyedContentStopsTheView) {
