@@ -15,7 +15,7 @@ class UiTextDrawer;
 // What a graphic is given to draw itself.
 struct UiDrawContext {
     Renderer* renderer = nullptr;
-    UiSpriteSource* sprites = nullptr;  // null: images draw their colour only
+    UiSpriteSource* sprites = nullptr;  // null: only images without a sprite path draw
     UiTextDrawer* text = nullptr;       // null: texts draw nothing
     UiMesh* mesh = nullptr;
     Affine2 toScreen;  // the graphic's local space to output pixels
