@@ -227,7 +227,7 @@ TEST(ContentCheckTest, MissingTableStopsLoading) {
     EXPECT_NE(result.tables[10].errors[0].find("no text at \"Tables/skillFile.txt\""), std::string::npos);
     EXPECT_FALSE(result.tables[11].loaded);
     const std::string lines = AllLines(result);
-    EXPECT_NE(lines.find("11 of 25 tables loaded"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("10 of 24 tables loaded with the built-in strings"), std::string::npos) << lines;
 }
 
 TEST(ContentCheckTest, BadCellFailsItsTable) {

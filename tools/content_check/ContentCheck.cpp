@@ -102,11 +102,19 @@ size_t ContentCheckResult::ErrorCount() const {
 std::vector<std::string> ContentCheckResult::Lines() const {
     std::vector<std::string> lines;
     if (!source.empty()) lines.push_back("Checking " + source);
-    size_t loaded = 0;
+    size_t loaded = 0, dataTables = 0;
+    bool builtinLoaded = false;
     for (const TableCheck& table : tables) {
         std::string line = table.table + ": ";
+        // The built-in strings ship beside the data tables, not as one of them.
+        const bool builtin = table.table == kBuiltinTable;
+        dataTables += builtin ? 0 : 1;
         if (table.loaded) {
-            ++loaded;
+            if (builtin) {
+                builtinLoaded = true;
+            } else {
+                ++loaded;
+            }
             line += std::to_string(table.rows) + (table.rows == 1 ? " row" : " rows");
             if (!table.detail.empty()) line += " (" + table.detail + ")";
         } else {
@@ -119,7 +127,8 @@ std::vector<std::string> ContentCheckResult::Lines() const {
         for (const std::string& error : table.errors) lines.push_back("  " + error);
     }
     const size_t errors = ErrorCount();
-    lines.push_back(std::to_string(loaded) + " of " + std::to_string(tables.size()) + " tables loaded, " +
+    lines.push_back(std::to_string(loaded) + " of " + std::to_string(dataTables) + " tables loaded" +
+                    (builtinLoaded ? " with the built-in strings, " : ", built-in strings not loaded, ") +
                     std::to_string(errors) + (errors == 1 ? " error" : " errors"));
     return lines;
 }
