@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/Gallery.h"
+#include "app/GameLoop.h"
+
+namespace zuli::app {
+
+inline std::string TestUserData(const char* name) {
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    return std::string(build ? build : ".") + "/test-home/" + name;
+}
+
+inline std::string BuiltBundles() {
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    return build ? std::string(build) + "/bundles" : std::string();
+}
+
+// The gallery in a game loop drawing off-screen at the 1280 x 720 reference.
+class GalleryTest : public ::testing::Test {
+protected:
+    void Open(Backend backend = Backend::Offscreen) {
+        GameLoopConfig config;
+        config.backend = backend;
+        config.userData = TestUserData("gallery");
+        config.bundleFolder = BuiltBundles();
+        loop = std::make_unique<GameLoop>(config);
+        std::string error;
+        started = loop->Start(&error) && gallery.Build(loop->engine(), loop->templates(), &error);
+        startError = error;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop->Frame(GameLoop::kFixedFrameTime);
+    }
+
+    std::unique_ptr<GameLoop> loop;
+    Gallery gallery;
+    bool started = false;
+    std::string startError;
+};
+
+}  // namespace zuli::app
