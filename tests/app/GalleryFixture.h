@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/Gallery.h"
@@ -28,9 +29,11 @@ protected:
         config.backend = backend;
         config.userData = TestUserData("gallery");
         config.bundleFolder = BuiltBundles();
+        gallery.reset();
         loop = std::make_unique<GameLoop>(config);
+        gallery = std::make_unique<Gallery>();
         std::string error;
-        started = loop->Start(&error) && gallery.Build(loop->engine(), loop->templates(), &error);
+        started = loop->Start(&error) && gallery->Build(loop->engine(), loop->templates(), &error);
         startError = error;
     }
     void Frames(int n) {
@@ -38,7 +41,7 @@ protected:
     }
 
     std::unique_ptr<GameLoop> loop;
-    Gallery gallery;
+    std::unique_ptr<Gallery> gallery;
     bool started = false;
     std::string startError;
 };

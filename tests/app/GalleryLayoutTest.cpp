@@ -44,7 +44,7 @@ TEST_F(GalleryTest, PanelsShareTheScreenWithoutOverlapAndHoldTheirParts) {
     Frames(2);
     const engine::RectF screen{0, 0, 1280, 720};
     std::vector<engine::GameObject*> panels;
-    for (engine::Transform* child : gallery.root()->transform().children()) panels.push_back(&child->gameObject());
+    for (engine::Transform* child : gallery->root()->transform().children()) panels.push_back(&child->gameObject());
     ASSERT_GE(panels.size(), 6u);
     for (size_t i = 0; i < panels.size(); ++i) {
         const engine::RectF r = WorldRect(*panels[i]);
@@ -59,7 +59,7 @@ TEST_F(GalleryTest, ScrollListHoldsEveryRowInOrder) {
     Open();
     ASSERT_TRUE(started) << startError;
     Frames(2);
-    engine::GameObject* content = gallery.root()->FindChild("ScrollPanel/Scroll/Content");
+    engine::GameObject* content = gallery->root()->FindChild("ScrollPanel/Scroll/Content");
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->transform().children().size(), static_cast<size_t>(Gallery::kRows));
     const engine::RectF list = WorldRect(*content);
