@@ -36,10 +36,15 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+// These deletes free what the counting new above took with malloc; GCC cannot see that once
+// it inlines them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -70,6 +75,7 @@ RectTransform& Place(Engine& engine, GameObject& parent, float x, float y, float
 }
 
 void HudFrame(benchmark::State& state) {
+    const int changingLabels = static_cast<int>(state.range(0));
     HudArt art;
     Engine engine;
     engine.SetAssets(&art);
@@ -115,8 +121,8 @@ void HudFrame(benchmark::State& state) {
                                   static_cast<float>(560 + (i / 4) * 15), 300, 28);
         auto& label = rt.gameObject().AddComponent<Text>();
         label.SetFontSize(i % 2 ? 22 : 18);
-        label.SetText(i < 20 ? "0" : "<b>Score</b> <color=#FFD166>best</color>");
-        if (i < 20) changing.push_back(&label);
+        label.SetText(i < changingLabels ? "0" : "<b>Score</b> <color=#FFD166>best</color>");
+        if (i < changingLabels) changing.push_back(&label);
     }
 
     char buffer[32];
@@ -137,7 +143,9 @@ void HudFrame(benchmark::State& state) {
     state.counters["graphics"] = pass.graphicsDrawn();
     text.Clear();
 }
-BENCHMARK(HudFrame)->Unit(benchmark::kMillisecond);
+// The page as the HUD draws it (20 labels changing), and with every label still, which shows
+// what the text pictures cost.
+BENCHMARK(HudFrame)->Arg(20)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
