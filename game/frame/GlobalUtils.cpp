@@ -1,8 +1,12 @@
 #include "game/frame/GlobalUtils.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/Language.h"
 #include "game/frame/LocalString.h"
 #include "game/frame/RealTime.h"
+#include "game/frame/UIMainRoot.h"
 
 namespace zuli {
 
@@ -30,6 +34,18 @@ engine::Routine GlobalUtils::CustomTweenValue(std::function<void(float)> action,
         action(from + (to - from) * t / duration);
         co_await engine::NextFrame();
     }
+}
+
+engine::Vector3 GlobalUtils::WorldToUIPosition(engine::Vector3 worldPosition) {
+    engine::Engine* e = engine::Engine::Current();
+    const UIMainRoot* root = UIMainRoot::Instance();
+    engine::GameObject* layer = root ? root->GetUIRoot(UIRootType::BG_Front) : nullptr;
+    const auto* rect = layer ? layer->GetComponent<engine::RectTransform>() : nullptr;
+    if (!e || !e->render() || !rect) return worldPosition;
+    const engine::Vector3 v = e->render()->camera().WorldToViewportPoint(worldPosition);
+    const engine::Vector2 at = rect->anchoredPosition();
+    const engine::Vector2 size = rect->sizeDelta();
+    return {at.x + v.x * size.x - size.x / 2, at.y + v.y * size.y - size.y / 2, 0};
 }
 
 std::string GlobalUtils::GetLanguage(int lang) { return LocalString::Get(LanguageNameKey(lang)); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/frame/MonoSingleton.h"
 
@@ -18,6 +19,10 @@ public:
     // far, ending with action(to) once duration has passed.
     static engine::Routine CustomTweenValue(std::function<void(float)> action, float duration, float from,
                                             float to);
+
+    // Where a world point shows on the interface's BG_Front layer, in that layer's units, so a
+    // label can follow a world object. The point itself without a camera or an interface root.
+    static engine::Vector3 WorldToUIPosition(engine::Vector3 worldPosition);
 
     // The localised name of a language; a number outside 0 to 12 gives English's name.
     static std::string GetLanguage(int lang);

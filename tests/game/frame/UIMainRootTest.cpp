@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/GlobalUtils.h"
 #include "game/frame/UIMainRoot.h"
 
 namespace zuli {
@@ -60,6 +63,29 @@ TEST(UIMainRootTest, SetChildResetsThePoseAndTakesTheLayersDrawingLayer) {
     EXPECT_EQ(popup.transform().GetChild(0).gameObject().layer(), 5);
     engine.LoadScene("Next");
     EXPECT_EQ(UIMainRoot::Instance()->GetUIRoot(UIRootType::Popup)->transform().childCount(), 1);
+}
+
+TEST(UIMainRootTest, WorldPointsLandOnTheLabelLayer) {
+    engine::Engine engine;
+    engine::RenderSystem render(engine, engine::CreateHeadlessRenderer(1280, 720));
+    engine::GameObject& root = MakeRoot(engine);
+    auto& layer = root.FindChild("BG_Front")->AddComponent<engine::RectTransform>();
+    layer.SetSizeDelta({1280, 720});
+    struct Case {
+        engine::Vector3 world;
+        float x, y;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, 0},          // the camera's centre is the layer's centre
+        {{6.4f, 3.6f, 0}, 640, 360},  // the top-right corner of the view
+        {{-3.2f, -1.8f, 0}, -320, -180},
+    };
+    for (const Case& c : cases) {
+        const engine::Vector3 ui = GlobalUtils::WorldToUIPosition(c.world);
+        EXPECT_NEAR(ui.x, c.x, 1e-3f);
+        EXPECT_NEAR(ui.y, c.y, 1e-3f);
+        EXPECT_EQ(ui.z, 0.0f);
+    }
 }
 
 }  // namespace
