@@ -142,6 +142,12 @@ std::optional<Layout> Layout::Parse(std::string_view json, std::string& error) {
 
 std::optional<std::vector<PlannedBundle>> Plan(const Layout& layout, const std::filesystem::path& contentRoot,
                                                std::string& error) {
+    return Plan(layout, std::vector<std::filesystem::path>{contentRoot}, error);
+}
+
+std::optional<std::vector<PlannedBundle>> Plan(const Layout& layout,
+                                               const std::vector<std::filesystem::path>& contentRoots,
+                                               std::string& error) {
     std::vector<PlannedBundle> plan;
     std::set<std::filesystem::path> taken;
     std::map<std::string, std::string> pathOwner;  // lower-cased game path -> bundle
@@ -164,35 +170,37 @@ std::optional<std::vector<PlannedBundle>> Plan(const Layout& layout, const std::
         bundle.name = layoutBundle.name;
         bundle.dependencies = layoutBundle.dependencies;
         for (const LayoutSource& source : layoutBundle.sources) {
-            const std::filesystem::path folder = contentRoot / source.folder;
-            std::error_code ec;
-            if (!std::filesystem::is_directory(folder, ec)) continue;  // nothing of that kind yet
-            std::vector<std::filesystem::path> files;
-            for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-                 !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-                const std::string leaf = it->path().filename().string();
-                if (!leaf.empty() && leaf.front() == '.') {  // editor and system leftovers
-                    if (it->is_directory()) it.disable_recursion_pending();
-                    continue;
+            for (const std::filesystem::path& contentRoot : contentRoots) {
+                const std::filesystem::path folder = contentRoot / source.folder;
+                std::error_code ec;
+                if (!std::filesystem::is_directory(folder, ec)) continue;  // nothing of that kind yet
+                std::vector<std::filesystem::path> files;
+                for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+                     !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+                    const std::string leaf = it->path().filename().string();
+                    if (!leaf.empty() && leaf.front() == '.') {  // editor and system leftovers
+                        if (it->is_directory()) it.disable_recursion_pending();
+                        continue;
+                    }
+                    if (!it->is_regular_file()) continue;
+                    const std::string ext = Lower(it->path().extension().string());
+                    if (!source.extensions.empty() &&
+                        std::find(source.extensions.begin(), source.extensions.end(), ext) == source.extensions.end())
+                        continue;
+                    files.push_back(it->path());
                 }
-                if (!it->is_regular_file()) continue;
-                const std::string ext = Lower(it->path().extension().string());
-                if (!source.extensions.empty() &&
-                    std::find(source.extensions.begin(), source.extensions.end(), ext) == source.extensions.end())
-                    continue;
-                files.push_back(it->path());
-            }
-            if (ec) {
-                error = folder.string() + ": " + ec.message();
-                return std::nullopt;
-            }
-            std::sort(files.begin(), files.end());
-            for (const std::filesystem::path& file : files) {
-                if (!taken.insert(file).second) continue;
-                std::filesystem::path relative = file.lexically_relative(folder);
-                if (!source.stemSuffix.empty())
-                    relative.replace_filename(relative.stem().string() + source.stemSuffix + relative.extension().string());
-                if (!add(bundle, source.folder + "/" + relative.generic_string(), file)) return std::nullopt;
+                if (ec) {
+                    error = folder.string() + ": " + ec.message();
+                    return std::nullopt;
+                }
+                std::sort(files.begin(), files.end());
+                for (const std::filesystem::path& file : files) {
+                    if (!taken.insert(file).second) continue;
+                    std::filesystem::path relative = file.lexically_relative(folder);
+                    if (!source.stemSuffix.empty())
+                        relative.replace_filename(relative.stem().string() + source.stemSuffix + relative.extension().string());
+                    if (!add(bundle, source.folder + "/" + relative.generic_string(), file)) return std::nullopt;
+                }
             }
         }
         for (const LayoutFile& file : layoutBundle.files) {

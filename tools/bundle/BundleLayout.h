@@ -61,6 +61,11 @@ struct PlannedBundle {
 // two files under one game path.
 std::optional<std::vector<PlannedBundle>> Plan(const Layout& layout, const std::filesystem::path& contentRoot,
                                                std::string& error);
+// The same over several content folders, such as content/ and the build's generated one: a
+// source takes <root>/<folder> from each root in turn.
+std::optional<std::vector<PlannedBundle>> Plan(const Layout& layout,
+                                               const std::vector<std::filesystem::path>& contentRoots,
+                                               std::string& error);
 
 // A game path inside the bundles: relative, "/" between non-empty parts, no "." or "..".
 bool IsSafeAssetPath(std::string_view path);

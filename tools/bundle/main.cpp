@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/frame/FileBytes.h"
 #include "tools/bundle/BundleBuild.h"
@@ -10,8 +11,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zuli-bundle --content DIR --out DIR [--layout FILE] [--remote DIR]\n"
-    "  Packs the content folder into asset bundles and the shipped catalogue in --out;\n"
+    "usage: zuli-bundle --content DIR [--content DIR...] --out DIR [--layout FILE] [--remote DIR]\n"
+    "  Packs the content folders into asset bundles and the shipped catalogue in --out;\n"
     "  --layout defaults to DIR/Bundles.json; --remote also writes a content-server tree.\n";
 
 int Fail(const std::string& message) {
@@ -23,6 +24,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::filesystem::path content, out, layoutFile, remote;
+    std::vector<std::filesystem::path> moreContent;  // further --content folders, such as generated clips
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -31,7 +33,8 @@ int main(int argc, char** argv) {
         }
         if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
         const char* value = argv[++i];
-        if (arg == "--content") content = value;
+        if (arg == "--content" && content.empty()) content = value;
+        else if (arg == "--content") moreContent.emplace_back(value);
         else if (arg == "--out") out = value;
         else if (arg == "--layout") layoutFile = value;
         else if (arg == "--remote") remote = value;
@@ -46,7 +49,8 @@ int main(int argc, char** argv) {
     const auto layout = zuli::bundle::Layout::Parse(
         std::string_view(reinterpret_cast<const char*>(layoutBytes->data()), layoutBytes->size()), error);
     if (!layout) return Fail(layoutFile.string() + ": " + error);
-    const auto plan = zuli::bundle::Plan(*layout, content, error);
+    moreContent.insert(moreContent.begin(), content);
+    const auto plan = zuli::bundle::Plan(*layout, moreContent, error);
     if (!plan) return Fail(error);
 
     zuli::bundle::BuildReport report;

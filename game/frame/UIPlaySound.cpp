@@ -1,0 +1,29 @@
+#include "game/frame/UIPlaySound.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/frame/SoundManager.h"
+
+namespace zuli {
+
+std::string_view UIPlaySound::SoundName(Sound sound) {
+    switch (sound) {
+        case Sound::UI_Button_Default: return "UI_Button_Default";
+        case Sound::UI_Button_Confirm: return "UI_Button_Confirm";
+        case Sound::UI_Button_Close: return "UI_Button_Close";
+        case Sound::Eff_Sound_Shop: return "Eff_Sound_Shop";
+        case Sound::Eff_Sound_Treasure_Get: return "Eff_Sound_Treasure_Get";
+        case Sound::Eff_Sound_Rescue_Reward: return "Eff_Sound_Rescue_Reward";
+    }
+    return {};
+}
+
+void UIPlaySound::PlaySound() { SoundManager::Instance().Play(SoundName(_sound), _delay); }
+
+void UIButtonPlaySound::Awake() {
+    if (engine::Button* button = gameObject().GetComponent<engine::Button>()) {
+        button->onClick.AddListener([this] { PlaySound(); });
+    }
+}
+
+}  // namespace zuli
