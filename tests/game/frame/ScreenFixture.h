@@ -1,0 +1,110 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/core/AssetSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/template/registry/RegisterComponents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "game/frame/FadeLoading.h"
+#include "game/frame/ImmediatelyLoading.h"
+#include "game/frame/InstanceManager.h"
+#include "game/frame/MonoSingletonGroup.h"
+#include "game/frame/RegisterFrameComponents.h"
+#include "game/frame/RegisterScreenComponents.h"
+#include "game/frame/ResourceTemplates.h"
+#include "game/frame/TransparentLoading.h"
+
+namespace zuli::screentest {
+
+inline std::filesystem::path SourceDir() {
+    const char* dir = std::getenv("ZULI_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../..";
+}
+
+// Templates of the test in memory in front of the game's content folder.
+class LayeredAssets : public engine::AssetSource {
+public:
+    explicit LayeredAssets(std::filesystem::path content) : folder_(std::move(content)) {}
+    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
+        auto it = files.find(std::string(path));
+        if (it != files.end()) return std::vector<uint8_t>(it->second.begin(), it->second.end());
+        return folder_.Read(path);
+    }
+    std::map<std::string, std::string> files;
+
+private:
+    engine::FolderAssetSource folder_;
+};
+
+// An engine with the game's templates and overlays, the pool, a log capture and a back key.
+class ScreenFixture : public ::testing::Test {
+protected:
+    ScreenFixture()
+        : assets(SourceDir() / "content"), controllers(&assets), loader(registry, &assets),
+          templates(engine, loader), synthetic(input) {
+        engine.SetInput(&input);
+        engine.log().SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        engine::RegisterEngineComponents(registry, controllers);
+        RegisterFrameComponents(registry);
+        RegisterScreenComponents(registry);
+        InstanceManager::Instance().SetResourceLoader([this](std::string_view path) { return templates.Load(path); });
+        FadeLoading::ResetForStart();
+        TransparentLoading::ResetForStart();
+        ImmediatelyLoading::ResetForStart();
+    }
+    ~ScreenFixture() override {
+        MonoSingletonGroup::DestroyImmediate();
+        engine.log().SetSink({});
+    }
+
+    void Frame(bool back = false) {
+        input.BeginFrame();
+        if (back) synthetic.PressBack();
+        engine.Step(1.0f / 60);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    bool Logged(std::string_view line) const {
+        for (const auto& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+    int CountLogged(std::string_view line) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == line ? 1 : 0;
+        return n;
+    }
+    static void Tap(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        engine::PointerEventData data;
+        button->OnPointerDown(data);
+        button->OnPointerUp(data);
+        button->OnPointerClick(data);
+    }
+
+    engine::Engine engine;
+    LayeredAssets assets;
+    engine::ComponentRegistry registry;
+    engine::AnimatorControllerLoader controllers;
+    engine::TemplateLoader loader;
+    ResourceTemplates templates;
+    engine::InputSystem input;
+    engine::SyntheticInput synthetic;
+    std::vector<std::string> lines;
+};
+
+}  // namespace zuli::screentest
