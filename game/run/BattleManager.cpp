@@ -1,0 +1,296 @@
+#include "game/run/BattleManager.h"
+
+#include "engine/platform/PlayerPrefs.h"
+#include "game/data/TableManager.h"
+#include "game/frame/PrefKeys.h"
+#include "game/run/DistanceSystem.h"
+
+namespace zuli {
+namespace {
+
+using DefineType = defineList::DefineType;
+
+// The 1280 x 720 design under a camera of half-height 3.6 at x 0.
+constexpr float kHalfWidth = 3.6f * 1280.0f / 720.0f;
+
+}  // namespace
+
+int BattleManager::Define(int type) const {
+    return tables_ ? tables_->definelist.GetValue(static_cast<DefineType>(type)) : 0;
+}
+
+float BattleManager::ObstacleSize() const {
+    // Without a spawn director, the play area's own height (7.2 world units) in 12 cells.
+    return enemies_ ? enemies_->fObstacleSize() : 7.2f / 12.0f;
+}
+
+bool BattleManager::Initialize(bool bTutorial) {
+    TutorialMode = bTutorial;
+    m_WidthLeft = -kHalfWidth;
+    m_WidthRight = -kHalfWidth + 0.95f * 2 * kHalfWidth;
+    Analytics_Hit = Analytics_Goal = 0;
+    if (!m_Player) {
+        engine().log().Info("===================== Player Create Fail");
+        if (OnPlayerCreateFail) OnPlayerCreateFail();
+        return false;
+    }
+    if (TutorialMode) m_Player->SetTutorialPlayer();
+    else m_Player->SetGamePlayer();
+    if (enemies_) enemies_->Initialize(m_Player);
+
+    StopRoutine(coInitStart);
+    fCurrentTime = fCurrentDistance = 0;
+    iBattleCoin = 0;
+    BattleScore = Decimal();
+    iUseCoin = 0;
+    BattleTreasure = 0;
+    ExtraTimeFactor = 1;
+    ResultAd = false;
+    GameAbility.Reset();
+    // The tutorial's own start routine belongs to the tutorial screen.
+    if (!TutorialMode) {
+        GameAbility.fAddScoreRate = fUserScoreRate;
+        UpdateScoreRate();
+        coInitStart = StartRoutine(coBattleStartProcess());
+    }
+    return true;
+}
+
+engine::Routine BattleManager::coBattleStartProcess() {
+    StopRoutine(coSpawnProcess);
+    coSpawnProcess = StartRoutine(coStartProcess());
+    co_await engine::WaitSeconds(0.5f);
+}
+
+engine::Routine BattleManager::coStartProcess() {
+    if (m_Player) {
+        m_Player->SetPlayerReviveCnt(Define(static_cast<int>(DefineType::ReviveCnt)));
+        m_Player->SetStartPos();
+        m_Player->SetMoveNormal();
+    }
+    m_MoveChar = false;
+    if (screen_) screen_->StartMsgStage();
+    co_await engine::NextFrame();
+}
+
+void BattleManager::StartGame() {
+    fCurrentDistance = 0;
+    m_MoveChar = true;
+    m_GamePlaying = true;
+    AddSpeedMove = 0;
+    SetSpeedData();
+    if (enemies_) {
+        enemies_->StartMissilePattern(0);
+        enemies_->SetObstaclePattern();
+    }
+    PlayGame();
+}
+
+void BattleManager::PlayGame() {
+    StopRoutine(coStart);
+    ApplyBoosters();
+    coStart = StartRoutine(coRespawnProcess());
+}
+
+void BattleManager::ApplyBoosters() {
+    engine::PlayerPrefs& prefs = engine().prefs();
+    // Only coin-priced slots are applied and charged.
+    auto slot = [&](const char* key, DefineType type, DefineType value, DefineType item, int eventType) {
+        if (prefs.GetInt(key) > 0 && Define(static_cast<int>(type)) == 1) {
+            if (m_Player) m_Player->ItemAdd(Define(static_cast<int>(item)));
+            iUseCoin += Define(static_cast<int>(value));
+            if (AnalyticsLog) AnalyticsLog("booster", eventType);
+        }
+    };
+    slot(PrefKeys::Slot2, DefineType::BoosterSlotType_2, DefineType::BoosterSlotValue_2, DefineType::BoosterSlotItem_2, 1);
+    slot(PrefKeys::Slot3, DefineType::BoosterSlotType_3, DefineType::BoosterSlotValue_3, DefineType::BoosterSlotItem_3, 2);
+    if (prefs.GetInt(PrefKeys::SlotTutorial) > 0) {
+        if (m_Player) m_Player->ItemAdd(Define(static_cast<int>(DefineType::BoosterSlotItem_1)));
+        prefs.SetInt(PrefKeys::SlotTutorial, 0);
+    } else {
+        slot(PrefKeys::Slot1, DefineType::BoosterSlotType_1, DefineType::BoosterSlotValue_1, DefineType::BoosterSlotItem_1, 3);
+    }
+}
+
+engine::Routine BattleManager::coRespawnProcess() {
+    for (;;) {
+        if (!m_Player || m_Player->IsAvailable() || !m_MoveChar) PlayFrame(engine().time().deltaTime());
+        co_await engine::NextFrame();
+    }
+}
+
+void BattleManager::PlayFrame(float dt) {
+    fCurrentTime += dt;
+    const float step = objectSpeed * ExtraTimeFactor * dt;
+    fCurrentDistance += step;
+    if (distance_) distance_->UpdateMove(fCurrentDistance, dt);
+    UpdateDistanceScore(step);
+    if (m_Player) m_Player->SkillTime(dt);
+    const bool dashing = m_Player && (m_Player->bDashOn() || m_Player->bFeverDashOn());
+    if (!dashing && fCurrentDistance >= fNextSpeedDistance) SetSpeedData();
+    if (enemies_) enemies_->SetTime(fCurrentTime);
+}
+
+float BattleManager::GetMoveObject() const {
+    if (!m_Player || !m_Player->IsAvailable()) return 0;
+    return objectSpeed * ExtraTimeFactor;
+}
+
+void BattleManager::SetSpeedData() {
+    const float cell = ObstacleSize();
+    const speedRow* row = tables_ ? tables_->speedlist.GetNextDistanceSpeed(fCurrentDistance, cell) : nullptr;
+    if (!row) return;  // no speed table: the course keeps its speed
+    SpeedMove = row->speed;
+    fNextSpeedDistance = static_cast<float>(row->distance_max) * cell;
+    objectSpeed = SpeedMove + AddSpeedMove * cell;
+    if (row->id > 2 && m_Player) m_Player->SetVariableMoveDownSpeed(SpeedMove);
+    RefreshBgSpeed();
+}
+
+void BattleManager::SetChangeSpeed(float fSpeed) {
+    AddSpeedMove += fSpeed;
+    objectSpeed = SpeedMove + AddSpeedMove * ObstacleSize();
+    RefreshBgSpeed();
+}
+
+void BattleManager::SetObjectSpeed(float v) {
+    objectSpeed = ObstacleSize() * v;
+    RefreshBgSpeed();
+}
+
+void BattleManager::RefreshBgSpeed() {
+    if (screen_) screen_->ChangeBgSpeed(GetMoveObject() * 0.1f);
+}
+
+void BattleManager::PlayerDieState() {
+    if (screen_) screen_->ChangeBgSpeed(0);
+}
+
+void BattleManager::MoveControlDown() {
+    if (m_GamePlaying && m_Player) m_Player->InputDown();
+}
+
+void BattleManager::MoveControlUp() {
+    if (m_GamePlaying && m_Player) m_Player->InputUp();
+}
+
+void BattleManager::AddHitCoin(int type) {
+    if (TutorialMode) {
+        if (screen_) screen_->TutorialAddGetCoin();
+        return;
+    }
+    int value = 0;
+    switch (type) {
+        case 40: value = Define(static_cast<int>(DefineType::Coin1Value)); break;
+        case 41: value = Define(static_cast<int>(DefineType::Coin2Value)); break;
+        case 42: value = Define(static_cast<int>(DefineType::Coin3Value)); break;
+        case 43: value = Define(static_cast<int>(DefineType::Coin4Value)); break;
+        default: break;
+    }
+    const int64_t amount = static_cast<int64_t>(value) * iCoinRate;
+    if (amount > 0) {
+        AddCoin(amount);
+        if (m_Player) m_Player->AddCoinFever();
+    }
+}
+
+void BattleManager::AddCoin(int64_t n) {
+    iBattleCoin += n;
+    if (screen_) screen_->UpdateCoin();
+}
+
+void BattleManager::AddTreasure(int n) {
+    BattleTreasure += n;
+    if (screen_) screen_->UpdateTreasure();
+}
+
+void BattleManager::AddScoreTerm(float term) {
+    BattleScore += Decimal::FromFloat(term);
+    if (screen_) screen_->UpdateScore();
+}
+
+void BattleManager::UpdateDistanceScore(float fDistance) {
+    const float t = static_cast<float>(Define(static_cast<int>(DefineType::ScoreDis))) * fDistance;
+    AddScoreTerm(t + t * GameAbility.fAddScoreRate);
+}
+
+void BattleManager::UpdateItemScore(int64_t iScore) {
+    const float s = static_cast<float>(iScore);
+    AddScoreTerm(GameAbility.fAddScoreRate * s + s);
+}
+
+void BattleManager::UpdateFriendScore() {
+    if (TutorialMode) return;
+    const float term = GameAbility.fAddScoreRate * static_cast<float>(Define(static_cast<int>(DefineType::ScoreFriend)));
+    AddScoreTerm(term);
+    noteText_ = "+";
+    noteText_ += Decimal::FromFloat(term).ToString();
+    PlayerHeadUPText(HeadUpType::Score, noteText_);
+}
+
+void BattleManager::UpdateScoreRate() {
+    if (screen_) screen_->UpdateScoreRate();
+}
+
+void BattleManager::PlayerHeadUP(HeadUpType type, float value) {
+    if (screen_) screen_->SetHeadUp(type, value);
+}
+
+void BattleManager::PlayerHeadUPText(HeadUpType type, std::string_view text) {
+    if (screen_) screen_->SetHeadUpText(type, text);
+}
+
+void BattleManager::PlayerHitinvincibility(float fTime) {
+    if (!m_Player) return;
+    m_Player->SetHitinvincibility(true);
+    StopRoutine(coFlash);
+    bShow = true;
+    FlashTime = 0.1f;
+    CurrentTime = 0;
+    coFlash = StartRoutine(coFlashProcess(fTime));
+}
+
+engine::Routine BattleManager::coFlashProcess(float fTime) {
+    float elapsed = 0;
+    while (elapsed <= fTime && m_Player && m_Player->IsAvailable()) {
+        const float dt = engine().time().deltaTime();
+        elapsed += dt;
+        CurrentTime += dt;
+        if (CurrentTime > FlashTime) {
+            CurrentTime = 0;
+            bShow = !bShow;
+            m_Player->SetRendererShown(bShow);
+        }
+        co_await engine::NextFrame();
+    }
+    if (m_Player) {
+        m_Player->SetRendererShown(true);
+        m_Player->SetHitinvincibility(false);
+    }
+}
+
+void BattleManager::PlayerDie(bool bRevive) {
+    if (!m_Player) return;
+    if (!bRevive) m_Player->SetPlayerReviveCnt(0);
+    StopRoutine(coFlash);
+    m_Player->SetRendererShown(true);
+    m_Player->SetHitinvincibility(false);
+    m_Player->PlayerDie();
+}
+
+void BattleManager::PlayerAdReStart() {
+    if (m_Player) m_Player->PlayerAdReStart();
+}
+
+void BattleManager::TermiateBattle() {
+    if (enemies_) enemies_->Release();
+    m_GamePlaying = false;
+    StopRoutine(coFlash);
+    StopRoutine(coInitStart);
+    StopRoutine(coSpawnProcess);
+    StopRoutine(coStart);
+    // The player actor releases and destroys itself; the controller only lets go of it.
+    m_Player = nullptr;
+}
+
+}  // namespace zuli

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+#include "game/frame/MonoSingleton.h"
+#include "game/run/AddAbility.h"
+#include "game/run/Decimal.h"
+#include "game/run/HeadUpType.h"
+#include "game/run/RunSeams.h"
+
+namespace zuli {
+
+class TableManager;
+class DistanceSystem;
+
+// The run controller: one run from the loaded game screen until the player is back in the
+// lobby. Every mover asks it how far to move each frame (GetMoveObject).
+class BattleManager : public MonoSingleton<BattleManager> {
+public:
+    // The parts of the run it talks to; the game screen wires them before Initialize.
+    void SetTables(const TableManager* tables) { tables_ = tables; }
+    // Stands in for finding the scene object named "player".
+    void SetPlayer(IRunPlayer* player) { m_Player = player; }
+    void SetGameScreen(IGameScreen* screen) { screen_ = screen; }
+    void SetEnemyManager(IEnemyManager* enemies) { enemies_ = enemies; }
+    void SetDistanceSystem(DistanceSystem* distance) { distance_ = distance; }
+    // The user's score rate (1 plus the owned costumes' and treasures' score skills).
+    void SetUserScoreRate(float rate) { fUserScoreRate = rate; }
+    // Analytics events of the run ("booster" with its type).
+    std::function<void(std::string_view event, int type)> AnalyticsLog;
+    // The switch back to the lobby when there is no player.
+    std::function<void()> OnPlayerCreateFail;
+
+    // Lifecycle. Initialize is false when there is no player (logged, lobby requested).
+    bool Initialize(bool bTutorial);
+    void StartGame();
+    void PlayGame();
+    void TermiateBattle();
+
+    // One played frame of the run routine, dt the frame's scaled time.
+    void PlayFrame(float dt);
+
+    // Speed.
+    float GetMoveObject() const;
+    void SetSpeedData();
+    void SetChangeSpeed(float fSpeed);
+    void SetObjectSpeed(float v);
+    void PlayerDieState();
+    void RefreshBgSpeed();
+
+    // Input.
+    void MoveControlDown();
+    void MoveControlUp();
+
+    // Counters.
+    void AddHitCoin(int type);
+    void AddCoin(int64_t n);
+    void AddTreasure(int n);
+    void UpdateDistanceScore(float fDistance);
+    void UpdateItemScore(int64_t iScore);
+    void UpdateFriendScore();
+    void UpdateScoreRate();
+    void PlayerHeadUP(HeadUpType type, float value);
+    void PlayerHeadUPText(HeadUpType type, std::string_view text);
+
+    // Hits and the end of the player.
+    void PlayerHitinvincibility(float fTime);
+    void PlayerDie(bool bRevive);
+    void PlayerAdReStart();
+
+    bool IsGamePlaying() const { return m_GamePlaying; }
+    bool IsCharMove() const { return m_MoveChar; }
+    bool IsTutorialMode() const { return TutorialMode; }
+    bool IsPlayerEscape() const { return m_Player && m_Player->IsEscape(); }
+    float GetMoveDis() const { return fCurrentDistance; }
+    float WidthLeft() const { return m_WidthLeft; }
+    float WidthRight() const { return m_WidthRight; }
+    int64_t GetBattleCoin() const { return iBattleCoin; }
+    Decimal GetBattleScore() const { return BattleScore; }
+    Decimal GetBattleTreasure() const { return Decimal::FromInt(BattleTreasure); }
+    int64_t& UseCoin() { return iUseCoin; }
+    int32_t& AddBattleCoinRate() { return iCoinRate; }
+    float ObstacleSize() const;
+    IRunPlayer* Player() const { return m_Player; }
+    IGameScreen* Screen() const { return screen_; }
+    const TableManager* Tables() const { return tables_; }
+
+    // Data model; public as the heads-up elements and the actors read and tween them.
+    float SpeedMove = 2;
+    float AddSpeedMove = 0;
+    float ExtraTimeFactor = 1;
+    float objectSpeed = 0;
+    engine::RoutineHandle coInitStart, coSpawnProcess, coStart;
+    float FlashPlayerTime = 5;
+    IRunPlayer* m_Player = nullptr;
+    bool m_MoveChar = false;
+    bool m_GamePlaying = false;
+    float m_WidthLeft = 0, m_WidthRight = 0;
+    float fCurrentTime = 0;
+    float fCurrentDistance = 0;
+    float fNextSpeedDistance = 0;
+    int64_t iBattleCoin = 0;
+    int32_t iCoinRate = 1;
+    Decimal BattleScore;
+    int64_t iUseCoin = 0;
+    int32_t BattleTreasure = 0;
+    AddAbility GameAbility;
+    engine::RoutineHandle coFlash;
+    float FlashTime = 0.4f;
+    float CurrentTime = 0;
+    bool bShow = true;
+    bool ResultAd = false;
+    int32_t Analytics_Hit = 0, Analytics_Goal = 0;
+    bool TutorialMode = false;
+    float fUserScoreRate = 1;
+
+private:
+    engine::Routine coBattleStartProcess();
+    engine::Routine coStartProcess();
+    engine::Routine coRespawnProcess();
+    engine::Routine coFlashProcess(float fTime);
+    int Define(int type) const;
+    void ApplyBoosters();
+    void AddScoreTerm(float term);
+
+    const TableManager* tables_ = nullptr;
+    IGameScreen* screen_ = nullptr;
+    IEnemyManager* enemies_ = nullptr;
+    DistanceSystem* distance_ = nullptr;
+    std::string noteText_;  // reused for the "+n" notes
+};
+
+}  // namespace zuli
