@@ -1,10 +1,11 @@
 #include "app/GameComponents.h"
 
+#include "game/frame/RegisterFrameComponents.h"
+
 namespace zuli::app {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
-    // The frame's registration joins here once game/frame offers RegisterFrameComponents.
-    (void)registry;
+    zuli::RegisterFrameComponents(registry);
 }
 
 }  // namespace zuli::app

@@ -148,7 +148,21 @@ void GameLoop::ApplyOutputSize() {
 void GameLoop::BeginFrame() {
     input_.BeginFrame();
     // Only a window has an event queue; the other backends never start SDL's events.
-    if (window_) engine::PumpSdlEvents(input_, engine_->device());
+    if (!window_) return;
+    SDL_PumpEvents();
+    // A lost device (a phone's context loss) took every texture: art and labels are made
+    // again as they are next drawn.
+    SDL_Event reset;
+    bool lost = false;
+    while (SDL_PeepEvents(&reset, 1, SDL_GETEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET) > 0)
+        lost = lost || reset.type == SDL_RENDER_DEVICE_RESET;
+    if (lost) OnDeviceReset();
+    engine::PumpSdlEvents(input_, engine_->device());
+}
+
+void GameLoop::OnDeviceReset() {
+    if (textDrawer_) textDrawer_->Clear();
+    if (render_) render_->OnDeviceReset();
 }
 
 void GameLoop::EndFrame(float dt) {

@@ -65,6 +65,8 @@ public:
     // frames have passed (-1: no limit).
     void RunWindow(int frames);
     bool quitRequested() const;
+    // The renderer lost its textures: every picture is made again when next drawn.
+    void OnDeviceReset();
 
     engine::Engine& engine() { return *engine_; }
     engine::InputSystem& input() { return input_; }

@@ -33,8 +33,9 @@ protected:
         std::filesystem::create_directories(dir);
         return dir;
     }
-    int Run(const std::filesystem::path& file, std::string* err = nullptr) {
+    int Run(const std::filesystem::path& file, std::string* err = nullptr, int frames = -1) {
         AppOptions options;
+        options.frames = frames;
         options.screenshot = file.string();
         options.userData = TestUserData("screenshot");
         std::FILE* errors = std::tmpfile();
@@ -83,7 +84,7 @@ TEST_F(ScreenshotModeTest, WritesTheGalleryAtTheReferenceSize) {
 TEST_F(ScreenshotModeTest, AFileThatCannotBeWrittenFailsWithItsName) {
     const std::filesystem::path file = Folder() / "no-such-folder" / "gallery.png";
     std::string err;
-    EXPECT_NE(Run(file, &err), 0);
+    EXPECT_NE(Run(file, &err, 1), 0);
     EXPECT_NE(err.find("screenshot failed"), std::string::npos) << err;
     EXPECT_NE(err.find("gallery.png"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(file));

@@ -52,5 +52,20 @@ TEST_F(WindowTest, ClickOnTheButtonAndClosingTheWindowGoThroughSdlEvents) {
     EXPECT_TRUE(loop->quitRequested()) << "the window loop ends on a close request";
 }
 
+TEST_F(WindowTest, ALostDeviceRemakesThePicturesAsTheyAreDrawn) {
+    Frames(2);
+    ASSERT_GT(loop->render().sprites().textureCount(), 0);
+    ASSERT_GT(loop->textDrawer().labelCount(), 0u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
+    loop->BeginFrame();
+    EXPECT_EQ(loop->render().sprites().textureCount(), 0) << "no texture of the lost device kept";
+    EXPECT_EQ(loop->textDrawer().labelCount(), 0u);
+    loop->EndFrame(GameLoop::kFixedFrameTime);
+    EXPECT_GT(loop->render().sprites().textureCount(), 0) << "art made again for the frame";
+    EXPECT_GT(loop->textDrawer().labelCount(), 0u);
+}
+
 }  // namespace
 }  // namespace zuli::app
