@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/text/TextLabelCache.h"
 
 namespace zuli::app {
 namespace {
@@ -69,6 +71,37 @@ TEST_F(GalleryTest, ScrollListHoldsEveryRowInOrder) {
         EXPECT_TRUE(Inside(r, list)) << row->gameObject().name() << " " << Describe(r) << " in " << Describe(list);
         EXPECT_LT(r.y + r.h, lastTop) << row->gameObject().name() << " below the one before";
         lastTop = r.y;
+    }
+}
+
+void CollectTexts(engine::GameObject& g, std::vector<engine::GameObject*>& out) {
+    if (g.GetComponent<engine::Text>()) out.push_back(&g);
+    for (engine::Transform* child : g.transform().children()) CollectTexts(child->gameObject(), out);
+}
+
+// Every language's line (and every other label) is drawn whole inside its box: nothing runs
+// past the edge of a panel at the reference size.
+TEST_F(GalleryTest, EveryLabelFitsItsBox) {
+    Open();
+    ASSERT_TRUE(started) << startError;
+    Frames(2);
+    std::vector<engine::GameObject*> labels;
+    CollectTexts(*gallery->root(), labels);
+    ASSERT_GE(labels.size(), 13u + Gallery::kRows);
+    // Rows scrolled out of the list's view are not drawn at all.
+    const engine::RectF view = WorldRect(*gallery->root()->FindChild("ScrollPanel/Scroll"));
+    for (engine::GameObject* g : labels) {
+        if (!Overlap(WorldRect(*g), view) && g->transform().parent()->parent() &&
+            g->transform().parent()->parent()->gameObject().name() == "Content")
+            continue;
+        const engine::TextLabelCache* picture = loop->textDrawer().label(g->id());
+        ASSERT_NE(picture, nullptr) << g->name() << " was not drawn";
+        ASSERT_NE(picture->texture(), nullptr) << g->name();
+        const engine::RectF box = WorldRect(*g);
+        EXPECT_GE(picture->drawX(), 0) << g->name();
+        EXPECT_LE(picture->drawX() + picture->texture()->width(), static_cast<int>(box.w + 0.5f))
+            << g->name() << ": " << g->GetComponent<engine::Text>()->text();
+        EXPECT_LE(picture->drawY() + picture->texture()->height(), static_cast<int>(box.h + 0.5f) + 2) << g->name();
     }
 }
 
