@@ -10,9 +10,17 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateBuilder.h"
+#include "engine/template/TemplateParser.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/LabelTextDrawer.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GlobalUtils.h"
 #include "game/frame/LocalString.h"
+#include "game/frame/LocalStringComponents.h"
 #include "game/frame/LocalTextForLabel.h"
 #include "game/frame/PrefKeys.h"
 #include "game/frame/UITextLocalString.h"
@@ -188,6 +196,57 @@ TEST_F(LocalStringTest, LanguageNamesAreLocalised) {
         LocalString::ForceInitialize(c.lang);
         EXPECT_EQ(GlobalUtils::GetLanguage(c.value), c.name) << c.value;
     }
+}
+
+TEST_F(LocalStringTest, TemplatesSetTheKeysByName) {
+    engine::ComponentRegistry registry;
+    engine::RegisterUiComponents(registry);
+    RegisterLocalStringComponents(registry);
+    const auto description = engine::ParseTemplate("Prefab/UI/Box", R"({
+        "components": [{"type": "Text"}, {"type": "LocalTextForLabel", "fields": {"textKey": "text_yes"}}],
+        "children": [{"name": "Exit", "components": [{"type": "Text"},
+                      {"type": "UITextLocalString", "fields": {"_key": "text_exit"}}]}]
+    })", registry);
+    ASSERT_TRUE(description) << description.error();
+    EXPECT_FALSE(engine::ParseTemplate("Prefab/UI/Bad", R"({"components": [{"type": "UITextLocalString",
+        "fields": {"_key": "text_unknown"}}]})", registry)) << "a key that is no TextKey is refused";
+
+    engine::EngineConfig config;
+    config.userDataFolder = TestHome("template");
+    engine::Engine engine(config);
+    LocalString::ForceInitialize(Language::ko);
+    const auto built = engine::BuildTemplate(engine, *description.value());
+    ASSERT_TRUE(built) << built.error();
+    EXPECT_EQ(built.value()->GetComponent<engine::Text>()->text(), "예");
+    EXPECT_EQ(built.value()->transform().children()[0]->gameObject().GetComponent<engine::Text>()->text(), "나가기");
+}
+
+// Every language's texts are drawn with glyphs of the font chain the language switches to.
+TEST(LocalStringContentTest, EveryLanguageHasGlyphsInItsFontChain) {
+    const char* source = std::getenv("ZULI_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    engine::FolderAssetSource assets(std::filesystem::path(source) / "content");
+    ASSERT_TRUE(LocalString::ReadInternalString(assets).IsOk());
+    engine::FontLibrary fonts;
+    ASSERT_TRUE(engine::AddSystemFonts(fonts)) << fonts.lastError();
+    engine::LabelTextDrawer drawer(fonts);
+    LocalString::SetFontLanguageHook([&](std::string_view code) { drawer.SetLanguage(std::string(code)); });
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        LocalString::ForceInitialize(static_cast<Language>(lang));
+        EXPECT_EQ(drawer.language(), LanguageCode(lang));
+        const auto& chain = fonts.Chain(drawer.language());
+        for (const char* key : {"text_yes", "text_cancel", "text_exit"}) {
+            const std::string text = LocalString::InternalGet(key);
+            for (size_t pos = 0; pos < text.size();) {
+                const char32_t cp = engine::utf8::Next(text, pos);
+                if (cp == '\r' || cp == '\n') continue;
+                EXPECT_TRUE(fonts.HasGlyph(fonts.FaceFor(chain, cp), cp))
+                    << LanguageCode(lang) << " " << key << " U+" << std::hex << static_cast<uint32_t>(cp);
+            }
+        }
+    }
+    LocalString::SetFontLanguageHook({});
+    LocalString::ForceInitialize(Language::en);
 }
 
 TEST(LocalStringContentTest, BuiltInTableReadsFromTheContentAndServesEveryLanguage) {

@@ -14,9 +14,14 @@
 #include "engine/audio/Wav.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateBuilder.h"
+#include "engine/template/TemplateParser.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "game/frame/PrefKeys.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/SoundManagerComponents.h"
 #include "game/frame/UIPlaySound.h"
 
 namespace zuli {
@@ -305,6 +310,30 @@ TEST_F(SoundManagerTest, InterfaceSoundComponentsPlayTheirKeys) {
     EXPECT_EQ(plays[0].clip, "sound/UI_Button_Default.wav");
     EXPECT_EQ(plays[1].clip, "sound/UI_Button_Default.wav");
     EXPECT_EQ(UIPlaySound::SoundName(UIPlaySound::Sound::Eff_Sound_Rescue_Reward), "Eff_Sound_Rescue_Reward");
+}
+
+TEST_F(SoundManagerTest, TemplatesNameTheSoundsTheyPlay) {
+    clips_["sound/Eff_Sound_Shop.wav"] = Clip(0.5f);
+    ASSERT_TRUE(table_.SetRow("Eff_Sound_Shop,1,0,Eff_Sound_Shop.wav\n").IsOk());
+    engine::ComponentRegistry registry;
+    engine::RegisterUiComponents(registry);
+    RegisterSoundManagerComponents(registry);
+    const auto description = engine::ParseTemplate("Prefab/UI/Shop", R"({
+        "components": [{"type": "UIPlaySoundOnShow", "fields": {"_sound": "Eff_Sound_Shop", "_delay": 0.25}}],
+        "children": [{"name": "Ok", "components": [{"type": "Button"},
+                      {"type": "UIButtonPlaySound", "fields": {"_sound": "UI_Button_Default"}}]}]
+    })", registry);
+    ASSERT_TRUE(description) << description.error();
+    const auto built = engine::BuildTemplate(*engine_, *description.value());
+    ASSERT_TRUE(built) << built.error();
+    Run(0.1f);
+    EXPECT_TRUE(Calls("PlayEffect").empty()) << "the shop sound waits for its delay";
+    Run(0.2f);
+    ASSERT_EQ(Calls("PlayEffect").size(), 1u);
+    EXPECT_EQ(Calls("PlayEffect")[0].clip, "sound/Eff_Sound_Shop.wav");
+    built.value()->transform().children()[0]->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_EQ(Calls("PlayEffect").size(), 2u);
+    EXPECT_EQ(Calls("PlayEffect")[1].clip, "sound/UI_Button_Default.wav");
 }
 
 TEST_F(SoundManagerTest, RandomPitchStaysWithinAnOctave) {
