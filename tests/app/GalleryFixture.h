@@ -21,10 +21,11 @@ inline std::string BuiltBundles() {
     return build ? std::string(build) + "/bundles" : std::string();
 }
 
-// The gallery in a game loop drawing off-screen at the 1280 x 720 reference.
+// The gallery in a game loop at the 1280 x 720 reference (headless unless asked: pictures are
+// laid out and sized but not drawn, which keeps the tests quick).
 class GalleryTest : public ::testing::Test {
 protected:
-    void Open(Backend backend = Backend::Offscreen) {
+    void Open(Backend backend = Backend::Headless) {
         GameLoopConfig config;
         config.backend = backend;
         config.userData = TestUserData("gallery");

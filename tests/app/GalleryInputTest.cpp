@@ -3,6 +3,7 @@
 #include "GalleryFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace zuli::app {
@@ -72,6 +73,31 @@ TEST_F(GalleryTest, APressHeldOverFramesClicksOnceAndADragAwayDoesNot) {
     frameWith([&] { mouse.MouseMove(kBackground.x, kBackground.y); });
     frameWith([&] { mouse.MouseUp(kBackground.x, kBackground.y); });
     EXPECT_EQ(gallery->clicks(), 1) << "released away from the button";
+}
+
+TEST_F(GalleryTest, DraggingTheListScrollsItDown) {
+    Open();
+    ASSERT_TRUE(started) << startError;
+    Frames(1);
+    auto* scroll = gallery->root()->FindChild("ScrollPanel/Scroll")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3f) << "starts at the top";
+    engine::SyntheticInput mouse(loop->input());
+    loop->BeginFrame();
+    mouse.MouseDown(640, 600);
+    loop->EndFrame(GameLoop::kFixedFrameTime);
+    for (int y = 560; y >= 200; y -= 40) {
+        loop->BeginFrame();
+        mouse.MouseMove(640, y);
+        loop->EndFrame(GameLoop::kFixedFrameTime);
+    }
+    loop->BeginFrame();
+    mouse.MouseUp(640, 200);
+    loop->EndFrame(GameLoop::kFixedFrameTime);
+    Frames(60);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.9f) << "moved on to later rows";
+    EXPECT_GE(scroll->verticalNormalizedPosition(), -1e-3f) << "settled inside the list";
+    EXPECT_EQ(gallery->clicks(), 0);
 }
 
 }  // namespace
