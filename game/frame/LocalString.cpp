@@ -49,6 +49,12 @@ std::string LocalString::InternalGet(std::string_view key) {
     return out;
 }
 
+void LocalString::Awake() {
+    if (!InternalString.Data.empty() || !engine().assets()) return;
+    const TableResult read = ReadInternalString(*engine().assets());
+    if (!read.IsOk()) engine().log().Error(read.Error());
+}
+
 void LocalString::Initialize() { Initialize(engine().prefs(), engine().device()); }
 
 void LocalString::Initialize(const engine::PlayerPrefs& prefs, const engine::Device& device) {

@@ -47,6 +47,8 @@ public:
     // The same from the built-in table, with each backslash-n turned into a line break.
     static std::string InternalGet(std::string_view key);
 
+    // Reads the built-in table from the engine's assets when nobody has yet.
+    void Awake() override;
     // Chooses the language from the "Language" preference or else the device.
     void Initialize();
     static void Initialize(const engine::PlayerPrefs& prefs, const engine::Device& device);

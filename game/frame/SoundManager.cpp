@@ -28,7 +28,8 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    // The clips belong to the audio device of this run.
+    // The clips belong to the audio device of this run; the players pointing at them go with
+    // the manager's object.
     TsSound::ClipList.clear();
     m_deads.clear();
     m_bgm = m_voice = nullptr;
@@ -88,7 +89,7 @@ TsSound* SoundManager::TakeEffectPlayer(std::string_view key) {
         TsSound* player = m_deads.front();
         m_deads.pop_front();
         if (player->gameObject().isDestroyed()) continue;
-        player->gameObject().SetName(std::string(key));
+        if (player->gameObject().name() != key) player->gameObject().SetName(std::string(key));
         player->gameObject().SetActive(true);
         return player;
     }
@@ -123,7 +124,7 @@ TsSound* SoundManager::Play(std::string_view key, float delay) {
             if (cached != TsSound::ClipList.end() && !cached->second) return nullptr;
             TsSound* player = TakeEffectPlayer(key);
             if (cached != TsSound::ClipList.end()) {
-                player->Set(SoundType::SE, cached->second, loop, m_fVolumeSE);
+                player->Set(SoundType::SE, &*cached->second, loop, m_fVolumeSE);
             } else {
                 player->Set(SoundType::SE, pathBuffer_, loop, m_fVolumeSE);
             }

@@ -35,7 +35,7 @@ void TsSound::Set(SoundType type, const std::string& path, bool loop, float volu
     if (cached != ClipList.end() && cached->second) {
         ++loadSerial_;
         m_isloading = false;
-        Set(type, cached->second, loop, volume);
+        Set(type, &*cached->second, loop, volume);
         return;
     }
     m_isloading = true;
@@ -51,18 +51,23 @@ void TsSound::Set(SoundType type, const std::string& path, bool loop, float volu
         } else {
             engine().log().Warning("TsSound: no clip at " + path + (device ? " " + device->lastError() : ""));
         }
-        ClipList.try_emplace(path, clip);
+        const auto& kept = ClipList.try_emplace(path, clip).first->second;
         if (serial != loadSerial_) return;
         m_isloading = false;
-        Set(type, clip, loop, volume);
+        Set(type, kept ? &*kept : nullptr, loop, volume);
     });
 }
 
-void TsSound::Set(SoundType type, const std::optional<SoundClip>& clip, bool loop, float volume) {
+void TsSound::Set(SoundType type, const SoundClip* clip, bool loop, float volume) {
     m_eType = type;
     engine::AudioSource& src = EnsureSource();
+    if (clip != clip_) src.Stop();  // as a new clip on a source ends the old one
     clip_ = clip;
-    src.clip = clip ? clip->path : std::string();
+    if (clip) {
+        src.clip = clip->path;
+    } else {
+        src.clip.clear();
+    }
     src.group = AudioGroupOf(type);
     src.SetVolume(volume);
     m_loop = loop;
@@ -105,7 +110,7 @@ void TsSound::Release() {
         m_src->SetPitch(1);
         m_src->clip.clear();
     }
-    clip_.reset();
+    clip_ = nullptr;
     ++loadSerial_;
     m_isloading = false;
     StopRoutine(updateLoop);

@@ -30,7 +30,8 @@ public:
 
     // Loads the clip at path through the sound manager's loader, then sets it.
     void Set(SoundType type, const std::string& path, bool loop, float volume);
-    void Set(SoundType type, const std::optional<SoundClip>& clip, bool loop, float volume);
+    // A clip of ClipList, or null for none; a different clip stops the one playing.
+    void Set(SoundType type, const SoundClip* clip, bool loop, float volume);
 
     void Play(float delay = 0);
     void PlayClip(float delay, float start);
@@ -49,7 +50,7 @@ public:
     float volume() const { return m_src ? m_src->volume : 0; }
     bool IsPlaying() const { return m_src && m_src->isPlaying(); }
     engine::AudioSource* Source() const { return m_src; }
-    const std::optional<SoundClip>& clip() const { return clip_; }
+    const SoundClip* clip() const { return clip_; }
     bool isLoading() const { return m_isloading; }
     SoundType type() const { return m_eType; }
 
@@ -72,7 +73,7 @@ private:
     engine::Routine RandomPitch();
 
     engine::AudioSource* m_src = nullptr;
-    std::optional<SoundClip> clip_;
+    const SoundClip* clip_ = nullptr;  // in ClipList, whose entries stay while the manager lives
     // A late answer for a clip asked before the player took another one is not applied.
     uint64_t loadSerial_ = 0;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);

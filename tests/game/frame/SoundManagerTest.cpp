@@ -224,6 +224,25 @@ TEST_F(SoundManagerTest, DelaysAndLateClipsStartWhenTheirTimeComes) {
     EXPECT_EQ(Calls("PlayEffect").size(), 1u);
 }
 
+TEST_F(SoundManagerTest, MusicSwitchesOnceTheNewClipArrives) {
+    deferred_ = true;
+    sound().Play("BGM_Lobby");
+    pending_.at(0)();
+    Run(0.5f);
+    EXPECT_EQ(audio_.musicClip(), "sound_bgm/BGM_Lobby.wav");
+    sound().Play("BGM_Ingame");
+    Run(0.5f);
+    EXPECT_TRUE(audio_.IsMusicPlaying()) << "the old music plays on while the new one loads";
+    pending_.at(1)();
+    Run(0.1f);
+    EXPECT_EQ(audio_.musicClip(), "sound_bgm/BGM_Ingame.wav");
+    EXPECT_TRUE(audio_.IsMusicPlaying());
+    sound().Play("BGM_Lobby");
+    Run(0.1f);
+    EXPECT_EQ(audio_.musicClip(), "sound_bgm/BGM_Lobby.wav") << "a clip loaded before switches at once";
+    EXPECT_EQ(pending_.size(), 2u);
+}
+
 TEST_F(SoundManagerTest, AClipThatCannotBeLoadedStaysSilentAndIsNotAskedForAgain) {
     TsSound* first = sound().Play("Eff_Missing");
     ASSERT_NE(first, nullptr);
