@@ -28,7 +28,11 @@ protected:
     void Open(Backend backend = Backend::Headless) {
         GameLoopConfig config;
         config.backend = backend;
-        config.userData = TestUserData("gallery");
+        // A folder per test (and video driver), so tests run side by side never share prefs.
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        config.userData = TestUserData("gallery") + "/" + test->test_suite_name() + "." + test->name() + "." +
+                          (driver ? driver : "default");
         config.bundleFolder = BuiltBundles();
         gallery.reset();
         loop = std::make_unique<GameLoop>(config);
