@@ -25,6 +25,7 @@
 #include "game/frame/RegisterFrameComponents.h"
 #include "game/frame/RegisterScreenComponents.h"
 #include "game/frame/ResourceTemplates.h"
+#include "game/frame/SoundManagerComponents.h"
 #include "game/frame/TransparentLoading.h"
 
 namespace zuli::screentest {
@@ -60,6 +61,7 @@ protected:
         engine::RegisterEngineComponents(registry, controllers);
         RegisterFrameComponents(registry);
         RegisterScreenComponents(registry);
+        RegisterSoundManagerComponents(registry);
         InstanceManager::Instance().SetResourceLoader([this](std::string_view path) { return templates.Load(path); });
         FadeLoading::ResetForStart();
         TransparentLoading::ResetForStart();
