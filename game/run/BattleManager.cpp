@@ -88,6 +88,9 @@ void BattleManager::StartGame() {
 
 void BattleManager::PlayGame() {
     StopRoutine(coStart);
+    if (m_Player && tables_) {
+        if (const costumeRow* row = tables_->costumelist.GetRow(costumeIdx_)) m_Player->SetcostumeSkill(*row);
+    }
     ApplyBoosters();
     coStart = StartRoutine(coRespawnProcess());
 }
@@ -280,6 +283,17 @@ void BattleManager::PlayerDie(bool bRevive) {
 
 void BattleManager::PlayerAdReStart() {
     if (m_Player) m_Player->PlayerAdReStart();
+}
+
+void BattleManager::BattleResultPopup() {
+    if (screen_) screen_->OpenResultPopup();
+}
+
+void BattleManager::ResultAdCoin() {
+    if (ResultAd) return;
+    iBattleCoin <<= 1;
+    BattleResultPopup();
+    ResultAd = true;
 }
 
 void BattleManager::TermiateBattle() {

@@ -30,6 +30,8 @@ public:
     void SetDistanceSystem(DistanceSystem* distance) { distance_ = distance; }
     // The user's score rate (1 plus the owned costumes' and treasures' score skills).
     void SetUserScoreRate(float rate) { fUserScoreRate = rate; }
+    // The user's current costume, whose skills the player gets when the course starts.
+    void SetCostumeIdx(int idx) { costumeIdx_ = idx; }
     // Analytics events of the run ("booster" with its type).
     std::function<void(std::string_view event, int type)> AnalyticsLog;
     // The switch back to the lobby when there is no player.
@@ -71,6 +73,9 @@ public:
     void PlayerHitinvincibility(float fTime);
     void PlayerDie(bool bRevive);
     void PlayerAdReStart();
+    void BattleResultPopup();
+    // The result popup's ad-coin choice: the run's coins double, once.
+    void ResultAdCoin();
 
     bool IsGamePlaying() const { return m_GamePlaying; }
     bool IsCharMove() const { return m_MoveChar; }
@@ -131,6 +136,7 @@ private:
     IGameScreen* screen_ = nullptr;
     IEnemyManager* enemies_ = nullptr;
     DistanceSystem* distance_ = nullptr;
+    int costumeIdx_ = 0;
     std::string noteText_;  // reused for the "+n" notes
 };
 

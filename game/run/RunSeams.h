@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/data/GameplayRows.h"
+#include "game/data/ProgressionRows.h"
 #include "game/run/HeadUpType.h"
 
 namespace zuli {
@@ -35,6 +36,7 @@ public:
     virtual void ItemAdd(int /*itemId*/) {}
     virtual void SkillAdd(const skillRow& /*row*/) {}
     virtual void SetVariableMoveDownSpeed(float /*speed*/) {}
+    virtual void SetcostumeSkill(const costumeRow& /*row*/) {}
 };
 
 // The game screen's side of the run (or the tutorial screen's): count-in, heads-up refreshes,
@@ -59,6 +61,9 @@ public:
     virtual void TutorialAddGetCoin() {}
     // The fever charge effect around the fever button.
     virtual void FeverChargeEffect(bool /*shown*/) {}
+    // Opens (or refreshes) the result popup, which calls back ResultAdCoin and StageResult;
+    // false when it cannot open.
+    virtual bool OpenResultPopup() { return false; }
     // Localised text for a key ("text_remain_time", "text_timeout"); the key itself by default.
     virtual std::string_view LocalText(std::string_view key) { return key; }
 };

@@ -145,6 +145,28 @@ TEST_F(BattleManagerTest, BoostersFromTheSlots) {
     }
 }
 
+TEST_F(BattleManagerTest, CostumeSkillsWhenTheCourseStarts) {
+    ASSERT_TRUE(tables.costumelist.SetRow("3,3,pic,skin,name,1,1,0,,0,,0,,0,\n").IsOk());
+    for (int idx : {7, 3}) {
+        player.costume = 0;
+        battle->SetCostumeIdx(idx);
+        ASSERT_TRUE(battle->Initialize(false));
+        battle->StartGame();
+        EXPECT_EQ(player.costume, idx == 3 ? 3 : 0) << "a costume without a row gives nothing " << idx;
+    }
+}
+
+TEST_F(BattleManagerTest, ResultCoinsDoubleOnce) {
+    StartRun();
+    battle->AddCoin(21);
+    battle->BattleResultPopup();
+    battle->ResultAdCoin();
+    battle->ResultAdCoin();
+    EXPECT_EQ(battle->GetBattleCoin(), 42);
+    EXPECT_TRUE(battle->ResultAd);
+    EXPECT_EQ(screen.resultPopups, 2) << "the popup counts up the doubled coins";
+}
+
 TEST_F(BattleManagerTest, HitInvincibilityFlashesForItsTime) {
     StartRun();
     battle->PlayerHitinvincibility(0.5f);

@@ -45,6 +45,8 @@ struct FakePlayer : IRunPlayer {
     void ItemAdd(int id) override { items.push_back(id); }
     void SkillAdd(const skillRow& row) override { skills.push_back(row.id); }
     void SetVariableMoveDownSpeed(float s) override { moveDownSpeed = s; }
+    void SetcostumeSkill(const costumeRow& row) override { costume = row.id; }
+    int costume = 0;
 };
 
 struct FakeScreen : IGameScreen {
@@ -60,6 +62,11 @@ struct FakeScreen : IGameScreen {
     void ScreenEffect() override { ++flashes; }
     void SetHeadUpText(HeadUpType, std::string_view text) override { notes.emplace_back(text); }
     void TutorialAddGetCoin() override { ++tutorialCoins; }
+    bool OpenResultPopup() override {
+        ++resultPopups;
+        return true;
+    }
+    int resultPopups = 0;
     std::string_view LocalText(std::string_view key) override {
         return key == "text_remain_time" ? std::string_view("{0} s left") : key;
     }
