@@ -44,14 +44,22 @@ void TsSound::Set(SoundType type, const std::string& path, bool loop, float volu
     std::weak_ptr<char> alive = alive_;
     SoundManager::Instance().LoadClip(path, [this, alive, serial, type, path, loop, volume](auto bytes) {
         if (alive.expired()) return;
-        std::optional<SoundClip> clip;
-        engine::AudioDevice* device = engine().audio();
-        if (bytes && device && device->AddClip(path, std::move(*bytes))) {
-            clip = SoundClip{path, device->ClipLength(path)};
-        } else {
-            engine().log().Warning("TsSound: no clip at " + path + (device ? " " + device->lastError() : ""));
+        auto [entry, fresh] = ClipList.try_emplace(path);
+        // Two players may ask for one clip before either has it; adding it to the device a
+        // second time would cut off the first player's sound.
+        if (fresh) {
+            engine::AudioDevice* device = engine().audio();
+            if (!bytes) {
+                engine().log().Warning("TsSound: no clip at " + path);
+            } else if (!device) {
+                engine().log().Warning("TsSound: no audio device for " + path);
+            } else if (!device->AddClip(path, std::move(*bytes))) {
+                engine().log().Warning("TsSound: " + path + ": " + device->lastError());
+            } else {
+                entry->second = SoundClip{path, device->ClipLength(path)};
+            }
         }
-        const auto& kept = ClipList.try_emplace(path, clip).first->second;
+        const std::optional<SoundClip>& kept = entry->second;
         if (serial != loadSerial_) return;
         m_isloading = false;
         Set(type, kept ? &*kept : nullptr, loop, volume);

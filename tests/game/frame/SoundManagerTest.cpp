@@ -381,16 +381,26 @@ TEST(SoundManagerMixerTest, PlaysUnderTheMixer) {
         config.userDataFolder = TestHome("mixer");
         engine::Engine engine(config);
         engine.SetAudio(audio.get());
-        SoundManager::Instance().SetClipLoader([](const std::string& path, SoundManager::ClipBytesCallback done) {
-            done(Clip(path.find("bgm") != std::string::npos ? 3.0f : 0.5f));
+        std::vector<std::function<void()>> pending;
+        SoundManager::Instance().SetClipLoader([&](const std::string& path, SoundManager::ClipBytesCallback done) {
+            pending.push_back([path, done] { done(Clip(path.find("bgm") != std::string::npos ? 3.0f : 2.0f)); });
         });
         TsSound* bgm = SoundManager::Instance().Play("BGM_Lobby");
         TsSound* goal = SoundManager::Instance().Play("Eff_Goal");
+        TsSound* second = SoundManager::Instance().Play("Eff_Goal");
         ASSERT_NE(bgm, nullptr);
         ASSERT_NE(goal, nullptr);
+        ASSERT_EQ(pending.size(), 3u);
+        pending[0]();
+        pending[1]();
         engine.Step(kFrame);
         EXPECT_TRUE(audio->IsMusicPlaying()) << audio->lastError();
         EXPECT_TRUE(goal->IsPlaying()) << audio->lastError();
+        // Both effects asked for the clip before it came; the later answer must not cut off the first.
+        pending[2]();
+        engine.Step(kFrame);
+        EXPECT_TRUE(goal->IsPlaying());
+        EXPECT_TRUE(second->IsPlaying());
         SoundManager::Instance().StopBGM();
         EXPECT_FALSE(audio->IsMusicPlaying());
     }
