@@ -64,7 +64,8 @@ float Shape(Wave wave, float phase, float duty, Noise& noise) {
     switch (wave) {
         case Wave::Sine: return std::sin(2 * kPi * phase);
         case Wave::Triangle: return 4 * std::fabs(phase - 0.5f) - 1;
-        case Wave::Square: return phase < duty ? 0.7f : -0.7f;
+        // Centred, so a narrow pulse carries no offset.
+        case Wave::Square: return (phase < duty ? 0.7f : -0.7f) - 0.7f * (2 * duty - 1);
         case Wave::Saw: return 2 * phase - 1;
         case Wave::Noise: return noise.Next();
     }
