@@ -181,7 +181,7 @@ void DistanceSystem::OnDestroy() { KillSlowDown(); }
 
 void DistanceSystem::SetTimeShown(bool shown) {
     timeTextShown = shown;
-    if (TimeText) TimeText->gameObject().SetActive(shown);
+    if (TimeText) TimeText->SetEnabled(shown);
 }
 
 void DistanceSystem::SetRed(bool red) {
