@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frame/LocalString.h"
 
 namespace zuli {
 
@@ -17,6 +18,15 @@ void Show(engine::GameObject* group, bool shown) {
     if (group) group->SetActive(shown);
 }
 }  // namespace
+
+std::string UIMsgBox::DefaultCaption(std::string_view key, std::string_view fallback) {
+    // A box may be shown before the data tables load (the start-up checks): then the built-in
+    // table, and without either (a tool, a test) the fallback.
+    std::string text = LocalString::Get(key);
+    if (text.empty() || text == key) text = LocalString::InternalGet(key);
+    if (text.empty() || text == key) return std::string(fallback);
+    return text;
+}
 
 UIMsgBox::UIMsgBox(const UIMsgBox& other)
     : UIPopup(other),
@@ -70,8 +80,8 @@ void UIMsgBox::ResetData(const MsgBoxInfo& info) {
             m_info.m_event2 = m_info.m_event1;
             break;
         case MsgBoxButtonType::YesNo:
-            SetLabel(labelYes, m_info.m_btn1.empty() ? "Yes" : m_info.m_btn1);
-            SetLabel(labelNo, m_info.m_btn2.empty() ? "No" : m_info.m_btn2);
+            SetLabel(labelYes, m_info.m_btn1.empty() ? DefaultCaption("text_yes", "Yes") : m_info.m_btn1);
+            SetLabel(labelNo, m_info.m_btn2.empty() ? DefaultCaption("text_no", "No") : m_info.m_btn2);
             break;
         case MsgBoxButtonType::Apply:
             SetLabel(labelApply, m_info.m_btn1);

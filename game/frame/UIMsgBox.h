@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/frame/UIPopup.h"
 
@@ -37,6 +38,9 @@ class UIMsgBox : public UIPopup {
 public:
     UIMsgBox() = default;
     UIMsgBox(const UIMsgBox& other);
+
+    // The current language's text of a built-in caption, or fallback before the texts load.
+    static std::string DefaultCaption(std::string_view key, std::string_view fallback);
 
     void ResetData(const MsgBoxInfo& info);
     void EventYes();

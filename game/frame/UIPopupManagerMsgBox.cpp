@@ -18,6 +18,7 @@ MsgBoxInfo Info(MsgBoxButtonType type, std::string title, std::string msg, std::
     info.m_btn2 = std::move(btn2);
     return info;
 }
+std::string OkCaption() { return UIMsgBox::DefaultCaption("text_confirm", "OK"); }
 }  // namespace
 
 void UIPopupManager::ShowMsgBox(const MsgBoxInfo& info) {
@@ -38,10 +39,10 @@ engine::Routine UIPopupManager::DelayedMsgBox(MsgBoxInfo info) {
     ShowMsgBoxNow(info);
 }
 
-void UIPopupManager::ShowMsgBox(const std::string& msg) { ShowMsgBox(Info(MsgBoxButtonType::Apply, {}, msg, "OK")); }
+void UIPopupManager::ShowMsgBox(const std::string& msg) { ShowMsgBox(Info(MsgBoxButtonType::Apply, {}, msg, OkCaption())); }
 
 void UIPopupManager::ShowMsgBox(const std::string& title, const std::string& msg) {
-    ShowMsgBox(Info(MsgBoxButtonType::Apply, title, msg, "OK"));
+    ShowMsgBox(Info(MsgBoxButtonType::Apply, title, msg, OkCaption()));
 }
 
 void UIPopupManager::ShowMsgBox(const std::string& msg, OnMsgBoxEvent onYes, bool useCloseBtn) {
@@ -54,7 +55,7 @@ void UIPopupManager::ShowMsgBox(const std::string& msg, OnMsgBoxEvent onYes, OnM
 
 void UIPopupManager::ShowMsgBox(const std::string& title, const std::string& msg, OnMsgBoxEvent onYes,
                                 bool useCloseBtn) {
-    MsgBoxInfo info = Info(MsgBoxButtonType::Apply, title, msg, "OK");
+    MsgBoxInfo info = Info(MsgBoxButtonType::Apply, title, msg, OkCaption());
     info.m_event1 = std::move(onYes);
     info.m_useCloseBtn = useCloseBtn;
     ShowMsgBox(info);
@@ -106,8 +107,8 @@ engine::Routine UIPopupManager::ShowMsgBoxAsync(std::string message, std::string
     }
     info.m_title = title;
     info.m_msg = message;
-    info.m_btn1 = yesText.empty() ? "OK" : yesText;
-    info.m_btn2 = noText.empty() ? "Cancel" : noText;
+    info.m_btn1 = yesText.empty() ? OkCaption() : yesText;
+    info.m_btn2 = noText.empty() ? UIMsgBox::DefaultCaption("text_cancel", "Cancel") : noText;
     info.m_useCloseBtn = useCloseBtn;
     auto wrap = [answered](OnMsgBoxEvent action) -> OnMsgBoxEvent {
         return [answered, action = std::move(action)] {

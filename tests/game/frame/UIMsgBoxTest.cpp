@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/frame/LocalString.h"
 #include "game/frame/ScreenManager.h"
 #include "game/frame/TestUIScene.h"
 #include "game/frame/UIPopupManager.h"
@@ -95,6 +96,19 @@ TEST_F(UIMsgBoxTest, FormsPickTheirButtonGroupAndCaptions) {
         box->SetHide();
     }
     EXPECT_EQ(calls, "") << "SetHide calls nothing";
+}
+
+TEST_F(UIMsgBoxTest, DefaultCaptionsAreInTheCurrentLanguage) {
+    ASSERT_TRUE(LocalString::ReadInternalString(assets).Ok());
+    struct English {
+        ~English() { LocalString::lang = Language::en; }  // its captions match the fallbacks
+    } restore;
+    LocalString::lang = Language::ko;
+    popups().ShowMsgBox("T", "M", Note('y'), Note('n'), false);
+    EXPECT_EQ(Box()->labelYes->text(), "예");
+    EXPECT_EQ(Box()->labelNo->text(), "아니요");
+    popups().ShowMsgBox("M");
+    EXPECT_EQ(Box()->labelApply->text(), "확인");
 }
 
 TEST_F(UIMsgBoxTest, ASecondBoxReplacesTheFirstWhoseActionsAreNeverCalled) {
