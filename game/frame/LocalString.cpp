@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/frame/LocalStringLabel.h"
 #include "game/frame/PrefKeys.h"
 
 namespace zuli {
@@ -74,6 +75,9 @@ void LocalString::ChangeLanguage(Language value, engine::PlayerPrefs& prefs,
         object->SetActive(false);
         object->SetActive(true);
     }
+    // Labels outside those objects change too; a copy, as a rewrite may change the list.
+    const std::vector<LocalStringLabel*> live = LocalStringLabel::Live();
+    for (LocalStringLabel* label : live) label->Rewrite();
 }
 
 void LocalString::Apply(Language value) {

@@ -53,9 +53,10 @@ public:
     void Initialize();
     static void Initialize(const engine::PlayerPrefs& prefs, const engine::Device& device);
     static void ForceInitialize(Language value);
-    // The settings' choice: sets the language, saves it as the "Language" preference, and
-    // makes each given object inactive and active again, so every localised label under it
-    // writes its text anew. Null entries and inactive objects are left alone.
+    // The settings' choice: sets the language, saves it as the "Language" preference, makes
+    // each given object inactive and active again (null entries and inactive objects are left
+    // alone) so everything under it shows itself anew, and has every live localised label
+    // write its text in the new language.
     static void ChangeLanguage(Language value, engine::PlayerPrefs& prefs,
                                std::initializer_list<engine::GameObject*> refresh);
 

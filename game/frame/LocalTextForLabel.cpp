@@ -6,7 +6,7 @@
 
 namespace zuli {
 
-void LocalTextForLabel::OnEnable() {
+void LocalTextForLabel::Rewrite() {
     // Looked up each time rather than kept, so a label removed meanwhile is never written.
     if (engine::Text* label = gameObject().GetComponent<engine::Text>()) label->SetText(LocalString::Get(textKey));
 }

@@ -3,20 +3,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "game/frame/LocalStringLabel.h"
 
 namespace zuli {
 
 // Writes the localised text of textKey into the label on its object each time it becomes
 // active.
-class LocalTextForLabel : public engine::Component {
+class LocalTextForLabel : public LocalStringLabel {
 public:
     std::string textKey;
 
     // The new key is written the next time the component becomes active.
     void SetString(std::string_view key) { textKey.assign(key.data(), key.size()); }
 
-    void OnEnable() override;
+    void Rewrite() override;
 };
 
 }  // namespace zuli

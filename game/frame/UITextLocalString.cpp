@@ -19,7 +19,7 @@ std::string_view TextKeyName(TextKey key) {
     return {};
 }
 
-void UITextLocalString::OnEnable() {
+void UITextLocalString::Rewrite() {
     // The engine's one label kind takes rich text, so it serves both of the label cases.
     if (engine::Text* label = gameObject().GetComponent<engine::Text>()) label->SetText(LocalString::Get(TextKeyName(_key)));
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "game/frame/LocalStringLabel.h"
 
 namespace zuli {
 
@@ -59,11 +59,11 @@ struct TextKeyEntry {
 extern const TextKeyEntry kTextKeys[33];
 
 // Writes the localised text of _key into the label on its object each time it becomes active.
-class UITextLocalString : public engine::Component {
+class UITextLocalString : public LocalStringLabel {
 public:
     TextKey _key = TextKey::text_exit;
 
-    void OnEnable() override;
+    void Rewrite() override;
 };
 
 }  // namespace zuli

@@ -159,12 +159,19 @@ TEST_F(LocalStringTest, ChangingTheLanguageRewritesLiveLabelsAndSavesTheChoice) 
     EXPECT_EQ(titleText.text(), "Exit");
     EXPECT_EQ(buttonText.text(), "Yes");
 
+    // A label outside the objects the settings name changes as well.
+    engine::GameObject& elsewhere = engine.CreateGameObject("Elsewhere");
+    engine::Text& elsewhereText = elsewhere.AddComponent<engine::Text>();
+    elsewhere.AddComponent<UITextLocalString>()._key = TextKey::text_exit;
+    EXPECT_EQ(elsewhereText.text(), "Exit");
+
     std::vector<std::string> fontCodes;
     LocalString::SetFontLanguageHook([&](std::string_view code) { fontCodes.emplace_back(code); });
     LocalString::ChangeLanguage(Language::ko, engine.prefs(), {&lobby, nullptr});
     engine.Step(1.0f / 60);
     EXPECT_EQ(titleText.text(), "나가기");
     EXPECT_EQ(buttonText.text(), "예");
+    EXPECT_EQ(elsewhereText.text(), "나가기");
     EXPECT_EQ(engine.prefs().GetInt(PrefKeys::Language, -1), 1);
     EXPECT_EQ(fontCodes, (std::vector<std::string>{"en", "ko"}));
 
