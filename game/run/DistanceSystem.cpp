@@ -150,6 +150,7 @@ bool DistanceSystem::IsTimeout() {
                                    .To([battle] { return battle->ExtraTimeFactor; },
                                        [battle](float v) { battle->ExtraTimeFactor = v; }, 0.0f, 2.0f)
                                    .SetEase(engine::Ease::Linear)
+                                   .SetLink(battle->gameObject())
                                    .OnUpdate([battle] { battle->RefreshBgSpeed(); })
                                    .OnComplete([this] { extraTimeOut_Complete = true; });
                 if (IGameScreen* screen = battle->Screen()) screen->ShowGameLabel(0, 0, screen->LocalText("text_timeout"));

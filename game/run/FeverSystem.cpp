@@ -66,14 +66,18 @@ void FeverSystem::FeverArrowOn() {
         arrow.SetLocalPosition(ArrowPos);
         seqArrow = tweens.LocalMoveY(arrow, ArrowPos.y + 20 * fUiScaleY, 0.3f)
                        .SetEase(engine::Ease::InQuad)
-                       .SetLoops(-1, engine::LoopType::Yoyo);
+                       .SetLoops(-1, engine::LoopType::Yoyo)
+                       .SetLink(*FeverArrowObj);
     }
     if (seqScale.IsActive()) seqScale.Kill();
     seqScale = engine::Tween();
     if (FeverText) {
         engine::Transform& caption = FeverText->transform();
         caption.SetLocalScale(FeverScale);
-        seqScale = tweens.Scale(caption, 1.5f, 0.5f).SetEase(engine::Ease::InQuad).SetLoops(-1, engine::LoopType::Restart);
+        seqScale = tweens.Scale(caption, 1.5f, 0.5f)
+                       .SetEase(engine::Ease::InQuad)
+                       .SetLoops(-1, engine::LoopType::Restart)
+                       .SetLink(*FeverText);
     }
 }
 
