@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace zuli::testing {
@@ -184,6 +186,35 @@ TEST_F(DistanceSystemTest, ContinueAfterExpiryRunsOnAtFullSpeed) {
     EXPECT_EQ(battle->ExtraTimeFactor, 1);
     EXPECT_FALSE(distance->extraTimeOut_Complete);
     EXPECT_GT(battle->GetMoveObject(), 0);
+}
+
+}  // namespace
+}  // namespace zuli::testing
+
+namespace zuli::testing {
+namespace {
+
+TEST_F(DistanceSystemTest, DrivesTheClockLabelAndTheBar) {
+    engine::GameObject& label = engine.CreateGameObject("time");
+    engine::Text& text = label.AddComponent<engine::Text>();
+    engine::Image& bar = engine.CreateGameObject("bar").AddComponent<engine::Image>();
+    distance->TimeText = &text;
+    distance->FeverBar = &bar;
+    distance->ReSet();
+    EXPECT_EQ(text.text(), "60");
+    EXPECT_EQ(text.color().g, 1);
+    distance->SetMove(0, 10);
+    distance->UpdateMove(2.5f, 0.5f);
+    EXPECT_EQ(text.text(), "59");
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.25f);
+    distance->fLifeTime = 4.3f;
+    distance->CurrentTime = 0.19f;
+    distance->UpdateMove(2.5f, 0.05f);
+    EXPECT_FALSE(text.enabled()) << "blinking hides the label";
+    EXPECT_TRUE(label.activeSelf()) << "but keeps its object";
+    distance->AddLifeTime(1);
+    EXPECT_TRUE(text.enabled());
+    EXPECT_EQ(text.text(), "5.25") << "added time shows as a plain number";
 }
 
 }  // namespace
