@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/text/LabelTextDrawer.h"
 #include "game/frame/LocalStringLabel.h"
 #include "game/frame/PrefKeys.h"
 
@@ -23,6 +24,14 @@ TableResult LocalString::ReadInternalString(const engine::AssetSource& assets) {
 void LocalString::SetFontLanguageHook(std::function<void(std::string_view code)> hook) {
     fontHook_ = std::move(hook);
     if (fontHook_) fontHook_(LanguageCode(static_cast<int>(lang)));
+}
+
+void LocalString::BindLabelDrawer(engine::LabelTextDrawer* drawer) {
+    if (!drawer) {
+        SetFontLanguageHook({});
+        return;
+    }
+    SetFontLanguageHook([drawer](std::string_view code) { drawer->SetLanguage(std::string(code)); });
 }
 
 std::string LocalString::Get(std::string_view key) {

@@ -14,6 +14,7 @@ namespace engine {
 class AssetSource;
 class Device;
 class GameObject;
+class LabelTextDrawer;
 class PlayerPrefs;
 }  // namespace engine
 
@@ -40,6 +41,9 @@ public:
     // Called whenever the language is set, with its font chain code ("en", "ko", ...), so the
     // label drawer switches the fonts every language needs.
     static void SetFontLanguageHook(std::function<void(std::string_view code)> hook);
+    // The usual hook: the label drawer of the interface follows the language at once and on
+    // every change. Null unbinds; a bound drawer must be unbound before it goes.
+    static void BindLabelDrawer(engine::LabelTextDrawer* drawer);
 
     // The current language's text of key, as stored. A key missing from the table (or no
     // table yet) gives the key itself, so a forgotten text shows up where it belongs.

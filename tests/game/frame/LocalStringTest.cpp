@@ -237,7 +237,9 @@ TEST(LocalStringContentTest, EveryLanguageHasGlyphsInItsFontChain) {
     engine::FontLibrary fonts;
     ASSERT_TRUE(engine::AddSystemFonts(fonts)) << fonts.lastError();
     engine::LabelTextDrawer drawer(fonts);
-    LocalString::SetFontLanguageHook([&](std::string_view code) { drawer.SetLanguage(std::string(code)); });
+    LocalString::ForceInitialize(Language::jp);
+    LocalString::BindLabelDrawer(&drawer);
+    EXPECT_EQ(drawer.language(), "jp") << "a bound drawer takes the language at once";
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         LocalString::ForceInitialize(static_cast<Language>(lang));
         EXPECT_EQ(drawer.language(), LanguageCode(lang));
@@ -252,8 +254,9 @@ TEST(LocalStringContentTest, EveryLanguageHasGlyphsInItsFontChain) {
             }
         }
     }
-    LocalString::SetFontLanguageHook({});
+    LocalString::BindLabelDrawer(nullptr);
     LocalString::ForceInitialize(Language::en);
+    EXPECT_EQ(drawer.language(), "cn") << "an unbound drawer is left alone";
 }
 
 TEST(LocalStringContentTest, BuiltInTableReadsFromTheContentAndServesEveryLanguage) {
