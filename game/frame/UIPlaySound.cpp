@@ -21,9 +21,14 @@ std::string_view UIPlaySound::SoundName(Sound sound) {
 void UIPlaySound::PlaySound() { SoundManager::Instance().Play(SoundName(_sound), _delay); }
 
 void UIButtonPlaySound::Awake() {
-    if (engine::Button* button = gameObject().GetComponent<engine::Button>()) {
-        button->onClick.AddListener([this] { PlaySound(); });
-    }
+    button_ = gameObject().GetComponent<engine::Button>();
+    if (button_) listener_ = button_->onClick.AddListener([this] { PlaySound(); });
+}
+
+void UIButtonPlaySound::OnDestroy() {
+    // A button that stays must not call into this component once it is gone.
+    if (button_ && gameObject().GetComponent<engine::Button>() == button_) button_->onClick.RemoveListener(listener_);
+    button_ = nullptr;
 }
 
 }  // namespace zuli

@@ -5,6 +5,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace zuli {
 
 // Plays one of the interface's sounds through the sound manager.
@@ -33,7 +37,16 @@ public:
 // Plays its sound whenever its button is clicked.
 class UIButtonPlaySound : public UIPlaySound {
 public:
+    UIButtonPlaySound() = default;
+    // A copy listens to its own button once it wakes, never to the original's.
+    UIButtonPlaySound(const UIButtonPlaySound& other) : UIPlaySound(other) {}
+
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Button* button_ = nullptr;
+    int listener_ = -1;
 };
 
 // Plays its sound whenever it becomes active.

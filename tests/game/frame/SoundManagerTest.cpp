@@ -329,6 +329,11 @@ TEST_F(SoundManagerTest, InterfaceSoundComponentsPlayTheirKeys) {
     EXPECT_EQ(plays[0].clip, "sound/UI_Button_Default.wav");
     EXPECT_EQ(plays[1].clip, "sound/UI_Button_Default.wav");
     EXPECT_EQ(UIPlaySound::SoundName(UIPlaySound::Sound::Eff_Sound_Rescue_Reward), "Eff_Sound_Rescue_Reward");
+
+    // Once the sound component is gone its button clicks in silence.
+    engine_->Destroy(*buttonObject.GetComponent<UIButtonPlaySound>());
+    button.onClick.Invoke();
+    EXPECT_EQ(Calls("PlayEffect").size(), 2u);
 }
 
 TEST_F(SoundManagerTest, TemplatesNameTheSoundsTheyPlay) {
