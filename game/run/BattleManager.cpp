@@ -1,5 +1,7 @@
 #include "game/run/BattleManager.h"
 
+#include <cstdint>
+
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/TableManager.h"
 #include "game/frame/PrefKeys.h"
@@ -294,6 +296,33 @@ void BattleManager::ResultAdCoin() {
     iBattleCoin <<= 1;
     BattleResultPopup();
     ResultAd = true;
+}
+
+namespace {
+
+int32_t ClampToInt32(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+void BattleManager::StageResult() {
+    if (m_Player && tables_) BuildRescueList(tables_->friendlist, m_Player->ListFriend(), stageResult_.rescue);
+    else stageResult_.rescue.clear();
+    stageResult_.score = BattleScore.ToInt32();
+    stageResult_.costume = costumeIdx_;
+    // Sent as 32-bit values; clamped so a huge count is never sent as a negative one.
+    stageResult_.result_coin = ClampToInt32(iBattleCoin);
+    stageResult_.consume_coin = ClampToInt32(iUseCoin);
+    stageResult_.box_count = BattleTreasure;
+    if (SendStageResult) SendStageResult(stageResult_);
+}
+
+void BattleManager::StageResultFailed(std::string_view error) {
+    engine().log().Error("스테이지 정보 저장 실패했습니다.", error);
+    if (screen_) screen_->ExitBattleResult();
 }
 
 void BattleManager::TermiateBattle() {

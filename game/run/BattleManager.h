@@ -11,6 +11,7 @@
 #include "game/run/Decimal.h"
 #include "game/run/HeadUpType.h"
 #include "game/run/RunSeams.h"
+#include "game/run/StageResultData.h"
 
 namespace zuli {
 
@@ -34,6 +35,8 @@ public:
     void SetCostumeIdx(int idx) { costumeIdx_ = idx; }
     // Analytics events of the run ("booster" with its type).
     std::function<void(std::string_view event, int type)> AnalyticsLog;
+    // Sends a finished run's result; the answer comes back to the online layer.
+    std::function<void(const StageResultData& result)> SendStageResult;
     // The switch back to the lobby when there is no player.
     std::function<void()> OnPlayerCreateFail;
 
@@ -76,6 +79,10 @@ public:
     void BattleResultPopup();
     // The result popup's ad-coin choice: the run's coins double, once.
     void ResultAdCoin();
+    // The result popup was confirmed: report the run.
+    void StageResult();
+    // The result could not be sent: nothing of the run is recorded, back to the lobby.
+    void StageResultFailed(std::string_view error);
 
     bool IsGamePlaying() const { return m_GamePlaying; }
     bool IsCharMove() const { return m_MoveChar; }
@@ -137,6 +144,7 @@ private:
     IEnemyManager* enemies_ = nullptr;
     DistanceSystem* distance_ = nullptr;
     int costumeIdx_ = 0;
+    StageResultData stageResult_;
     std::string noteText_;  // reused for the "+n" notes
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "game/data/GameplayRows.h"
@@ -37,6 +38,8 @@ public:
     virtual void SkillAdd(const skillRow& /*row*/) {}
     virtual void SetVariableMoveDownSpeed(float /*speed*/) {}
     virtual void SetcostumeSkill(const costumeRow& /*row*/) {}
+    // The course friend indices of the companions following the player.
+    virtual std::span<const int> ListFriend() const { return {}; }
 };
 
 // The game screen's side of the run (or the tutorial screen's): count-in, heads-up refreshes,
@@ -64,6 +67,8 @@ public:
     // Opens (or refreshes) the result popup, which calls back ResultAdCoin and StageResult;
     // false when it cannot open.
     virtual bool OpenResultPopup() { return false; }
+    // Back to the lobby once the result is settled.
+    virtual void ExitBattleResult() {}
     // Localised text for a key ("text_remain_time", "text_timeout"); the key itself by default.
     virtual std::string_view LocalText(std::string_view key) { return key; }
 };

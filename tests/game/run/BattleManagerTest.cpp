@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,6 +166,30 @@ TEST_F(BattleManagerTest, ResultCoinsDoubleOnce) {
     EXPECT_EQ(battle->GetBattleCoin(), 42);
     EXPECT_TRUE(battle->ResultAd);
     EXPECT_EQ(screen.resultPopups, 2) << "the popup counts up the doubled coins";
+}
+
+TEST_F(BattleManagerTest, StageResultReportsTheRun) {
+    ASSERT_TRUE(tables.friendlist.SetRow("10,3,pic,a,1,5,1,100\n11,5,pic,b,1,5,1,100\n").IsOk());
+    StartRun();
+    battle->SetCostumeIdx(4);
+    player.friends = {5, 3, 5, 9, 3, 5};  // 9 has no row
+    battle->BattleScore = Decimal::FromFloat(1234.9f);
+    battle->iBattleCoin = 5'000'000'000LL;
+    battle->iUseCoin = 300;
+    battle->AddTreasure(2);
+    std::vector<StageResultData> sent;
+    battle->SendStageResult = [&](const StageResultData& r) { sent.push_back(r); };
+    battle->StageResult();
+    ASSERT_EQ(sent.size(), 1u);
+    const StageResultData& r = sent[0];
+    EXPECT_EQ(r.score, 1234);
+    EXPECT_EQ(r.costume, 4);
+    EXPECT_EQ(r.result_coin, INT32_MAX) << "a count too big for the wire is clamped, never negative";
+    EXPECT_EQ(r.consume_coin, 300);
+    EXPECT_EQ(r.box_count, 2);
+    EXPECT_EQ(r.rescue, (std::vector<RescueCount>{{11, 3}, {10, 2}}));
+    battle->StageResultFailed("timeout");
+    EXPECT_EQ(screen.exits, 1);
 }
 
 TEST_F(BattleManagerTest, HitInvincibilityFlashesForItsTime) {

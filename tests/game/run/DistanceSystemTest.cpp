@@ -127,7 +127,9 @@ TEST_F(DistanceSystemTest, ProgressBarLightHiddenAtTheEnds) {
     for (const auto& c : cases) {
         distance->UpdateMove(c.dis, 0);
         EXPECT_EQ(distance->lightShown, c.light) << c.dis;
-        if (c.light) EXPECT_FLOAT_EQ(distance->lightPos.x, c.x) << c.dis;
+        if (c.light) {
+            EXPECT_FLOAT_EQ(distance->lightPos.x, c.x) << c.dis;
+        }
     }
     distance->SetMove(0, 0);
     distance->UpdateMove(5, 0);

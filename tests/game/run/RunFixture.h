@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ struct FakePlayer : IRunPlayer {
     void SetVariableMoveDownSpeed(float s) override { moveDownSpeed = s; }
     void SetcostumeSkill(const costumeRow& row) override { costume = row.id; }
     int costume = 0;
+    std::vector<int> friends;
+    std::span<const int> ListFriend() const override { return friends; }
 };
 
 struct FakeScreen : IGameScreen {
@@ -67,6 +70,8 @@ struct FakeScreen : IGameScreen {
         return true;
     }
     int resultPopups = 0;
+    void ExitBattleResult() override { ++exits; }
+    int exits = 0;
     std::string_view LocalText(std::string_view key) override {
         return key == "text_remain_time" ? std::string_view("{0} s left") : key;
     }
