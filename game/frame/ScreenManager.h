@@ -33,7 +33,9 @@ public:
         SetWith(state, Adapt<T>(std::move(callback)));
     }
 
-    // The switch itself, for callers running it inside a routine of their own.
+    // The switch itself, for callers running it inside a routine of their own. With a callback,
+    // make the routine before awaiting it: GCC 12 destroys temporaries made inside a co_await
+    // expression twice.
     engine::Routine SetAsync(ScreenState state) { return SwitchRoutine(state, {}); }
     template <class T>
     engine::Routine SetAsync(ScreenState state, std::function<void(T*)> callback) {

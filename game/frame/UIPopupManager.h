@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,10 +79,12 @@ public:
     void ShowMsgBox(const std::string& title, const std::string& msg, OnMsgBoxEvent onYes, OnMsgBoxEvent onNo,
                     OnMsgBoxEvent onClose, bool useCloseBtn);
 
-    // Ends when the box is answered, or when another box took its place.
-    engine::Routine ShowMsgBoxAsync(std::string message, std::string title, std::string yesText,
-                                    std::string noText, OnMsgBoxEvent onYes, OnMsgBoxEvent onNo,
-                                    OnMsgBoxEvent onClose, bool useCloseBtn);
+    // Ends when the box is answered, or when another box took its place. Make it before
+    // awaiting it (Routine ask = ShowMsgBoxAsync(...); co_await std::move(ask);): GCC 12
+    // destroys temporaries made inside a co_await expression twice.
+    engine::Routine ShowMsgBoxAsync(const std::string& message, const std::string& title, const std::string& yesText,
+                                    const std::string& noText, const OnMsgBoxEvent& onYes, const OnMsgBoxEvent& onNo,
+                                    const OnMsgBoxEvent& onClose, bool useCloseBtn);
 
 private:
     UIPopup* ShowPopupOf(PopupType type, bool objectpool, bool showimmediate);
@@ -94,6 +97,7 @@ private:
     engine::Routine Closing(PopupType type);
     engine::Routine DelayedShow(PopupType type, bool objectpool, bool showimmediate);
     engine::Routine DelayedMsgBox(MsgBoxInfo info);
+    engine::Routine WaitMsgBox(MsgBoxInfo info, std::shared_ptr<bool> answered);
     void ShowMsgBoxNow(const MsgBoxInfo& info);
 
     std::map<PopupType, popupdata> m_popups;

@@ -94,10 +94,11 @@ void UIPopupManager::ShowMsgBox(const std::string& title, const std::string& msg
     ShowMsgBox(info);
 }
 
-engine::Routine UIPopupManager::ShowMsgBoxAsync(std::string message, std::string title, std::string yesText,
-                                                std::string noText, OnMsgBoxEvent onYes, OnMsgBoxEvent onNo,
-                                                OnMsgBoxEvent onClose, bool useCloseBtn) {
-    // Shared with the actions: they may run after this routine has been stopped.
+engine::Routine UIPopupManager::ShowMsgBoxAsync(const std::string& message, const std::string& title,
+                                                const std::string& yesText, const std::string& noText,
+                                                const OnMsgBoxEvent& onYes, const OnMsgBoxEvent& onNo,
+                                                const OnMsgBoxEvent& onClose, bool useCloseBtn) {
+    // Shared with the actions: they may run after the waiting routine has been stopped.
     auto answered = std::make_shared<bool>(false);
     MsgBoxInfo info;
     if (!onYes && !onNo) {
@@ -110,8 +111,8 @@ engine::Routine UIPopupManager::ShowMsgBoxAsync(std::string message, std::string
     info.m_btn1 = yesText.empty() ? OkCaption() : yesText;
     info.m_btn2 = noText.empty() ? UIMsgBox::DefaultCaption("text_cancel", "Cancel") : noText;
     info.m_useCloseBtn = useCloseBtn;
-    auto wrap = [answered](OnMsgBoxEvent action) -> OnMsgBoxEvent {
-        return [answered, action = std::move(action)] {
+    auto wrap = [&answered](const OnMsgBoxEvent& action) -> OnMsgBoxEvent {
+        return [answered, action] {
             *answered = true;
             if (action) action();
         };
@@ -119,7 +120,10 @@ engine::Routine UIPopupManager::ShowMsgBoxAsync(std::string message, std::string
     info.m_event1 = wrap(onYes);
     info.m_event2 = wrap(onNo);
     info.m_eventClose = wrap(onClose ? onClose : onNo);
+    return WaitMsgBox(std::move(info), std::move(answered));
+}
 
+engine::Routine UIPopupManager::WaitMsgBox(MsgBoxInfo info, std::shared_ptr<bool> answered) {
     while (IsClosing(PopupType::MsgBox)) co_await engine::NextFrame();
     ShowMsgBoxNow(info);
     UIMsgBox* box = GetPopup<UIMsgBox>(PopupType::MsgBox);

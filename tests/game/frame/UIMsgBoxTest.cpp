@@ -150,6 +150,28 @@ TEST_F(UIMsgBoxTest, TheAsyncFormEndsWhenAnsweredOrReplaced) {
     EXPECT_FALSE(engine.routines().IsRunning(replaced)) << "would wait forever for actions never called";
 }
 
+engine::Routine AskThenMark(bool* done, std::string* answer) {
+    // Made before it is awaited: see ShowMsgBoxAsync.
+    engine::Routine ask = UIPopupManager::Instance().ShowMsgBoxAsync(
+        "A message long enough to live on the heap", "", "Keep going", "", [answer] { *answer = "yes"; }, {}, {}, false);
+    co_await std::move(ask);
+    *done = true;
+}
+
+TEST_F(UIMsgBoxTest, TheAsyncFormResumesTheRoutineAwaitingIt) {
+    struct Host : engine::Component {};
+    bool done = false;
+    std::string answer;
+    engine.CreateGameObject("Host").AddComponent<Host>().StartRoutine(AskThenMark(&done, &answer));
+    Frames(2);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_TRUE(Box()->goBtnOK->activeSelf()) << "one action and no second caption: the OK form";
+    Tap(Box()->btnOK);
+    Frames(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(answer, "yes");
+}
+
 TEST_F(UIMsgBoxTest, TestPageButtonsShowTheirPopups) {
     engine::GameObject* page = InstanceManager::Instance().GetFromResources(TestUIScene::kTemplatePath);
     ASSERT_NE(page, nullptr) << templates.lastError();
