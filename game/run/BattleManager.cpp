@@ -49,8 +49,9 @@ bool BattleManager::Initialize(bool bTutorial) {
     ExtraTimeFactor = 1;
     ResultAd = false;
     GameAbility.Reset();
-    // The tutorial's own start routine belongs to the tutorial screen.
-    if (!TutorialMode) {
+    if (TutorialMode) {
+        if (TutorialStartProcess) coInitStart = StartRoutine(TutorialStartProcess());
+    } else {
         GameAbility.fAddScoreRate = fUserScoreRate;
         UpdateScoreRate();
         coInitStart = StartRoutine(coBattleStartProcess());

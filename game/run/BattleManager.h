@@ -37,6 +37,8 @@ public:
     std::function<void(std::string_view event, int type)> AnalyticsLog;
     // Sends a finished run's result; the answer comes back to the online layer.
     std::function<void(const StageResultData& result)> SendStageResult;
+    // The tutorial's start routine, run as coInitStart in the tutorial instead of the count-in.
+    std::function<engine::Routine()> TutorialStartProcess;
     // The switch back to the lobby when there is no player.
     std::function<void()> OnPlayerCreateFail;
 

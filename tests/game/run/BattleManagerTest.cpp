@@ -99,6 +99,24 @@ TEST_F(BattleManagerTest, InitializeResetsTheRunAndStartsTheCountIn) {
     EXPECT_EQ(enemies.releases, 1);
 }
 
+engine::Routine TutorialStart(int* steps) {
+    ++*steps;
+    co_await engine::NextFrame();
+    ++*steps;
+}
+
+TEST_F(BattleManagerTest, TutorialRunsItsOwnStart) {
+    int steps = 0;
+    battle->TutorialStartProcess = [&steps] { return TutorialStart(&steps); };
+    battle->SetUserScoreRate(2);
+    ASSERT_TRUE(battle->Initialize(true));
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(screen.countIns, 0);
+    EXPECT_EQ(battle->GameAbility.fAddScoreRate, 1) << "the tutorial scores without the user's rate";
+    Frames(1);
+    EXPECT_EQ(steps, 2);
+}
+
 TEST_F(BattleManagerTest, NoPlayerGoesBackToTheLobby) {
     battle->SetPlayer(nullptr);
     bool lobby = false;
