@@ -190,5 +190,16 @@ TEST_F(ScreenManagerTest, AddRemoveGetPushAndPop) {
     EXPECT_EQ(journal.back().what, "Lobby:exit");
 }
 
+TEST_F(ScreenManagerTest, TotalIsNoScreenAndTheSwitchEndsCleanly) {
+    screens().Set(ScreenState::Total);
+    Settle();
+    EXPECT_EQ(screens().loadedCount(), 0u);
+    EXPECT_EQ(screens().current(), nullptr);
+    EXPECT_TRUE(Logged("screen without a template: state = 6"));
+    screens().Set(ScreenState::Lobby);
+    Settle();
+    EXPECT_EQ(screens().currentState(), ScreenState::Lobby) << "later switches still work";
+}
+
 }  // namespace
 }  // namespace zuli::screentest
