@@ -95,8 +95,12 @@ void RectTransform::PlacePivot(const RectTransform* p) const {
     const uint32_t parentId = t.parent() ? t.parent()->gameObject().id() : 0;
     const Vector2 ref = ReferencePoint(p ? p->rect_ : RectF{});
     Vector3 lp = t.localPosition();
-    if (!refreshed_ || parentId != lastParentId_) {
-        // New here: where the Transform already is becomes the anchored position.
+    if (!refreshed_ && lp.x == 0 && lp.y == 0) {
+        // A new rectangle on an unmoved Transform sits at its anchors (anchored position 0),
+        // as templates expect of children they give no position.
+    } else if (!refreshed_ || parentId != lastParentId_) {
+        // Moved here, or made on a Transform already placed: where it is becomes the anchored
+        // position.
         anchored_ = lp.xy() - ref;
     } else if (lp.x != written_.x || lp.y != written_.y) {
         anchored_ = lp.xy() - lastRef_;  // moved through the Transform since the last refresh

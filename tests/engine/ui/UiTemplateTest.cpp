@@ -103,6 +103,27 @@ TEST_F(UiTemplateTest, BuildsAWorkingTreeFromFields) {
     EXPECT_EQ(title->alignment(), TextAnchor::MiddleCenter);
 }
 
+TEST_F(UiTemplateTest, ChildrenWithoutAPositionSitAtTheirAnchorsWhateverTheParentsPivot) {
+    templates.files["UI/Panel.json"] = R"({
+      "name": "Panel",
+      "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                                          "sizeDelta": [400, 200], "anchoredPosition": [100, 50]}}],
+      "children": [
+        {"name": "Fill", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                             "sizeDelta": [0, 0]}}]},
+        {"name": "Corner", "components": [{"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1],
+                                                                               "pivot": [1, 1], "sizeDelta": [50, 50]}}]},
+        {"name": "Middle", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [20, 20]}}]}]
+    })";
+    auto made = loader.Instantiate(engine, "UI/Panel", &canvas->gameObject());
+    ASSERT_TRUE(made) << made.error();
+    GameObject& panel = *made.value();
+    ExpectRect(panel.GetComponent<RectTransform>()->worldRect(), {100, 50, 400, 200}, "panel");
+    ExpectRect(panel.FindChild("Fill")->GetComponent<RectTransform>()->worldRect(), {100, 50, 400, 200}, "fill");
+    ExpectRect(panel.FindChild("Corner")->GetComponent<RectTransform>()->worldRect(), {450, 200, 50, 50}, "corner");
+    ExpectRect(panel.FindChild("Middle")->GetComponent<RectTransform>()->worldRect(), {290, 140, 20, 20}, "middle");
+}
+
 TEST_F(UiTemplateTest, ListContainerFromATemplate) {
     templates.files["UI/List.json"] = R"({
       "name": "List",

@@ -377,6 +377,10 @@ TEST(SoundManagerMixerTest, PlaysUnderTheMixer) {
     soundList table;
     ASSERT_TRUE(table.SetRow(kSounds).IsOk());
     SoundManager::SetTable(&table);
+    // Also on a skip or a failed assertion: later tests must not reach this table.
+    struct Unset {
+        ~Unset() { SoundManager::SetTable(nullptr); }
+    } unset;
     std::string error;
     std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice(nullptr, &error);
     ASSERT_NE(audio, nullptr);
@@ -409,7 +413,6 @@ TEST(SoundManagerMixerTest, PlaysUnderTheMixer) {
         SoundManager::Instance().StopBGM();
         EXPECT_FALSE(audio->IsMusicPlaying());
     }
-    SoundManager::SetTable(nullptr);
 }
 
 }  // namespace
