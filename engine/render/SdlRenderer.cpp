@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/UprightQuads.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -12,6 +13,26 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// Edges rounded to whole pixels, so rectangles that meet still meet. A picture within half a
+// pixel of its own size keeps that size: it is then a plain blit, not a scaled one.
+SDL_Rect PixelRect(float x, float y, float w, float h, int ownW, int ownH) {
+    const int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+    const int iw = std::fabs(w - static_cast<float>(ownW)) < 0.5f ? ownW : static_cast<int>(std::lround(x + w)) - x0;
+    const int ih = std::fabs(h - static_cast<float>(ownH)) < 0.5f ? ownH : static_cast<int>(std::lround(y + h)) - y0;
+    return {x0, y0, iw, ih};
+}
+
+// A texture area from coordinates in 0..1, at least one texel on each side.
+SDL_Rect TexelRect(Vector2 uv0, Vector2 uv1, int w, int h) {
+    const int x0 = std::clamp(static_cast<int>(std::lround(uv0.x * static_cast<float>(w))), 0, w - 1);
+    const int y0 = std::clamp(static_cast<int>(std::lround(uv0.y * static_cast<float>(h))), 0, h - 1);
+    const int x1 = std::clamp(static_cast<int>(std::lround(uv1.x * static_cast<float>(w))), x0 + 1, w);
+    const int y1 = std::clamp(static_cast<int>(std::lround(uv1.y * static_cast<float>(h))), y0 + 1, h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Upright(float angle) { return std::fmod(angle, 360.0f) == 0; }
 
 // Switches a draw to additive blending and back: textures and the renderer keep "over" as
 // their resting mode, so every other draw can assume it.
@@ -48,6 +69,7 @@ public:
     SdlRenderer(SDL_Renderer* renderer, RendererKind kind, SDL_Surface* target)
         : renderer_(renderer), kind_(kind), target_(target) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        quads_.reserve(16);
     }
     ~SdlRenderer() override {
         if (white_) SDL_DestroyTexture(white_);
@@ -84,6 +106,18 @@ public:
         Vector2 pivot = quad.pivot;
         if (d.w < 0) { d.x += d.w; d.w = -d.w; flip ^= SDL_FLIP_HORIZONTAL; pivot.x = 1 - pivot.x; }
         if (d.h < 0) { d.y += d.h; d.h = -d.h; flip ^= SDL_FLIP_VERTICAL; pivot.y = 1 - pivot.y; }
+        if (flip == SDL_FLIP_NONE && Upright(quad.angle)) {
+            // SDL's software renderer blits an unturned copy; a turned one goes through
+            // temporary surfaces.
+            const int ownW = quad.src.empty() ? texture.width() : quad.src.w;
+            const int ownH = quad.src.empty() ? texture.height() : quad.src.h;
+            const SDL_Rect dst = PixelRect(d.x, d.y, d.w, d.h, ownW, ownH);
+            if (dst.w > 0 && dst.h > 0) {
+                SDL_RenderCopy(renderer_, t, quad.src.empty() ? nullptr : &src, &dst);
+                ++stats_.drawCalls;
+            }
+            return;
+        }
         const SDL_FRect dst{d.x, d.y, d.w, d.h};
         const SDL_FPoint center{pivot.x * d.w, pivot.y * d.h};
         SDL_RenderCopyExF(renderer_, t, quad.src.empty() ? nullptr : &src, &dst, quad.angle, &center,
@@ -107,6 +141,11 @@ public:
         // The software renderer fills untextured triangles "over" whatever the mode: additive
         // plain colour goes through a white texel instead.
         if (!t && blendMode == BlendMode::Additive) t = WhiteTexel();
+        if (t && texture && texture->width() > 0 && texture->height() > 0 &&
+            SplitUprightQuads(vertices, indices, quads_)) {
+            DrawUprightQuads(*texture, blendMode);
+            return;
+        }
         if (t) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
@@ -162,6 +201,23 @@ protected:
     }
 
 private:
+    // Rectangles of a mesh as copies: each an exact blit when its size matches its texels.
+    void DrawUprightQuads(const Texture& texture, BlendMode blendMode) {
+        SDL_Texture* t = texture.native();
+        const BlendScope blend(renderer_, t, blendMode);
+        for (const UprightQuad& q : quads_) {
+            const SDL_Color c = ToSdl(q.color);
+            if (c.a == 0) continue;
+            const SDL_Rect src = TexelRect(q.uv0, q.uv1, texture.width(), texture.height());
+            const SDL_Rect dst = PixelRect(q.dest.x, q.dest.y, q.dest.w, q.dest.h, src.w, src.h);
+            if (dst.w <= 0 || dst.h <= 0) continue;
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
+            SDL_RenderCopy(renderer_, t, &src, &dst);
+        }
+        ++stats_.drawCalls;
+    }
+
     SDL_Texture* WhiteTexel() {
         if (!white_) {
             white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -178,6 +234,7 @@ private:
     RendererKind kind_;
     SDL_Surface* target_;
     std::vector<SDL_Vertex> sdlVertices_;
+    std::vector<UprightQuad> quads_;
 };
 
 }  // namespace

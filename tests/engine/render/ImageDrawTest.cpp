@@ -1,4 +1,7 @@
 #include "engine/render/ImageDraw.h"
+
+#include <array>
+
 #include "RenderFixture.h"
 
 namespace render_test {
@@ -10,6 +13,7 @@ protected:
     ImageDrawTest() : renderer(CreateOffscreenRenderer(100, 100)), sprites(*renderer) {
         assets.Put("red.svg", SolidSvg("#ff0000"));
         assets.Put("wide.svg", SolidSvg("#ff0000", 100, 50));
+        assets.Put("split.svg", SplitSvg("#ff0000", "#0000ff"));
         // 30 x 30: a 10-pixel blue frame around a red centre.
         assets.Put("panel.svg",
                    "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30' viewBox='0 0 30 30'>"
@@ -135,6 +139,31 @@ TEST_F(ImageDrawTest, SimpleStretchesOrKeepsAspect) {
     EXPECT_EQ(CountNear(*kept, {0, 0, 100, 100}, kRed), 80 * 40);
     SurfacePtr tinted = Draw([&] { DrawImageSimple(*renderer, *wide, {10, 10, 80, 80}, {1, 1, 1, 0.5f}); });
     EXPECT_TRUE(Near(PixelAt(*tinted, 50, 50), {128, 0, 0, 255}, 3));
+}
+
+TEST_F(ImageDrawTest, MeshRectanglesDrawAsTheirTriangles) {
+    // A rectangle mesh is drawn as a copy; the same area as a fan of four triangles is not.
+    const Texture* split = sprites.Get("split.svg", 40);
+    ASSERT_NE(split, nullptr);
+    const Color tint{1, 1, 1, 0.5f};
+    const RectF r{10.3f, 20.6f, 50, 40};
+    const Vector2 uv0{0.25f, 0}, uv1{1, 1};
+    const std::array<Vertex, 5> v{{
+        {{r.x, r.y + r.h}, tint, {uv0.x, uv1.y}},
+        {{r.x, r.y}, tint, uv0},
+        {{r.x + r.w, r.y}, tint, {uv1.x, uv0.y}},
+        {{r.x + r.w, r.y + r.h}, tint, uv1},
+        {{r.x + r.w / 2, r.y + r.h / 2}, tint, {(uv0.x + uv1.x) / 2, (uv0.y + uv1.y) / 2}},
+    }};
+    const std::array<int, 6> quad{0, 1, 2, 0, 2, 3};
+    const std::array<int, 12> fan{4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    SurfacePtr copied = Draw([&] { renderer->DrawGeometry(split, v, quad); });
+    SurfacePtr triangles = Draw([&] { renderer->DrawGeometry(split, v, fan); });
+    // A third red, two thirds blue, half covering black.
+    EXPECT_TRUE(Near(PixelAt(*copied, 15, 40), {128, 0, 0, 255}, 3));
+    EXPECT_TRUE(Near(PixelAt(*copied, 55, 40), {0, 0, 128, 255}, 3));
+    // Only pixels along the edges and the red-blue cut may differ.
+    EXPECT_LE(CountDifferent(*copied, *triangles, 3), 2 * (50 + 40) + 40);
 }
 
 }  // namespace
