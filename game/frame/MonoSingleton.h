@@ -29,21 +29,22 @@ public:
                 creating_ = false;
             }
         }
-        return *instance_;
+        return *static_cast<T*>(instance_);
     }
 
     static bool IsInstanceExists() { return Alive(); }
 
 protected:
+    // Kept as the base: a T is not a T yet while this constructor runs.
     MonoSingletonDontDestroyed() {
         if (creating_) {
-            instance_ = static_cast<T*>(this);
+            instance_ = this;
             creating_ = false;
         }
     }
     MonoSingletonDontDestroyed(const MonoSingletonDontDestroyed& other) : engine::Component(other) {}
     ~MonoSingletonDontDestroyed() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
 private:
@@ -51,7 +52,7 @@ private:
         return instance_ && !(instance_->attached() && instance_->gameObject().isDestroyed());
     }
 
-    static inline T* instance_ = nullptr;
+    static inline MonoSingletonDontDestroyed* instance_ = nullptr;
     static inline bool creating_ = false;
 };
 

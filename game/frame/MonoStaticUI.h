@@ -9,17 +9,17 @@ namespace zuli {
 template <class T>
 class MonoStaticUI : public engine::Component {
 public:
-    static T* Instance() { return instance_; }
+    static T* Instance() { return static_cast<T*>(instance_); }
     static bool IsInstanceExists() { return instance_ != nullptr; }
 
     // Derived types that override Awake call this first.
     void Awake() override {
         if (instance_ && instance_ != this) {
-            T* older = instance_;
+            MonoStaticUI* older = instance_;
             instance_ = nullptr;
             older->engine().Destroy(older->gameObject());
         }
-        instance_ = static_cast<T*>(this);
+        instance_ = this;
     }
 
     void OnDestroy() override {
@@ -30,11 +30,12 @@ protected:
     MonoStaticUI() = default;
     MonoStaticUI(const MonoStaticUI& other) : engine::Component(other) {}
     ~MonoStaticUI() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
 private:
-    static inline T* instance_ = nullptr;
+    // Kept as the base, so the destructor compares without casting a half-destroyed T.
+    static inline MonoStaticUI* instance_ = nullptr;
 };
 
 }  // namespace zuli
