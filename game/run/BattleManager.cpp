@@ -322,7 +322,7 @@ void BattleManager::StageResult() {
 }
 
 void BattleManager::StageResultFailed(std::string_view error) {
-    engine().log().Error("스테이지 정보 저장 실패했습니다.", error);
+    engine().log().Error("스테이지 정보 저장 실패했습니다.", " ", error);
     if (screen_) screen_->ExitBattleResult();
 }
 

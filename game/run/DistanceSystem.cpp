@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
 #include "game/frame/CSharpFormat.h"
@@ -28,6 +30,12 @@ float DistanceSystem::StartingClock() const {
 
 void DistanceSystem::InitSet() {
     fLifeTime = StartingClock();
+    // The light rides the bar up to half a goal mark short of its end.
+    const engine::RectTransform* bar = FeverBar ? FeverBar->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    const engine::RectTransform* end = EndObj ? EndObj->GetComponent<engine::RectTransform>() : nullptr;
+    if (bar) LineWidth = bar->rect().w - (end ? 0.5f * end->rect().w : 0);
+    if (const engine::RectTransform* light = LightObj ? LightObj->GetComponent<engine::RectTransform>() : nullptr)
+        LineBasePos = light->anchoredPosition();
     SetRed(false);
     ShowValue(fLifeTime, false);
     RefreshFeverBar(0);
@@ -74,6 +82,7 @@ void DistanceSystem::SetMove(float fStartDis, float fEndDis) {
     StartDis = fStartDis;
     lightShown = true;
     lightPos = LineBasePos;
+    ShowLight();
     RefreshFeverBar(0);
 }
 
@@ -86,6 +95,13 @@ void DistanceSystem::RefreshFeverBar(float v) {
         lightShown = true;
         lightPos = {LineBasePos.x + LineWidth * v, LineBasePos.y};
     }
+    ShowLight();
+}
+
+void DistanceSystem::ShowLight() {
+    if (!LightObj) return;
+    if (LightObj->activeSelf() != lightShown) LightObj->SetActive(lightShown);
+    if (engine::RectTransform* rt = LightObj->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(lightPos);
 }
 
 void DistanceSystem::UpdateMove(float fDis, float dt) {
@@ -174,8 +190,15 @@ bool DistanceSystem::IsTimeout() {
 }
 
 void DistanceSystem::KillSlowDown() {
-    if (extraMoveSeq.IsActive()) extraMoveSeq.Kill();
+    if (extraMoveSeq->IsActive()) extraMoveSeq->Kill();
     extraMoveSeq = engine::Tween();
+}
+
+void DistanceSystem::OnCloned(const engine::CloneMap& map) {
+    if (TimeText) TimeText = map.Map(TimeText);
+    if (FeverBar) FeverBar = map.Map(FeverBar);
+    if (LightObj) LightObj = map.Map(LightObj);
+    if (EndObj) EndObj = map.Map(EndObj);
 }
 
 void DistanceSystem::OnDestroy() { KillSlowDown(); }

@@ -6,12 +6,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/CSharpFormat.h"
 
 namespace engine {
-class Text;
+class CloneMap;
+class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace zuli {
@@ -26,6 +29,8 @@ public:
     // Set up by the screen; the labels and images may be missing (headless use).
     engine::Text* TimeText = nullptr;
     engine::Image* FeverBar = nullptr;
+    engine::GameObject* LightObj = nullptr;
+    engine::GameObject* EndObj = nullptr;
     BattleManager* Battle = nullptr;
     // The user's extra play time from owned costumes and treasures.
     float fCostumeAddTime = 0;
@@ -51,7 +56,7 @@ public:
     float StartDis = 0;
     float LineWidth = 0;
     engine::Vector2 LineBasePos{0, 0};
-    engine::Tween extraMoveSeq;
+    engine::NotCopied<engine::Tween> extraMoveSeq;
     bool extraTimeOut_Complete = false;
     bool extraTimeOut_Ing = false;
     // Alerts still to show, highest first; a fixed store so the run never allocates for it.
@@ -66,6 +71,7 @@ public:
     bool lightShown = false;
     engine::Vector2 lightPos{0, 0};
 
+    void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
@@ -73,6 +79,7 @@ private:
     void ShowValue(const FormatArg& value, bool twoDecimals);
     void SetTimeShown(bool shown);
     void KillSlowDown();
+    void ShowLight();
 
     std::string scratch_;
     std::string error_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -59,7 +60,7 @@ void FeverSystem::FeverArrowOn() {
     if (feverOnShown) return;
     FeverOnOff(true);
     engine::TweenManager& tweens = engine().tweens();
-    if (seqArrow.IsActive()) seqArrow.Kill();
+    if (seqArrow->IsActive()) seqArrow->Kill();
     seqArrow = engine::Tween();
     if (FeverArrowObj) {
         engine::Transform& arrow = FeverArrowObj->transform();
@@ -69,7 +70,7 @@ void FeverSystem::FeverArrowOn() {
                        .SetLoops(-1, engine::LoopType::Yoyo)
                        .SetLink(*FeverArrowObj);
     }
-    if (seqScale.IsActive()) seqScale.Kill();
+    if (seqScale->IsActive()) seqScale->Kill();
     seqScale = engine::Tween();
     if (FeverText) {
         engine::Transform& caption = FeverText->transform();
@@ -94,7 +95,7 @@ void FeverSystem::FeverSkill() {
 }
 
 void FeverSystem::InUseSkill(float fTime) {
-    StopRoutine(coDown);
+    StopRoutine(*coDown);
     coDown = StartRoutine(coDownProcess(fTime));
 }
 
@@ -120,9 +121,19 @@ void FeverSystem::TutoralFull() {
     RefreshFeverBar(1);
 }
 
+void FeverSystem::OnCloned(const engine::CloneMap& map) {
+    if (FeverImg) FeverImg = map.Map(FeverImg);
+    if (FeverOn) FeverOn = map.Map(FeverOn);
+    if (FeverOff) FeverOff = map.Map(FeverOff);
+    if (FeverRateText) FeverRateText = map.Map(FeverRateText);
+    if (FeverArrowObj) FeverArrowObj = map.Map(FeverArrowObj);
+    if (FeverText) FeverText = map.Map(FeverText);
+    if (FeverButton) FeverButton = map.Map(FeverButton);
+}
+
 void FeverSystem::OnDestroy() {
-    if (seqArrow.IsActive()) seqArrow.Kill();
-    if (seqScale.IsActive()) seqScale.Kill();
+    if (seqArrow->IsActive()) seqArrow->Kill();
+    if (seqScale->IsActive()) seqScale->Kill();
 }
 
 }  // namespace zuli

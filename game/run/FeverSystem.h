@@ -4,11 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;
+class CloneMap;
 class GameObject;
 class Image;
 class Text;
@@ -52,8 +54,8 @@ public:
     engine::Vector3 ArrowPos{0, 0, 0};
     engine::Vector3 FeverScale{1, 1, 1};
     IRunPlayer* PlayerObj_ = nullptr;
-    engine::RoutineHandle coDown;
-    engine::Tween seqArrow, seqScale;
+    engine::NotCopied<engine::RoutineHandle> coDown;
+    engine::NotCopied<engine::Tween> seqArrow, seqScale;
 
     // What the elements show, kept whether or not they exist.
     float fill = 0;
@@ -61,6 +63,7 @@ public:
     bool buttonEnabled = false;
     std::string rateText;
 
+    void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:

@@ -47,7 +47,7 @@ TEST_F(FeverSystemTest, FeedingAFullGaugeDoesNotRestartTheReadyLook) {
     fever->FeverArrowObj = &arrow;
     fever->Initialize(&player);
     fever->FeverAdd(10);
-    ASSERT_TRUE(fever->seqArrow.IsActive());
+    ASSERT_TRUE(fever->seqArrow->IsActive());
     Frames(9);
     const float bobbed = arrow.transform().localPosition().y;
     EXPECT_GT(bobbed, 50);
