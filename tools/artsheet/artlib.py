@@ -15,11 +15,16 @@ def svg(w, h, body, defs=""):
             f'viewBox="0 0 {w} {h}">\n{d}{body}</svg>\n')
 
 
+def pc(v):
+    # the SVG reader takes bare fractions as user units, so gradients give percentages
+    return f"{v * 100:g}%"
+
+
 def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
     s = "".join(f'      <stop offset="{o}" stop-color="{c}"'
                 + (f' stop-opacity="{a}"' if a is not None else "") + "/>\n"
                 for o, c, a in [(st + (None,))[:3] for st in stops])
-    return (f'    <linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">\n{s}'
+    return (f'    <linearGradient id="{id_}" x1="{pc(x1)}" y1="{pc(y1)}" x2="{pc(x2)}" y2="{pc(y2)}">\n{s}'
             f'    </linearGradient>\n')
 
 
@@ -27,7 +32,7 @@ def rad(id_, stops, cx=0.35, cy=0.3, r=0.75):
     s = "".join(f'      <stop offset="{o}" stop-color="{c}"'
                 + (f' stop-opacity="{a}"' if a is not None else "") + "/>\n"
                 for o, c, a in [(st + (None,))[:3] for st in stops])
-    return (f'    <radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}">\n{s}'
+    return (f'    <radialGradient id="{id_}" cx="{pc(cx)}" cy="{pc(cy)}" r="{pc(r)}">\n{s}'
             f'    </radialGradient>\n')
 
 

@@ -9,8 +9,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib  # noqa: E402
 import player  # noqa: E402
+import obstacles  # noqa: E402
 
-MODULES = [player]
+MODULES = [player, obstacles]
 
 
 def main():
