@@ -17,8 +17,8 @@ constexpr float kHalfWidth = 3.6f * 1280.0f / 720.0f;
 
 }  // namespace
 
-int BattleManager::Define(int type) const {
-    return tables_ ? tables_->definelist.GetValue(static_cast<DefineType>(type)) : 0;
+int BattleManager::Define(defineList::DefineType type) const {
+    return tables_ ? tables_->definelist.GetValue(type) : 0;
 }
 
 float BattleManager::ObstacleSize() const {
@@ -67,7 +67,7 @@ engine::Routine BattleManager::coBattleStartProcess() {
 
 engine::Routine BattleManager::coStartProcess() {
     if (m_Player) {
-        m_Player->SetPlayerReviveCnt(Define(static_cast<int>(DefineType::ReviveCnt)));
+        m_Player->SetPlayerReviveCnt(Define(DefineType::ReviveCnt));
         m_Player->SetStartPos();
         m_Player->SetMoveNormal();
     }
@@ -102,16 +102,16 @@ void BattleManager::ApplyBoosters() {
     engine::PlayerPrefs& prefs = engine().prefs();
     // Only coin-priced slots are applied and charged.
     auto slot = [&](const char* key, DefineType type, DefineType value, DefineType item, int eventType) {
-        if (prefs.GetInt(key) > 0 && Define(static_cast<int>(type)) == 1) {
-            if (m_Player) m_Player->ItemAdd(Define(static_cast<int>(item)));
-            iUseCoin += Define(static_cast<int>(value));
+        if (prefs.GetInt(key) > 0 && Define(type) == 1) {
+            if (m_Player) m_Player->ItemAdd(Define(item));
+            iUseCoin += Define(value);
             if (AnalyticsLog) AnalyticsLog("booster", eventType);
         }
     };
     slot(PrefKeys::Slot2, DefineType::BoosterSlotType_2, DefineType::BoosterSlotValue_2, DefineType::BoosterSlotItem_2, 1);
     slot(PrefKeys::Slot3, DefineType::BoosterSlotType_3, DefineType::BoosterSlotValue_3, DefineType::BoosterSlotItem_3, 2);
     if (prefs.GetInt(PrefKeys::SlotTutorial) > 0) {
-        if (m_Player) m_Player->ItemAdd(Define(static_cast<int>(DefineType::BoosterSlotItem_1)));
+        if (m_Player) m_Player->ItemAdd(Define(DefineType::BoosterSlotItem_1));
         prefs.SetInt(PrefKeys::SlotTutorial, 0);
     } else {
         slot(PrefKeys::Slot1, DefineType::BoosterSlotType_1, DefineType::BoosterSlotValue_1, DefineType::BoosterSlotItem_1, 3);
@@ -187,10 +187,10 @@ void BattleManager::AddHitCoin(int type) {
     }
     int value = 0;
     switch (type) {
-        case 40: value = Define(static_cast<int>(DefineType::Coin1Value)); break;
-        case 41: value = Define(static_cast<int>(DefineType::Coin2Value)); break;
-        case 42: value = Define(static_cast<int>(DefineType::Coin3Value)); break;
-        case 43: value = Define(static_cast<int>(DefineType::Coin4Value)); break;
+        case 40: value = Define(DefineType::Coin1Value); break;
+        case 41: value = Define(DefineType::Coin2Value); break;
+        case 42: value = Define(DefineType::Coin3Value); break;
+        case 43: value = Define(DefineType::Coin4Value); break;
         default: break;
     }
     const int64_t amount = static_cast<int64_t>(value) * iCoinRate;
@@ -216,7 +216,7 @@ void BattleManager::AddScoreTerm(float term) {
 }
 
 void BattleManager::UpdateDistanceScore(float fDistance) {
-    const float t = static_cast<float>(Define(static_cast<int>(DefineType::ScoreDis))) * fDistance;
+    const float t = static_cast<float>(Define(DefineType::ScoreDis)) * fDistance;
     AddScoreTerm(t + t * GameAbility.fAddScoreRate);
 }
 
@@ -227,7 +227,7 @@ void BattleManager::UpdateItemScore(int64_t iScore) {
 
 void BattleManager::UpdateFriendScore() {
     if (TutorialMode) return;
-    const float term = GameAbility.fAddScoreRate * static_cast<float>(Define(static_cast<int>(DefineType::ScoreFriend)));
+    const float term = GameAbility.fAddScoreRate * static_cast<float>(Define(DefineType::ScoreFriend));
     AddScoreTerm(term);
     noteText_ = "+";
     noteText_ += Decimal::FromFloat(term).ToString();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/routine/Routine.h"
+#include "game/data/defineList.h"
 #include "game/frame/MonoSingleton.h"
 #include "game/run/AddAbility.h"
 #include "game/run/Decimal.h"
@@ -137,7 +138,7 @@ private:
     engine::Routine coStartProcess();
     engine::Routine coRespawnProcess();
     engine::Routine coFlashProcess(float fTime);
-    int Define(int type) const;
+    int Define(defineList::DefineType type) const;
     void ApplyBoosters();
     void AddScoreTerm(float term);
 
