@@ -10,9 +10,9 @@ namespace zuli::app {
 inline constexpr int kScreenshotFrames = 90;
 
 // The ways the program runs; each returns the exit code and reports failures on err.
-// The window with the gallery, until it closes (or --frames frames).
+// The window with the test page (or the gallery), until it closes (or --frames frames).
 int RunWindowMode(const AppOptions& options, std::FILE* err);
-// The gallery drawn off-screen with the software renderer and written as a PNG.
+// The test page (or the gallery) drawn off-screen with the software renderer, written as a PNG.
 int RunScreenshotMode(const AppOptions& options, std::FILE* err);
 // The scripted demo scene without window or sound; prints its one-line summary on out.
 int RunHeadlessMode(const AppOptions& options, std::FILE* out);

@@ -13,16 +13,28 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool IsLanguageCode(const std::string& code) {
+    for (const char* known : {"en", "ko", "jp", "cn", "hi", "ru", "de", "fr", "es", "it", "br", "tw", "tr"})
+        if (code == known) return true;
+    return false;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
+           "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "       zuli --check-content [--content DIR]\n"
            "  --headless         run the main loop without a window or sound\n"
            "  --frames N         stop after N frames (1/60 s each when headless)\n"
            "  --seed N           seed of the game's random generator\n"
            "  --screenshot FILE  render the first settled frame off-screen to a PNG and exit\n"
            "  --user-data DIR    keep preferences and caches in DIR\n"
+           "  --lang CODE        show this run in one language without saving it:\n"
+           "                     en ko jp cn hi ru de fr es it br tw tr\n"
+           "  --msgbox           open the test message box on the test page\n"
+           "  --gallery          show the widget gallery instead of the test page\n"
+           "  --bundles DIR      read the asset bundles from DIR\n"
            "  --check-content    check the tables and texts of the shipped bundles and exit\n"
            "  --content DIR      with --check-content: check a content folder instead\n";
 }
@@ -41,16 +53,26 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!v) return {std::nullopt, a + " needs a number"};
             const bool ok = a == "--frames" ? ParseNumber(*v, o.frames) && o.frames >= 0 : ParseNumber(*v, o.seed);
             if (!ok) return {std::nullopt, a + ": '" + *v + "' is not a whole number"};
+        } else if (a == "--gallery") {
+            o.gallery = true;
+        } else if (a == "--msgbox") {
+            o.msgbox = true;
+        } else if (a == "--lang") {
+            const std::string* v = next();
+            if (!v || v->empty()) return {std::nullopt, a + " needs a language code"};
+            if (!IsLanguageCode(*v))
+                return {std::nullopt, a + ": '" + *v + "' is not one of en ko jp cn hi ru de fr es it br tw tr"};
+            o.lang = *v;
         } else if (a == "--check-content") {
             o.checkContent = true;
         } else if (a == "--content") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
             o.contentFolder = *v;
-        } else if (a == "--screenshot" || a == "--user-data") {
+        } else if (a == "--screenshot" || a == "--user-data" || a == "--bundles") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
-            (a == "--screenshot" ? o.screenshot : o.userData) = *v;
+            (a == "--screenshot" ? o.screenshot : a == "--user-data" ? o.userData : o.bundles) = *v;
         } else {
             return {std::nullopt, "unknown option '" + a + "'"};
         }

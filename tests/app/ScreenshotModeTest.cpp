@@ -37,6 +37,7 @@ protected:
         AppOptions options;
         options.frames = frames;
         options.screenshot = file.string();
+        options.gallery = true;
         options.userData = TestUserData("screenshot");
         std::FILE* errors = std::tmpfile();
         const int code = RunScreenshotMode(options, errors);
