@@ -10,8 +10,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib  # noqa: E402
 import player  # noqa: E402
 import obstacles  # noqa: E402
+import friends_items  # noqa: E402
 
-MODULES = [player, obstacles]
+MODULES = [player, obstacles, friends_items]
 
 
 def main():
