@@ -61,7 +61,7 @@ const Texture* SpriteCache::Get(SpriteId id, int pixelHeight, SpriteVariant vari
     if (e.failed) return nullptr;
     const int height = e.svg ? SizeBucket(std::clamp(pixelHeight, 1, kMaxRasterSide)) : 0;
     for (Bucket& b : e.buckets) {
-        if (b.height != height || b.variant != variant) continue;
+        if (b.look || b.height != height || b.variant != variant) continue;
         b.lastUsed = frame_;
         ++stats_.hits;
         return b.texture.get();
@@ -147,6 +147,42 @@ const Texture* SpriteCache::Make(Entry& e, int height, SpriteVariant variant) {
         Fail(e, SDL_GetError());
         return nullptr;
     }
+    Bucket& b = Keep(e, std::move(texture));
+    b.height = height;
+    b.variant = variant;
+    return b.texture.get();
+}
+
+const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size()) return nullptr;
+    if (look.size.width <= 0 || look.size.height <= 0 || look.size.width > kMaxRasterSide ||
+        look.size.height > kMaxRasterSide)
+        return nullptr;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.failed) return nullptr;
+    for (Bucket& b : e.buckets) {
+        if (!b.look || !(*b.look == look)) continue;
+        b.lastUsed = frame_;
+        ++stats_.hits;
+        return b.texture.get();
+    }
+    const std::optional<PixelSize> native = NativeSize(id);
+    if (!native) return nullptr;
+    const int height = e.svg ? std::min(SizedArtHeight(look, *native), kMaxRasterSide) : 0;
+    SurfacePtr art = Decode(e, height);
+    if (!art) return nullptr;
+    SurfacePtr picture = ComposeSized(*art, *native, look);
+    std::unique_ptr<Texture> texture = picture ? renderer_.CreateTexture(*picture) : nullptr;
+    if (!texture) {
+        Fail(e, SDL_GetError());
+        return nullptr;
+    }
+    Bucket& b = Keep(e, std::move(texture));
+    b.look = look;
+    return b.texture.get();
+}
+
+SpriteCache::Bucket& SpriteCache::Keep(Entry& e, std::unique_ptr<Texture> texture) {
     ++stats_.misses;
     if (static_cast<int>(e.buckets.size()) >= kBucketsPerPath) {
         auto oldest = std::min_element(e.buckets.begin(), e.buckets.end(),
@@ -157,11 +193,9 @@ const Texture* SpriteCache::Make(Entry& e, int height, SpriteVariant variant) {
         }
     }
     Bucket& b = e.buckets.emplace_back();
-    b.height = height;
-    b.variant = variant;
     b.texture = std::move(texture);
     b.lastUsed = frame_;
-    return b.texture.get();
+    return b;
 }
 
 void SpriteCache::Fail(Entry& e, std::string_view why) {

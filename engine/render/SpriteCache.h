@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SizedPicture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -60,6 +61,9 @@ public:
     const Texture* Get(std::string_view path, int pixelHeight, SpriteVariant variant = SpriteVariant::Plain) {
         return Get(Find(path), pixelHeight, variant);
     }
+    // A picture of exactly look.size, for art drawn unturned at a size that stays: drawn at
+    // its own size it is a plain copy, far cheaper than a stretched one. Null when missing.
+    const Texture* GetSized(SpriteId id, const SizedLook& look);
     // The art's own size in pixels (an SVG's width and height), null when missing.
     std::optional<PixelSize> NativeSize(SpriteId id);
 
@@ -79,6 +83,7 @@ private:
     struct Bucket {
         int height = 0;  // 0: the art's own size
         SpriteVariant variant = SpriteVariant::Plain;
+        std::optional<SizedLook> look;  // a picture made for one size
         std::unique_ptr<Texture> texture;
         uint64_t lastUsed = 0;
     };
@@ -91,6 +96,7 @@ private:
     };
 
     const Texture* Make(Entry& entry, int height, SpriteVariant variant);
+    Bucket& Keep(Entry& entry, std::unique_ptr<Texture> texture);
     SurfacePtr Decode(Entry& entry, int height);
     void Fail(Entry& entry, std::string_view why);
 

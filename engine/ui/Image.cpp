@@ -21,14 +21,54 @@ void Image::SetSpritePath(std::string path) {
     handle_ = kNoUiSprite;
 }
 
-const UiSprite* Image::Resolve(UiDrawContext& context, float pixelHeight) {
-    if (sprite_) return sprite_;
-    if (spritePath_.empty() || !context.sprites) return nullptr;
+UiSpriteHandle Image::Handle(UiDrawContext& context) {
+    if (spritePath_.empty() || !context.sprites) return kNoUiSprite;
     if (handleSource_ != context.sprites) {
         handle_ = context.sprites->Find(spritePath_);
         handleSource_ = context.sprites;
     }
-    return context.sprites->Get(handle_, static_cast<int>(std::ceil(pixelHeight)));
+    return handle_;
+}
+
+const UiSprite* Image::Resolve(UiDrawContext& context, float pixelHeight) {
+    if (sprite_) return sprite_;
+    const UiSpriteHandle handle = Handle(context);
+    if (handle == kNoUiSprite) return nullptr;
+    return context.sprites->Get(handle, static_cast<int>(std::ceil(pixelHeight)));
+}
+
+bool Image::DrawSized(UiDrawContext& context, RectF r, Color color) {
+    const Affine2& m = context.toScreen;
+    // Only unturned, unmirrored rectangles (local y up, screen y down).
+    if (sprite_ || !context.sprites || m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0) return false;
+    if (type_ == ImageType::Filled || (type_ == ImageType::Simple && preserveAspect_)) return false;
+    const Vector2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});
+    const int x0 = static_cast<int>(std::lround(p0.x)), y0 = static_cast<int>(std::lround(p0.y));
+    const PixelSize size{static_cast<int>(std::lround(p1.x)) - x0, static_cast<int>(std::lround(p1.y)) - y0};
+    // A size that changed since the last frame is moving: it is drawn stretched until it
+    // settles, rather than a picture being made for every frame of a tween.
+    const bool settled = size == lastSize_ || lastSize_ == PixelSize{};
+    lastSize_ = size;
+    if (!settled || size.width <= 0 || size.height <= 0) return false;
+    const UiSpriteHandle handle = Handle(context);
+    if (handle == kNoUiSprite) return false;
+    SizedLook look;
+    look.size = size;
+    if (type_ == ImageType::Sliced) {
+        look.left = border_[0];
+        look.bottom = border_[1];
+        look.right = border_[2];
+        look.top = border_[3];
+        look.borderScale = m.a;
+        look.fillCenter = fillCenter_;
+    }
+    const UiSprite* sprite = context.sprites->GetSized(handle, look);
+    if (!sprite || !sprite->texture) return false;
+    context.renderer->DrawTexture(*sprite->texture,
+                                  RectF{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(size.width),
+                                        static_cast<float>(size.height)},
+                                  color);
+    return true;
 }
 
 void Image::Draw(UiDrawContext& context) {
@@ -37,6 +77,7 @@ void Image::Draw(UiDrawContext& context) {
     if (r.w <= 0 || r.h <= 0) return;
     const Affine2& m = context.toScreen;
     const float pixelHeight = r.h * std::sqrt(m.c * m.c + m.d * m.d);
+    if (DrawSized(context, r, DrawColor(context.alpha))) return;
     const UiSprite* sprite = Resolve(context, pixelHeight);
     // A missing sprite draws nothing rather than a white block where the art should be.
     if (!sprite && !spritePath_.empty()) return;

@@ -37,7 +37,11 @@ public:
     void Draw(UiDrawContext& context) override;
 
 private:
+    UiSpriteHandle Handle(UiDrawContext& context);
     const UiSprite* Resolve(UiDrawContext& context, float pixelHeight);
+    // Draws a picture made for the exact size on screen, as one plain copy; false when this
+    // draw cannot take that way (turned, filled, animating size, no such picture).
+    bool DrawSized(UiDrawContext& context, RectF r, Color color);
 
     std::string spritePath_;
     UiSpriteSource* handleSource_ = nullptr;  // the source handle_ belongs to
@@ -48,6 +52,7 @@ private:
     bool preserveAspect_ = false;
     bool fillCenter_ = true;
     float border_[4] = {0, 0, 0, 0};
+    PixelSize lastSize_;  // on screen when last drawn
 };
 
 }  // namespace engine

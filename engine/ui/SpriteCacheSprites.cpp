@@ -11,7 +11,16 @@ UiSpriteHandle SpriteCacheSprites::Find(std::string_view path) {
 
 const UiSprite* SpriteCacheSprites::Get(UiSpriteHandle id, int pixelHeight) {
     if (id == kNoUiSprite) return nullptr;
-    const Texture* texture = cache_.Get(id, pixelHeight > 0 ? pixelHeight : 1);
+    return Current(id, cache_.Get(id, pixelHeight > 0 ? pixelHeight : 1));
+}
+
+const UiSprite* SpriteCacheSprites::GetSized(UiSpriteHandle id, const SizedLook& look) {
+    if (id == kNoUiSprite) return nullptr;
+    // A sprite's design units are its art's pixels, so the borders carry over as they are.
+    return Current(id, cache_.GetSized(id, look));
+}
+
+const UiSprite* SpriteCacheSprites::Current(UiSpriteHandle id, const Texture* texture) {
     if (!texture) return nullptr;
     const std::optional<PixelSize> native = cache_.NativeSize(id);
     current_ = UiSprite{};

@@ -14,8 +14,11 @@ public:
 
     UiSpriteHandle Find(std::string_view path) override;
     const UiSprite* Get(UiSpriteHandle handle, int pixelHeight) override;
+    const UiSprite* GetSized(UiSpriteHandle handle, const SizedLook& look) override;
 
 private:
+    const UiSprite* Current(UiSpriteHandle id, const Texture* texture);
+
     SpriteCache& cache_;
     UiSprite current_;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SizedPicture.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ public:
     // The sprite as drawn pixelHeight output pixels high (art is rasterised at the size it is
     // shown); null when its art is missing. Valid until the next call.
     virtual const UiSprite* Get(UiSpriteHandle handle, int pixelHeight) = 0;
+    // The sprite made for one drawn size, its texture exactly look.size (borders in the
+    // sprite's design units); null when the source makes none, so the caller draws it as usual.
+    virtual const UiSprite* GetSized(UiSpriteHandle /*handle*/, const SizedLook& /*look*/) { return nullptr; }
 };
 
 }  // namespace engine

@@ -288,6 +288,40 @@ TEST_F(UiRenderTest, SpritesDrawSimpleSlicedAndFitted) {
     }
 }
 
+TEST_F(UiRenderTest, SettledImagesDrawAPictureMadeForTheirSize) {
+    Image& image = Box("Panel", 400, 200, 400, 200, {1, 1, 1, 1});
+    image.SetSpritePath("Art/frame.svg");
+    image.SetType(ImageType::Sliced);
+    image.SetBorder(20, 20, 20, 20);
+    Capture();
+    // 100 x 50 pixels at a quarter of the design: corners of 5 pixels.
+    SpriteCache& sprites = render->sprites();
+    const SizedLook look{{100, 50}, 20, 20, 20, 20, 0.25f, true};
+    const Texture* picture = sprites.GetSized(sprites.Find("Art/frame.svg"), look);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 100);
+    EXPECT_EQ(picture->height(), 50);
+    const int made = render->renderer().stats().texturesCreated;
+    Capture();
+    EXPECT_EQ(render->renderer().stats().texturesCreated, made) << "a still image makes nothing more";
+    ExpectColour(At(410, 300), {255, 0, 0}, "edge");
+    ExpectColour(At(450, 300), {0, 0, 255}, "centre past the corner");
+
+    // Growing every frame it is drawn from the art as it is, not from a picture per frame.
+    for (int i = 1; i <= 12; ++i) {
+        image.rectTransform().SetSizeDelta({400.0f + 8 * static_cast<float>(i), 200});
+        Capture();
+        ExpectColour(At(410, 300), {255, 0, 0}, "edge while growing", 40);
+        ExpectColour(At(450, 300), {0, 0, 255}, "centre while growing", 40);
+    }
+    EXPECT_LE(render->renderer().stats().texturesCreated, made + 3);
+    Capture();
+    Capture();
+    const int settled = render->renderer().stats().texturesCreated;
+    EXPECT_NE(sprites.GetSized(sprites.Find("Art/frame.svg"), SizedLook{{124, 50}, 20, 20, 20, 20, 0.25f, true}), nullptr);
+    EXPECT_EQ(render->renderer().stats().texturesCreated, settled) << "once settled, a picture of the new size was made";
+}
+
 TEST_F(UiRenderTest, HoleOverlayDarkensAllButItsHoleAndLetsPointersThroughIt) {
     Image& button = Box("Button", 560, 320, 160, 80, kGreen);
     GameObject& cover = Rect("Cover", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}).gameObject();
