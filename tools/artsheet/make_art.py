@@ -11,8 +11,9 @@ import artlib  # noqa: E402
 import player  # noqa: E402
 import obstacles  # noqa: E402
 import friends_items  # noqa: E402
+import scenery  # noqa: E402
 
-MODULES = [player, obstacles, friends_items]
+MODULES = [player, obstacles, friends_items, scenery]
 
 
 def main():
