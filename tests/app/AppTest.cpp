@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AppStart.h"
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 
@@ -33,11 +34,31 @@ TEST(AppOptionsTest, BadInputNamesTheOption) {
         {{"--seed", "12x"}, "--seed: '12x' is not a whole number"},
         {{"--screenshot"}, "--screenshot needs a path"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--lang"}, "--lang needs a language code"},
+        {{"--lang", "ja"}, "--lang: 'ja' is not one of en ko jp cn hi ru de fr es it br tw tr"},
+        {{"--lang", "KO"}, "--lang: 'KO' is not one of en ko jp cn hi ru de fr es it br tw tr"},
+        {{"--bundles"}, "--bundles needs a path"},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = ParseOptions(c.args);
         EXPECT_FALSE(p.options) << c.error;
         EXPECT_EQ(p.error, c.error);
+    }
+}
+
+TEST(AppOptionsTest, ReadsTheApplicationsOptions) {
+    const ParsedOptions p = ParseOptions({"--screenshot", "box.png", "--lang", "hi", "--msgbox", "--bundles", "/b"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->lang, "hi");
+    EXPECT_TRUE(p.options->msgbox);
+    EXPECT_FALSE(p.options->gallery);
+    EXPECT_EQ(p.options->bundles, "/b");
+    EXPECT_TRUE(ParseOptions({"--gallery"}).options->gallery);
+    // Every code the option takes names a language of the game.
+    for (const char* code : {"en", "ko", "jp", "cn", "hi", "ru", "de", "fr", "es", "it", "br", "tw", "tr"}) {
+        const ParsedOptions lang = ParseOptions({"--lang", code});
+        ASSERT_TRUE(lang.options) << code << ": " << lang.error;
+        EXPECT_TRUE(LanguageFromCode(lang.options->lang)) << code;
     }
 }
 
