@@ -82,7 +82,19 @@ int RunScreenshotMode(const AppOptions& options, std::FILE* err) {
     return 0;
 }
 
-int RunHeadlessMode(const AppOptions& options, std::FILE* out) {
+int RunHeadlessMode(const AppOptions& options, std::FILE* out, std::FILE* err) {
+    {
+        // The application's start must hold up without a window too: tables, texts, templates.
+        AppOptions startOnly = options;
+        startOnly.gallery = false;
+        startOnly.msgbox = false;
+        Session session(startOnly, Backend::Headless);
+        std::string error;
+        if (!session.Open(startOnly, &error)) {
+            std::fprintf(err, "zuli: %s\n", error.c_str());
+            return 1;
+        }
+    }
     engine::EngineConfig config;
     config.seed = options.seed;
     config.userDataFolder = options.userData;

@@ -14,7 +14,8 @@ inline constexpr int kScreenshotFrames = 90;
 int RunWindowMode(const AppOptions& options, std::FILE* err);
 // The test page (or the gallery) drawn off-screen with the software renderer, written as a PNG.
 int RunScreenshotMode(const AppOptions& options, std::FILE* err);
-// The scripted demo scene without window or sound; prints its one-line summary on out.
-int RunHeadlessMode(const AppOptions& options, std::FILE* out);
+// The application's start without window or sound (a failure is reported on err), then the
+// scripted demo scene; prints the demo's one-line summary on out.
+int RunHeadlessMode(const AppOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace zuli::app

@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent) return RunContentCheck(options, stdout);
     if (!options.screenshot.empty()) return RunScreenshotMode(options, stderr);
-    if (options.headless) return RunHeadlessMode(options, stdout);
+    if (options.headless) return RunHeadlessMode(options, stdout, stderr);
     return RunWindowMode(options, stderr);
 }

@@ -111,7 +111,7 @@ TEST(HeadlessModeTest, PrintsTheDemoSummaryOnOneLine) {
     options.frames = 600;
     options.userData = TestUserData("headless");
     std::FILE* out = std::tmpfile();
-    ASSERT_EQ(RunHeadlessMode(options, out), 0);
+    ASSERT_EQ(RunHeadlessMode(options, out, stderr), 0);
     std::rewind(out);
     std::string text;
     char chunk[256];
