@@ -22,6 +22,9 @@ public:
         ++stats_.texturesCreated;
         return std::make_unique<Texture>(surface.w, surface.h);
     }
+    bool UpdateTexture(Texture& texture, SDL_Surface& surface) override {
+        return texture.width() == surface.w && texture.height() == surface.h;
+    }
     SurfacePtr ReadPixels(RectI) override { return nullptr; }
 
 protected:

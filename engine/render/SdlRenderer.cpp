@@ -169,6 +169,15 @@ public:
         return std::make_unique<Texture>(surface.w, surface.h, t);
     }
 
+    bool UpdateTexture(Texture& texture, SDL_Surface& surface) override {
+        SDL_Texture* t = texture.native();
+        Uint32 format = 0;
+        if (!t || texture.width() != surface.w || texture.height() != surface.h ||
+            SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != surface.format->format)
+            return false;
+        return SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) == 0;
+    }
+
     SurfacePtr ReadPixels(RectI area) override {
         const PixelSize out = outputSize();
         if (area.empty()) area = {0, 0, out.width, out.height};

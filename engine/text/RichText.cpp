@@ -56,9 +56,9 @@ std::optional<int> ParseSize(std::string_view v) {
 
 class Parser {
 public:
-    explicit Parser(const TextStyle& base) : base_(base) {}
+    Parser(const TextStyle& base, std::vector<TextSpan>& spans) : base_(base), spans_(spans) {}
 
-    std::vector<TextSpan> Run(std::string_view text) {
+    void Run(std::string_view text) {
         size_t pos = 0;
         while (pos < text.size()) {
             const size_t lt = text.find('<', pos);
@@ -79,7 +79,7 @@ public:
             if (!Apply(tag)) Emit(text.substr(lt, gt - lt + 1));
             pos = gt + 1;
         }
-        return std::move(spans_);
+        spans_.resize(used_);
     }
 
 private:
@@ -94,11 +94,15 @@ private:
     void Emit(std::string_view part) {
         if (part.empty()) return;
         const TextStyle style = Current();
-        if (!spans_.empty() && spans_.back().style == style) {
-            spans_.back().text.append(part);
+        if (used_ > 0 && spans_[used_ - 1].style == style) {
+            spans_[used_ - 1].text.append(part);
             return;
         }
-        spans_.push_back({std::string(part), style});
+        // Spans left from the last text keep their strings, so a changing label reuses them.
+        if (used_ == spans_.size()) spans_.emplace_back();
+        TextSpan& span = spans_[used_++];
+        span.text.assign(part.data(), part.size());
+        span.style = style;
     }
 
     bool Apply(std::string_view tag) {
@@ -144,7 +148,8 @@ private:
     int bold_ = 0;
     std::vector<TextColor> colors_;
     std::vector<int> sizes_;
-    std::vector<TextSpan> spans_;
+    std::vector<TextSpan>& spans_;
+    size_t used_ = 0;
 };
 
 }  // namespace
@@ -154,8 +159,14 @@ TextColor TextColor::From(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+void ParseRichText(std::string_view text, const TextStyle& base, std::vector<TextSpan>& out) {
+    Parser(base, out).Run(text);
+}
+
 std::vector<TextSpan> ParseRichText(std::string_view text, const TextStyle& base) {
-    return Parser(base).Run(text);
+    std::vector<TextSpan> spans;
+    ParseRichText(text, base, spans);
+    return spans;
 }
 
 }  // namespace engine

@@ -37,5 +37,7 @@ struct TextSpan {
 // has a bad value or closes nothing is kept as visible text, so a typo shows instead of
 // silently eating part of the line.
 std::vector<TextSpan> ParseRichText(std::string_view text, const TextStyle& base);
+// The same into out, whose spans and their strings are reused.
+void ParseRichText(std::string_view text, const TextStyle& base, std::vector<TextSpan>& out);
 
 }  // namespace engine

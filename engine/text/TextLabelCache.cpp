@@ -33,7 +33,7 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
         lastRichText_ = request.richText;
         valid_ = true;
         if (request.richText) {
-            spans_ = ParseRichText(request.text, request.style);
+            ParseRichText(request.text, request.style, spans_);
         } else {
             spans_.clear();
             if (!request.text.empty()) spans_.push_back({std::string(request.text), request.style});
@@ -41,19 +41,27 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
         layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
     }
 
-    texture_.reset();
-    if (layout_.width <= 0 || layout_.height <= 0) return nullptr;
+    if (layout_.width <= 0 || layout_.height <= 0) {
+        texture_.reset();
+        return nullptr;
+    }
+    SurfacePtr surface;
     if (renderer_.kind() == RendererKind::Headless) {
         // Nothing is drawn: a pixel-less surface of the right size is all the stub needs.
         const int pad = std::max(0, request.layout.outline);
-        SurfacePtr stub(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, std::min(layout_.width + 2 * pad, kMaxTextSurface),
-                                                           std::min(layout_.height + 2 * pad, kMaxTextSurface),
-                                                           32, 0, SDL_PIXELFORMAT_ARGB8888));
-        if (stub) texture_ = renderer_.CreateTexture(*stub);
-        return texture_.get();
+        surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, std::min(layout_.width + 2 * pad, kMaxTextSurface),
+                                                         std::min(layout_.height + 2 * pad, kMaxTextSurface), 32, 0,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+    } else {
+        surface = RasteriseText(fonts_, layout_, request.layout, lastVisible_);
     }
-    SurfacePtr surface = RasteriseText(fonts_, layout_, request.layout, lastVisible_);
-    if (surface) texture_ = renderer_.CreateTexture(*surface);
+    if (!surface) {
+        texture_.reset();
+        return nullptr;
+    }
+    // A new text of the same size (a counter's next value) goes into the texture it has.
+    if (texture_ && renderer_.UpdateTexture(*texture_, *surface)) return texture_.get();
+    texture_ = renderer_.CreateTexture(*surface);
     return texture_.get();
 }
 

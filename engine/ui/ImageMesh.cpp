@@ -40,7 +40,10 @@ void BuildFan(UiMesh& mesh, RectF r, Vector2 c, float start, float sweep, Color 
         if (t < 0) t += 2 * Mathf::PI;
         if (t > 1e-5f && t < span - 1e-5f) corners[static_cast<size_t>(n++)] = {t, k};
     }
-    std::sort(corners.begin(), corners.begin() + n, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // At most four: an insertion sort (std::sort on so few trips GCC's bounds warning).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && corners[static_cast<size_t>(j)].first < corners[static_cast<size_t>(j - 1)].first; --j)
+            std::swap(corners[static_cast<size_t>(j)], corners[static_cast<size_t>(j - 1)]);
 
     const int centre = mesh.AddVertex(At(r, c), c, color);
     Vector2 prev = RayExit(c, start);

@@ -41,6 +41,12 @@ TEST(RichText, ParsesTagsIntoStyledSpans) {
     };
     const TextStyle base{};
     for (const auto& c : cases) EXPECT_EQ(ParseRichText(c.text, base), c.spans) << c.text;
+    // One list reused for every text, as a changing label does: nothing of an earlier one stays.
+    std::vector<TextSpan> reused;
+    for (const auto& c : cases) {
+        ParseRichText(c.text, base, reused);
+        EXPECT_EQ(reused, c.spans) << "reused: " << c.text;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "SystemFonts.h"
@@ -118,6 +119,48 @@ TEST_F(TextLabelCacheTest, OffscreenLabelHasPixels) {
         if (p[i * 4] > 128) ++lit;  // RGBA32: red first
     EXPECT_GT(lit, 20);
     label.Invalidate();
+}
+
+TEST_F(TextLabelCacheTest, ACounterKeepsItsTextureAndShowsEachValue) {
+    auto offscreen = CreateOffscreenRenderer(320, 200);
+    ASSERT_TRUE(offscreen);
+    auto pixelsOf = [&](const Texture& t) {
+        offscreen->BeginFrame();
+        offscreen->Clear(Color::Black());
+        offscreen->DrawTexture(t, RectF{0, 0, static_cast<float>(t.width()), static_cast<float>(t.height())});
+        offscreen->EndFrame();
+        return offscreen->ReadPixels({0, 0, t.width(), t.height()});
+    };
+    TextLabelCache counter(fonts_, *offscreen);
+    TextLabelRequest request{"1111", TextStyle{}, TextLayoutSettings{}, "en"};
+    const Texture* texture = counter.Update(request);
+    ASSERT_NE(texture, nullptr);
+    request.text = "2222";
+    ASSERT_EQ(counter.Update(request), texture);
+    const int made = offscreen->stats().texturesCreated;
+
+    // Digits are all one width: every value goes into the same texture, allocating nothing
+    // once its glyphs are known.
+    const long before = gAllocations.load();
+    request.text = "2121";
+    EXPECT_EQ(counter.Update(request), texture);
+    EXPECT_EQ(gAllocations.load(), before);
+    EXPECT_EQ(offscreen->stats().texturesCreated, made);
+    SurfacePtr reused = pixelsOf(*texture);
+
+    TextLabelCache fresh(fonts_, *offscreen);
+    const Texture* expected = fresh.Update(request);
+    ASSERT_NE(expected, nullptr);
+    SurfacePtr drawnNew = pixelsOf(*expected);
+    ASSERT_TRUE(reused && drawnNew);
+    ASSERT_EQ(reused->h * reused->pitch, drawnNew->h * drawnNew->pitch);
+    EXPECT_EQ(std::memcmp(reused->pixels, drawnNew->pixels, static_cast<size_t>(reused->h * reused->pitch)), 0)
+        << "the reused texture shows the new value";
+
+    request.text = "21212";
+    EXPECT_NE(counter.Update(request), nullptr);
+    EXPECT_EQ(counter.texture()->width(), fresh.Update({"21212", TextStyle{}, {}, "en"})->width())
+        << "a wider value gets a texture of its own size";
 }
 
 }  // namespace
