@@ -1,5 +1,6 @@
 // artsheet: draws every .svg below a folder into one PNG grid, each picture with its name.
 // Usage: artsheet <art folder> <out.png> [cell px] [filter substring]
+//        artsheet --scene <art folder> <out.png> [scenery name]   a mock run screen at 1280x720
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -39,9 +40,78 @@ void FillChecker(SDL_Surface* sheet, const SDL_Rect& box) {
   }
 }
 
+// One picture of the mock run screen, placed in cells (60 px at 1280x720, y from the top).
+struct Placed {
+  const char* file;
+  float x, y, w, h;
+};
+
+const Placed kScene[] = {
+    {"Scenery/Roof.svg", 0, 0, 8, 1}, {"Scenery/Roof.svg", 8, 0, 8, 1}, {"Scenery/Roof.svg", 16, 0, 8, 1},
+    {"Scenery/Floor.svg", 0, 11, 8, 1}, {"Scenery/Floor.svg", 8, 11, 8, 1}, {"Scenery/Floor.svg", 16, 11, 8, 1},
+    {"Actors/Obstacles/Rock_Medium.svg", 9, 9.2f, 3, 2}, {"Actors/Obstacles/Coral_Small.svg", 13, 9.2f, 2, 2},
+    {"Actors/Obstacles/Kelp_Tall.svg", 17, 7.2f, 2, 4}, {"Actors/Obstacles/Swinging_Anchor.svg", 12, 0.6f, 2, 4},
+    {"Actors/Obstacles/Drift_Plank.svg", 6, 4, 4, 1}, {"Actors/Obstacles/Giant_Pufferfish_idle.svg", 19, 2, 4, 4},
+    {"Actors/Coins/Coin_Gold_0.svg", 6, 6, 1, 1}, {"Actors/Coins/Coin_Gold_1.svg", 7, 6, 1, 1},
+    {"Actors/Coins/Coin_Silver_0.svg", 8, 6, 1, 1}, {"Actors/Coins/Coin_Bronze_0.svg", 9, 6, 1, 1},
+    {"Actors/Coins/Coin_Pearl_0.svg", 10, 6, 1, 1}, {"Actors/Items/Item_Magnet.svg", 15, 5, 1, 1},
+    {"Actors/Missiles/Rail_Line.svg", 0, 3.35f, 21.3f, 0.3f}, {"Actors/Missiles/Rail_Marker.svg", 20.3f, 3, 1, 1},
+    {"Actors/Missiles/Missile_swim_0.svg", 16, 8, 2, 1}, {"Actors/Missiles/Hurdle_idle_0.svg", 3, 8.7f, 1.5f, 1.5f},
+    {"Actors/Friends/Friend_Clownfish_idle_0.svg", 1.6f, 4.8f, 1.2f, 1.2f},
+    {"Actors/Player/classic_swim_0.svg", 3, 5, 1.5f, 1.125f}, {"Effects/Bubble.svg", 2.6f, 5.2f, 0.3f, 0.3f},
+    {"HUD/TimeBar_Frame.svg", 7, 0.2f, 8, 0.75f}, {"HUD/TimeBar_Fill.svg", 7.12f, 0.3f, 5.5f, 0.45f},
+    {"HUD/Plate_Coin.svg", 0.3f, 0.2f, 3.2f, 0.8f}, {"HUD/Plate_Distance.svg", 0.3f, 1.1f, 3.2f, 0.8f},
+    {"HUD/Plate_Score.svg", 17, 0.2f, 3.2f, 0.8f}, {"HUD/Pause_Button.svg", 20.2f, 0.1f, 1, 1},
+    {"HUD/Fever_Gauge_Frame.svg", 0.3f, 10.8f, 5, 0.83f}, {"HUD/Booster_Slot.svg", 19.5f, 10.3f, 1.2f, 1.2f},
+    {"HUD/Booster_Slot_Active.svg", 18.2f, 10.3f, 1.2f, 1.2f},
+};
+
+bool Draw(SDL_Surface* sheet, const fs::path& file, const SDL_Rect& dst) {
+  SDL_Surface* pic = IMG_Load(file.c_str());
+  if (!pic) {
+    std::fprintf(stderr, "artsheet: %s: %s\n", file.c_str(), IMG_GetError());
+    return false;
+  }
+  SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_BLEND);
+  SDL_Rect at = dst;
+  SDL_BlitScaled(pic, nullptr, sheet, &at);
+  SDL_FreeSurface(pic);
+  return true;
+}
+
+int Scene(const fs::path& root, const char* out, const std::string& scenery) {
+  const int cell = 60;
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!sheet) return 1;
+  SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 10, 40, 80));
+  int failures = 0;
+  const char* const layers[] = {"_0_Water", "_1_Far", "_2_Mid", "_3_Near"};
+  for (const char* layer : layers) {
+    const fs::path file = root / "Scenery" / scenery / (scenery + layer + ".svg");
+    failures += Draw(sheet, file, SDL_Rect{0, 0, 1280, 720}) ? 0 : 1;
+  }
+  for (const Placed& p : kScene) {
+    const SDL_Rect dst{static_cast<int>(p.x * cell), static_cast<int>(p.y * cell), static_cast<int>(p.w * cell),
+                       static_cast<int>(p.h * cell)};
+    failures += Draw(sheet, root / p.file, dst) ? 0 : 1;
+  }
+  const int saved = IMG_SavePNG(sheet, out);
+  SDL_FreeSurface(sheet);
+  std::printf("artsheet: scene %s, %d unreadable -> %s\n", scenery.c_str(), failures, out);
+  return (saved == 0 && failures == 0) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string(argv[1]) == "--scene") {
+    if (SDL_Init(0) != 0) return 1;
+    IMG_Init(IMG_INIT_PNG);
+    const int rc = Scene(argv[2], argv[3], argc > 4 ? argv[4] : "Reef");
+    IMG_Quit();
+    SDL_Quit();
+    return rc;
+  }
   if (argc < 3) {
     std::fprintf(stderr, "usage: artsheet <art folder> <out.png> [cell px] [filter]\n");
     return 2;

@@ -38,17 +38,17 @@ def coral(w, h, seed, hue):
             for da in (-28, 24):
                 branch(x2, y2, ang + da + r.uni(-8, 8), ln * r.uni(0.62, 0.75), depth - 1)
 
-    n = max(2, int(w / 56))
+    n = max(2, int(w / 80))
     for i in range(n):
         x = w * (i + 0.5) / n + r.uni(-8, 8)
         branch(x, base_y, 90 + r.uni(-14, 14), h * 0.34, 2)
-    for sw_, col in ((16, INK), (10, main)):
+    for sw_, col in ((24, INK), (17, main)):
         for x, y, x2, y2, d in strokes:
-            wdt = sw_ - (2 - d) * 2.5
+            wdt = sw_ - (2 - d) * 4
             b += path(f"M{x:.1f} {y:.1f} L{x2:.1f} {y2:.1f}", stroke=col, sw=max(3, wdt))
     for x, y, x2, y2, d in strokes:
         if d == 0:
-            b += circle(x2, y2, 5, fill=tip, sw=2)
+            b += circle(x2, y2, 7, fill=tip, sw=2.5)
     b += path(blob(w / 2, base_y + 2, w / 2 - 8, 8, 3, 0.1, seed), fill="#6a86a0")
     return svg(w, h, b)
 
@@ -81,12 +81,12 @@ def kelp(w, h, seed, stems):
             t = k / 6
             pts.append((x0 + 10 * math.sin(t * 5 + i * 2), h - 6 - t * (h - 22)))
         d = smooth(pts, closed=False)
-        b += path(d, stroke=INK, sw=11) + path(d, stroke="#3a9a4a", sw=6)
+        b += path(d, stroke=INK, sw=16) + path(d, stroke="#3a9a4a", sw=10)
         for k in range(1, 6):
             x, y = pts[k]
             side = 1 if (k + i) % 2 else -1
-            leaf = (f"M{x:.1f} {y:.1f} C{x + side * 10:.1f} {y - 20:.1f} {x + side * 30:.1f} {y - 16:.1f} "
-                    f"{x + side * 34:.1f} {y - 24:.1f} C{x + side * 26:.1f} {y - 4:.1f} {x + side * 10:.1f} {y + 2:.1f} "
+            leaf = (f"M{x:.1f} {y:.1f} C{x + side * 10:.1f} {y - 26:.1f} {x + side * 34:.1f} {y - 22:.1f} "
+                    f"{x + side * 40:.1f} {y - 30:.1f} C{x + side * 32:.1f} {y + 2:.1f} {x + side * 12:.1f} {y + 6:.1f} "
                     f"{x:.1f} {y:.1f} Z")
             b += path(leaf, fill="#5ad46a" if k % 2 else "#4ac45a", sw=2.5)
         b += circle(pts[-1][0], pts[-1][1], 5, fill="#ffd23f", sw=2)

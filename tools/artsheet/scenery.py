@@ -87,8 +87,8 @@ def mid(name):
                 for k, (dx, ln, a) in enumerate([(-20, 90, 100), (0, 120, 88), (22, 80, 74)]):
                     x2 = x0 + dx + ln * math.cos(math.radians(a))
                     y2 = 600 - ln * math.sin(math.radians(a))
-                    s += path(f"M{x0 + dx:.0f} 600 L{x2:.0f} {y2:.0f}", stroke=c, sw=14, op=0.75)
-                    s += circle(x2, y2, 10, fill=c, stroke=None, op=0.75)
+                    s += path(f"M{x0 + dx:.0f} 600 L{x2:.0f} {y2:.0f}", stroke=c, sw=14, op=0.45)
+                    s += circle(x2, y2, 10, fill=c, stroke=None, op=0.45)
                 return s
             b += wrapped(x, 60, coral)
     elif name == "Kelp":
@@ -97,25 +97,25 @@ def mid(name):
             def stalk(x0, hh=hh):
                 d = (f"M{x0:.0f} 640 C{x0 + 30:.0f} {640 - hh / 3:.0f} {x0 - 30:.0f} {640 - 2 * hh / 3:.0f} "
                      f"{x0 + 10:.0f} {640 - hh:.0f}")
-                s = path(d, stroke="#2a8a4a", sw=14, fill="none", op=0.8)
+                s = path(d, stroke="#2a8a4a", sw=14, fill="none", op=0.55)
                 for k in range(4):
                     y = 640 - hh * (k + 1) / 5
                     sd = 1 if k % 2 else -1
                     s += path(f"M{x0:.0f} {y:.0f} C{x0 + sd * 20:.0f} {y - 30:.0f} {x0 + sd * 44:.0f} {y - 20:.0f} "
                               f"{x0 + sd * 50:.0f} {y - 34:.0f} C{x0 + sd * 36:.0f} {y - 4:.0f} {x0 + sd * 16:.0f} {y + 4:.0f} "
-                              f"{x0:.0f} {y:.0f} Z", fill="#3aa85a", stroke=None, op=0.8)
+                              f"{x0:.0f} {y:.0f} Z", fill="#3aa85a", stroke=None, op=0.55)
                 return s
             b += wrapped(x, 60, stalk)
     else:
         def hull(x0):
             return (path(f"M{x0 - 200:.0f} 620 L{x0 - 170:.0f} 520 L{x0 + 150:.0f} 500 L{x0 + 200:.0f} 610 Z",
-                         fill="#5a3a2a", stroke=None, op=0.85)
-                    + rect(x0 - 20, 330, 16, 180, 4, fill="#5a3a2a", stroke=None, op=0.85)
+                         fill="#5a3a2a", stroke=None, op=0.6)
+                    + rect(x0 - 20, 330, 16, 180, 4, fill="#5a3a2a", stroke=None, op=0.6)
                     + path(f"M{x0 - 4:.0f} 340 L{x0 + 80:.0f} 360 L{x0 + 60:.0f} 380 L{x0 + 80:.0f} 410 L{x0 - 4:.0f} 400 Z",
                            fill="#c8d8e0", stroke=None, op=0.4)
-                    + "".join(circle(x0 + dx, 560, 12, fill="#2a1a14", stroke=None, op=0.8) for dx in (-100, -40, 20, 80)))
+                    + "".join(circle(x0 + dx, 560, 12, fill="#2a1a14", stroke=None, op=0.5) for dx in (-100, -40, 20, 80)))
         b += wrapped(380, 210, hull)
-        b += wrapped(1040, 60, lambda x0: rect(x0 - 30, 560, 60, 50, 8, fill="#6a4a2a", stroke=None, op=0.85))
+        b += wrapped(1040, 60, lambda x0: rect(x0 - 30, 560, 60, 50, 8, fill="#6a4a2a", stroke=None, op=0.6))
     return svg(W, H, b)
 
 
