@@ -69,6 +69,8 @@ public:
     SdlRenderer(SDL_Renderer* renderer, RendererKind kind, SDL_Surface* target)
         : renderer_(renderer), kind_(kind), target_(target) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         quads_.reserve(16);
     }
     ~SdlRenderer() override {
@@ -106,9 +108,9 @@ public:
         Vector2 pivot = quad.pivot;
         if (d.w < 0) { d.x += d.w; d.w = -d.w; flip ^= SDL_FLIP_HORIZONTAL; pivot.x = 1 - pivot.x; }
         if (d.h < 0) { d.y += d.h; d.h = -d.h; flip ^= SDL_FLIP_VERTICAL; pivot.y = 1 - pivot.y; }
-        if (flip == SDL_FLIP_NONE && Upright(quad.angle)) {
+        if (software_ && flip == SDL_FLIP_NONE && Upright(quad.angle)) {
             // SDL's software renderer blits an unturned copy; a turned one goes through
-            // temporary surfaces.
+            // temporary surfaces. A graphics card keeps the positions between pixels.
             const int ownW = quad.src.empty() ? texture.width() : quad.src.w;
             const int ownH = quad.src.empty() ? texture.height() : quad.src.h;
             const SDL_Rect dst = PixelRect(d.x, d.y, d.w, d.h, ownW, ownH);
@@ -141,7 +143,7 @@ public:
         // The software renderer fills untextured triangles "over" whatever the mode: additive
         // plain colour goes through a white texel instead.
         if (!t && blendMode == BlendMode::Additive) t = WhiteTexel();
-        if (t && texture && texture->width() > 0 && texture->height() > 0 &&
+        if (software_ && t && texture && texture->width() > 0 && texture->height() > 0 &&
             SplitUprightQuads(vertices, indices, quads_)) {
             DrawUprightQuads(*texture, blendMode);
             return;
@@ -242,6 +244,7 @@ private:
     SDL_Texture* white_ = nullptr;
     RendererKind kind_;
     SDL_Surface* target_;
+    bool software_ = false;  // rectangles as whole-pixel copies, far faster than triangles
     std::vector<SDL_Vertex> sdlVertices_;
     std::vector<UprightQuad> quads_;
 };

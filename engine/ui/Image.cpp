@@ -64,10 +64,9 @@ bool Image::DrawSized(UiDrawContext& context, RectF r, Color color) {
     }
     const UiSprite* sprite = context.sprites->GetSized(handle, look);
     if (!sprite || !sprite->texture) return false;
-    context.renderer->DrawTexture(*sprite->texture,
-                                  RectF{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(size.width),
-                                        static_cast<float>(size.height)},
-                                  color);
+    // Placed where it is, between pixels if so: a software renderer rounds it to whole ones.
+    context.renderer->DrawTexture(
+        *sprite->texture, RectF{p0.x, p0.y, static_cast<float>(size.width), static_cast<float>(size.height)}, color);
     return true;
 }
 
