@@ -1,6 +1,7 @@
 // artsheet: draws every .svg below a folder into one PNG grid, each picture with its name.
 // Usage: artsheet <art folder> <out.png> [cell px] [filter substring]
 //        artsheet --scene <art folder> <out.png> [scenery name]   a mock run screen at 1280x720
+//        artsheet --check <art folder>   every SVG uses only what the game's reader draws
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,9 +104,82 @@ int Scene(const fs::path& root, const char* out, const std::string& scenery) {
   return (saved == 0 && failures == 0) ? 0 : 1;
 }
 
+// Constructs the game's SVG reader ignores or draws wrongly, and outside references.
+const char* const kUnsupported[] = {"<text", "<filter", "filter=", "<mask", "mask=", "<clipPath", "clip-path",
+                                    "<pattern", "<use", "<symbol", "class=", "<style", "href=", "<image"};
+
+std::vector<fs::path> SvgFiles(const fs::path& root, const std::string& filter, std::error_code& ec) {
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() != ".svg") continue;
+    if (!filter.empty() && p.string().find(filter) == std::string::npos) continue;
+    files.push_back(p);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool HasInk(SDL_Surface* pic) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(pic, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool ink = false;
+  for (int y = 0; y < argb->h && !ink; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w && !ink; ++x) ink = (row[x] >> 24) != 0;
+  }
+  SDL_FreeSurface(argb);
+  return ink;
+}
+
+int Check(const fs::path& root) {
+  std::error_code ec;
+  const std::vector<fs::path> files = SvgFiles(root, "", ec);
+  if (ec || files.empty()) {
+    std::fprintf(stderr, "artsheet: no .svg files under %s\n", root.c_str());
+    return 1;
+  }
+  int faults = 0;
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    if (svg.find("viewBox=") == std::string::npos) {
+      std::fprintf(stderr, "%s: no viewBox\n", file.c_str());
+      ++faults;
+    }
+    for (const char* bad : kUnsupported) {
+      if (svg.find(bad) != std::string::npos) {
+        std::fprintf(stderr, "%s: uses %s\n", file.c_str(), bad);
+        ++faults;
+      }
+    }
+    SDL_Surface* pic = IMG_Load(file.c_str());
+    if (!pic) {
+      std::fprintf(stderr, "%s: unreadable: %s\n", file.c_str(), IMG_GetError());
+      ++faults;
+      continue;
+    }
+    if (!HasInk(pic)) {
+      std::fprintf(stderr, "%s: draws nothing\n", file.c_str());
+      ++faults;
+    }
+    SDL_FreeSurface(pic);
+  }
+  std::printf("artsheet: checked %zu pictures, %d faults\n", files.size(), faults);
+  return faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--check") {
+    if (SDL_Init(0) != 0) return 1;
+    const int rc = Check(argv[2]);
+    SDL_Quit();
+    return rc;
+  }
   if (argc >= 4 && std::string(argv[1]) == "--scene") {
     if (SDL_Init(0) != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
@@ -119,14 +195,8 @@ int main(int argc, char** argv) {
   const fs::path root = argv[1];
   const int cell = argc > 3 ? std::max(32, std::atoi(argv[3])) : 120;
   const std::string filter = argc > 4 ? argv[4] : "";
-  std::vector<fs::path> files;
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it); it.increment(ec)) {
-    const fs::path& p = it->path();
-    if (p.extension() != ".svg") continue;
-    if (!filter.empty() && p.string().find(filter) == std::string::npos) continue;
-    files.push_back(p);
-  }
+  const std::vector<fs::path> files = SvgFiles(root, filter, ec);
   if (ec) {
     std::fprintf(stderr, "artsheet: cannot read %s: %s\n", root.c_str(), ec.message().c_str());
     return 1;
@@ -135,7 +205,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artsheet: no .svg files under %s\n", root.c_str());
     return 1;
   }
-  std::sort(files.begin(), files.end());
 
   if (SDL_Init(0) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "artsheet: SDL start failed: %s\n", SDL_GetError());

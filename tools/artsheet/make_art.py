@@ -13,8 +13,9 @@ import obstacles  # noqa: E402
 import friends_items  # noqa: E402
 import scenery  # noqa: E402
 import hud  # noqa: E402
+import treasures  # noqa: E402
 
-MODULES = [player, obstacles, friends_items, scenery, hud]
+MODULES = [player, obstacles, friends_items, scenery, hud, treasures]
 
 
 HEADER = """# Zuli art
