@@ -6,6 +6,7 @@
 #include "app/AppStart.h"
 #include "app/DemoScene.h"
 #include "app/Gallery.h"
+#include "app/GalleryLink.h"
 #include "app/GameLoop.h"
 #include "engine/core/Engine.h"
 #include "game/frame/TestUIScene.h"
@@ -42,6 +43,8 @@ struct Session {
         };
         start = std::make_unique<AppStart>();
         if (!start->Run(loop, config, error)) return false;
+        link = GalleryLink::Create(loop.engine(), loop.templates(), *start->testPage(), error);
+        if (!link) return false;
         if (options.msgbox) {
             if (TestUIScene* page = start->testPage()->GetComponent<TestUIScene>()) page->OnClickPopup();
         }
@@ -51,6 +54,7 @@ struct Session {
     GameLoop loop;
     std::unique_ptr<Gallery> gallery;
     std::unique_ptr<AppStart> start;
+    GalleryLink* link = nullptr;  // the engine's
 };
 
 }  // namespace

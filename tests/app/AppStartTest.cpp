@@ -9,6 +9,7 @@
 #include "GalleryFixture.h"
 #include "app/AppModes.h"
 #include "app/AppStart.h"
+#include "app/GalleryLink.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -28,6 +29,7 @@ namespace {
 // Window points (y down) of the test page's "Popup" button and of the message box's OK button.
 constexpr int kPopupX = 640, kPopupY = 250;
 constexpr int kOkX = 640, kOkY = 488;
+constexpr int kGalleryX = 640, kGalleryY = 580;
 
 // The application started on a loop, as `zuli` starts it.
 class AppStartTest : public ::testing::Test {
@@ -129,6 +131,41 @@ TEST_F(AppStartTest, TappingPopupShowsTheMessageBoxAndTheBackKeyClosesIt) {
     Click(kOkX, kOkY);
     Frames(30);
     EXPECT_FALSE(UIPopupManager::Instance().IsShow(PopupType::MsgBox));
+}
+
+TEST_F(AppStartTest, TheGalleryButtonOpensTheGalleryAndTheBackKeyReturnsToThePage) {
+    ASSERT_TRUE(Open()) << error;
+    GalleryLink* link = GalleryLink::Create(loop->engine(), loop->templates(), *start->testPage(), &error);
+    ASSERT_NE(link, nullptr) << error;
+    Frames(2);
+
+    Click(kGalleryX, kGalleryY);
+    Frames(2);
+    ASSERT_TRUE(link->galleryShown());
+    ASSERT_NE(link->gallery(), nullptr);
+    EXPECT_TRUE(link->gallery()->root()->activeInHierarchy());
+    EXPECT_FALSE(start->testPage()->activeInHierarchy());
+    Click(125, 144);  // the gallery's own tap button takes the pointer now
+    Frames(1);
+    EXPECT_EQ(link->gallery()->clicks(), 1);
+
+    Back();
+    Frames(2);
+    EXPECT_FALSE(link->galleryShown());
+    EXPECT_FALSE(link->gallery()->root()->activeInHierarchy());
+    EXPECT_TRUE(start->testPage()->activeInHierarchy());
+    Click(kPopupX, kPopupY);
+    Frames(30);
+    EXPECT_TRUE(UIPopupManager::Instance().IsShow(PopupType::MsgBox)) << "the page takes taps again";
+
+    // Opened a second time, the same gallery comes back.
+    UIPopupManager::Instance().HideAll();
+    Frames(30);
+    const Gallery* first = link->gallery();
+    Click(kGalleryX, kGalleryY);
+    Frames(2);
+    EXPECT_TRUE(link->galleryShown());
+    EXPECT_EQ(link->gallery(), first);
 }
 
 TEST_F(AppStartTest, AForcedLanguageCaptionsAndDrawsTheBoxWithoutBeingSaved) {
