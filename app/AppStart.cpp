@@ -75,6 +75,7 @@ bool AppStart::LoadTables(GameLoop& loop, const AppStartConfig& config, std::str
     engine::Engine& engine = loop.engine();
     const bool ok = tables_.Load(source, [&engine](std::string_view line) { engine.log().Error(line); });
     if (!ok) {
+        engine.log().Error("Fatal! Failed table load");
         if (error) *error = "the tables did not load: " + tables_.LastError();
         return false;
     }
