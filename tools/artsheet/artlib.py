@@ -9,7 +9,10 @@ CELL = 64
 README_ROWS = []     # (path, what, cells, frames)
 
 
-def svg(w, h, body, defs=""):
+def svg(w, h, body, defs="", inset=None):
+    if inset:  # shrink about the centre to leave a margin
+        body = (f'  <g transform="translate({w * (1 - inset) / 2:g} {h * (1 - inset) / 2:g}) scale({inset:g})">\n'
+                f'{body}  </g>\n')
     d = f"  <defs>\n{defs}  </defs>\n" if defs else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}">\n{d}{body}</svg>\n')

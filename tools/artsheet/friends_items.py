@@ -292,10 +292,10 @@ def make(root):
     F = "Actors/Friends"
     for name, fn in FRIENDS:
         for f in range(2):
-            write(root, f"{F}/Friend_{name}_idle_{f}.svg", svg(96, 96, fn(f, "idle")), f"companion {name}, swimming",
+            write(root, f"{F}/Friend_{name}_idle_{f}.svg", svg(96, 96, fn(f, "idle"), inset=0.92), f"companion {name}, swimming",
                   "1.2 x 1.2", f"MoveF/MoveUp/MoveDown {f} of 0-1")
         happy = fn(0, "happy") + hearts([(80, 18, 7), (16, 22, 5)])
-        write(root, f"{F}/Friend_{name}_happy.svg", svg(96, 96, happy), f"companion {name}, happy when rescued",
+        write(root, f"{F}/Friend_{name}_happy.svg", svg(96, 96, happy, inset=0.92), f"companion {name}, happy when rescued",
               "1.2 x 1.2", "happy (Hit / rescue)")
     make_items(root)
     T = "Actors/Triggers"

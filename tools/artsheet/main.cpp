@@ -120,6 +120,21 @@ std::vector<fs::path> SvgFiles(const fs::path& root, const std::string& filter, 
   return files;
 }
 
+// Whether any pixel on the picture's border is drawn: a hint that a shape is cut off, unless the
+// picture is meant to tile or stretch.
+bool TouchesEdge(SDL_Surface* pic) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(pic, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  auto at = [argb](int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch)[x] >> 24;
+  };
+  bool edge = false;
+  for (int x = 0; x < argb->w && !edge; ++x) edge = at(x, 0) > 64 || at(x, argb->h - 1) > 64;
+  for (int y = 0; y < argb->h && !edge; ++y) edge = at(0, y) > 64 || at(argb->w - 1, y) > 64;
+  SDL_FreeSurface(argb);
+  return edge;
+}
+
 bool HasInk(SDL_Surface* pic) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(pic, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
@@ -164,6 +179,8 @@ int Check(const fs::path& root) {
     if (!HasInk(pic)) {
       std::fprintf(stderr, "%s: draws nothing\n", file.c_str());
       ++faults;
+    } else if (TouchesEdge(pic)) {
+      std::printf("note: %s reaches its border\n", file.c_str());
     }
     SDL_FreeSurface(pic);
   }

@@ -32,8 +32,10 @@ and round-joined strokes, which the game's SVG reader draws faithfully.
 
 Frames: `_0`, `_1`, ... are the frames of one looping animation, played in order. The swimmer
 has one set of files per costume skin (the costume table's skin column): `<skin>_swim_0..2`
-(loop while swimming, rising or sinking), `<skin>_hit` (Move_Hit) and `<skin>_escape`
-(Move_Escape). Rail_Line and Rail_Marker are white so the warning can tint them yellow, then red.
+(loop while swimming), `<skin>_up` and `<skin>_down` (held while rising or sinking; the game
+may also tilt a swim frame instead), `<skin>_hit` (Move_Hit) and `<skin>_escape` (Move_Escape).
+Swinging_Anchor and Sea_Anemone are drawn upright (anchor hanging from its top centre, anemone
+on its base); the game swings them about those points. Rail_Line and Rail_Marker are white so the warning can tint them yellow, then red.
 Scenery layers `<Name>_0` to `<Name>_3` go back to front; each tiles sideways.
 
 | File | What | Size (cells) | Frames |

@@ -41,7 +41,7 @@ def coral(w, h, seed, hue):
     n = max(2, int(w / 80))
     for i in range(n):
         x = w * (i + 0.5) / n + r.uni(-8, 8)
-        branch(x, base_y, 90 + r.uni(-14, 14), h * 0.34, 2)
+        branch(x, base_y, 90 + r.uni(-14, 14), h * 0.3, 2)
     for sw_, col in ((24, INK), (17, main)):
         for x, y, x2, y2, d in strokes:
             wdt = sw_ - (2 - d) * 4
@@ -50,7 +50,7 @@ def coral(w, h, seed, hue):
         if d == 0:
             b += circle(x2, y2, 7, fill=tip, sw=2.5)
     b += path(blob(w / 2, base_y + 2, w / 2 - 8, 8, 3, 0.1, seed), fill="#6a86a0")
-    return svg(w, h, b)
+    return svg(w, h, b, inset=0.86)
 
 
 def shipwreck():
@@ -68,7 +68,7 @@ def shipwreck():
     b += path("M160 140 L176 160 L150 168 Z", fill="#1a3a5a")  # hole in the hull
     b += path(blob(128, 182, 116, 8, 3, 0.1), fill="#d8c08a")
     b += ellipse(80, 88, 28, 5, fill="#ffffff", stroke=None, op=0.25)
-    return svg(w, h, b, defs)
+    return svg(w, h, b, defs, inset=0.94)
 
 
 def kelp(w, h, seed, stems):
@@ -91,7 +91,7 @@ def kelp(w, h, seed, stems):
             b += path(leaf, fill="#5ad46a" if k % 2 else "#4ac45a", sw=2.5)
         b += circle(pts[-1][0], pts[-1][1], 5, fill="#ffd23f", sw=2)
     b += path(blob(w / 2, h - 6, w / 2 - 10, 6, 2, 0.1), fill="#6a86a0")
-    return svg(w, h, b)
+    return svg(w, h, b, inset=0.92)
 
 
 def plank():
@@ -137,13 +137,13 @@ def anemone(frame):
     b += path("M34 84 C34 120 94 120 94 84 Z", fill="#ff7a6a")
     b += ellipse(64, 84, 30, 8, fill="#ffb0a0")
     b += ellipse(52, 98, 6, 3, fill="#ffffff", stroke=None, op=0.4)
-    return svg(w, h, b)
+    return svg(w, h, b, inset=0.9)
 
 
 def puffer(puffed):
     w = h = 4 * C
     defs = rad("pf", [(0, "#fff27a"), (0.7, "#ffc83a"), (1, "#e08a1c")], 0.4, 0.35, 0.8)
-    r = 104 if puffed else 76
+    r = 96 if puffed else 76
     cx, cy = 124, 132
     b = ""
     if puffed:
@@ -172,7 +172,7 @@ def puffer(puffed):
                   f"{cx + r * 0.95:.0f} {cy + r * 0.15:.0f} {cx + r * 0.98:.0f} {cy + r * 0.1:.0f}", fill="none")
         b += path(f"M{cx - 10} {cy + 6} C{cx + 10} {cy + 24} {cx + 20} {cy + 10} {cx + 6} {cy - 4} Z", fill="#ffb020")
     b += ellipse(cx - r * 0.35, cy - r * 0.55, r * 0.28, r * 0.1, fill="#ffffff", stroke=None, op=0.5)
-    return svg(w, h, b, defs)
+    return svg(w, h, b, defs, inset=0.92)
 
 
 def torpedo_fish(frame, hit=False):
@@ -188,7 +188,7 @@ def torpedo_fish(frame, hit=False):
         b += path(f"M{x} 20 L{x + 4} 32 L{x} 44", fill="none", sw=2, op=0.5)
     if hit:
         b += path("M20 20 L30 30 M30 20 L20 30", sw=3)
-        b += "".join(poly(star(x, y, 7, 3), fill="#ffe45a", sw=2) for x, y in [(14, 8), (40, 56)])
+        b += "".join(poly(star(x, y, 6, 2.6), fill="#ffe45a", sw=2) for x, y in [(14, 9), (40, 55)])
     else:
         b += circle(26, 26, 7, fill="#ffffff") + circle(23, 26, 3.5, fill=INK, stroke=None)
         b += path("M16 20 L32 16", sw=3)  # determined brow

@@ -50,7 +50,7 @@ def fins(skin, frame):
     _, dark, accent, _ = SKINS[skin]
     if skin == "mermaid":
         ang = [-12, 0, 12][frame % 3]
-        tail = path("M34 66 C24 70 16 72 8 64 C12 76 14 84 6 90 C18 88 28 84 38 74 Z", fill=accent)
+        tail = path("M34 66 C24 70 18 72 12 66 C14 76 16 80 12 86 C22 84 28 82 38 74 Z", fill=accent)
         return g(tail, f"rotate({ang} 36 70)")
     ang = [-18, 0, 18][frame % 3]
     f1 = path("M46 76 C40 84 30 88 22 86 C26 80 34 76 42 72 Z", fill=dark)
@@ -165,6 +165,11 @@ def diver(skin, frame, face):
             + accessory_top(skin) + helmet(skin, face))
 
 
+def framed(body):
+    # a tenth of room all round, so hats and lures stay inside when a frame tilts
+    return g(body, "translate(7.7 6.2) scale(0.88)")
+
+
 def bubbles(pts):
     return "".join(circle(x, y, r, fill="#e8fbff", sw=1.5, op=0.85) + circle(x - r * 0.35, y - r * 0.35, r * 0.3,
                                                                               fill="#ffffff", stroke=None)
@@ -175,14 +180,20 @@ def make(root):
     for skin in SKINS:
         base = f"Actors/Player/{skin}"
         for f in range(3):
-            write(root, f"{base}_swim_{f}.svg", svg(W, H, diver(skin, f, "normal"), defs_for(skin)),
+            write(root, f"{base}_swim_{f}.svg", svg(W, H, framed(diver(skin, f, "normal")), defs_for(skin)),
                   f"swimmer, {skin} skin, swim frame {f} (propeller and fins turn)", "1.5 x 1.1",
-                  f"swim {f} of 0-2 (Move_Normal / Move_Up / Move_Down)")
-        hit = g(diver(skin, 1, "hit"), "rotate(-14 64 52)")
+                  f"swim {f} of 0-2 (Move_Normal)")
+        for state, ang in (("up", -16), ("down", 14)):
+            tilt = g(diver(skin, 0 if state == "up" else 1, "normal"), f"translate(0 {2 if state == 'up' else -2}) "
+                     f"rotate({ang} 64 50) scale(0.9)")
+            write(root, f"{base}_{state}.svg", svg(W, H, framed(tilt), defs_for(skin)),
+                  f"swimmer, {skin} skin, nose {'up while rising' if state == 'up' else 'down while sinking'}",
+                  "1.5 x 1.1", "Move_Up" if state == "up" else "Move_Down")
+        hit = g(diver(skin, 1, "hit"), "translate(6 4) rotate(-14 64 52) scale(0.9)")
         hit += "".join(poly(star(x, y, 6, 2.6), fill="#ffe45a", sw=2) for x, y in [(104, 16), (116, 30), (92, 8)])
-        write(root, f"{base}_hit.svg", svg(W, H, hit, defs_for(skin)),
+        write(root, f"{base}_hit.svg", svg(W, H, framed(hit), defs_for(skin)),
               f"swimmer, {skin} skin, knocked back", "1.5 x 1.1", "Move_Hit")
         esc = bubbles([(16, 84, 5), (8, 70, 3.5), (24, 92, 3)])
-        esc += g(diver(skin, 2, "happy"), "translate(4 -2) rotate(-30 64 52) scale(0.92)")
-        write(root, f"{base}_escape.svg", svg(W, H, esc, defs_for(skin)),
+        esc += g(diver(skin, 2, "happy"), "translate(8 2) rotate(-30 64 52) scale(0.86)")
+        write(root, f"{base}_escape.svg", svg(W, H, framed(esc), defs_for(skin)),
               f"swimmer, {skin} skin, happy end-of-run escape upwards", "1.5 x 1.1", "Move_Escape")
