@@ -143,6 +143,11 @@ public:
         // The software renderer fills untextured triangles "over" whatever the mode: additive
         // plain colour goes through a white texel instead.
         if (!t && blendMode == BlendMode::Additive) t = WhiteTexel();
+        if (software_ && !t && SplitUprightQuads(vertices, indices, quads_)) {
+            for (const UprightQuad& q : quads_) FillPixelRect(q.dest, q.color);
+            ++stats_.drawCalls;
+            return;
+        }
         if (software_ && t && texture && texture->width() > 0 && texture->height() > 0 &&
             SplitUprightQuads(vertices, indices, quads_)) {
             DrawUprightQuads(*texture, blendMode);
@@ -212,6 +217,15 @@ protected:
     }
 
 private:
+    // The same whole pixels a copy of that rectangle would cover.
+    void FillPixelRect(const RectF& rect, Color color) {
+        const SDL_Color c = ToSdl(color);
+        const SDL_Rect r = PixelRect(rect.x, rect.y, rect.w, rect.h, -1, -1);
+        if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+
     // Rectangles of a mesh as copies: each an exact blit when its size matches its texels.
     void DrawUprightQuads(const Texture& texture, BlendMode blendMode) {
         SDL_Texture* t = texture.native();

@@ -164,6 +164,13 @@ TEST_F(ImageDrawTest, MeshRectanglesDrawAsTheirTriangles) {
     EXPECT_TRUE(Near(PixelAt(*copied, 55, 40), {0, 0, 128, 255}, 3));
     // Only pixels along the edges and the red-blue cut may differ.
     EXPECT_LE(CountDifferent(*copied, *triangles, 3), 2 * (50 + 40) + 40);
+
+    // Plain colour: a filled rectangle against the same fan.
+    SurfacePtr filled = Draw([&] { renderer->DrawGeometry(nullptr, v, quad); });
+    SurfacePtr plainTriangles = Draw([&] { renderer->DrawGeometry(nullptr, v, fan); });
+    EXPECT_TRUE(Near(PixelAt(*filled, 30, 40), {128, 128, 128, 255}, 3));
+    EXPECT_EQ(CountNear(*filled, {0, 0, 100, 100}, {128, 128, 128, 255}, 3), 50 * 40);
+    EXPECT_LE(CountDifferent(*filled, *plainTriangles, 3), 2 * (50 + 40));
 }
 
 }  // namespace
