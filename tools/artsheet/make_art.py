@@ -22,8 +22,10 @@ HEADER = """# Zuli art
 
 Every picture here is an SVG drawn for Zuli. The files under Actors/, Scenery/, HUD/ and Effects/
 are written by `tools/artsheet/make_art.py` (edit the generator, not the files, then run it);
-`artsheet <content/Art> <out.png>` renders them all into one labelled contact sheet. UI/ and
-Gallery/ are drawn by hand.
+`artsheet <content/Art> <out.png> [cell px] [filter]` renders them into one labelled contact
+sheet, `artsheet --scene <content/Art> <out.png> Reef|Kelp|Wreck` a mock run screen at 1280x720,
+and `artsheet --check <content/Art>` fails on any file the game's SVG reader cannot draw (build
+it with `ninja artsheet`). UI/ and Gallery/ are drawn by hand.
 
 One cell is the play-area height divided by 12 (about 60 px at 1280x720); in the files 64 units
 are one cell. Actors face right unless the table says otherwise (missiles and the boss swim left).

@@ -131,8 +131,13 @@ def near(name):
             b += wrapped(x, 30, lambda x0: ellipse(x0, 672, 22, 10, fill="#8aa0b8"))
         elif kind == 1:
             c = acc[i % 3]
-            b += wrapped(x, 30, lambda x0, c=c: path(f"M{x0 - 18:.0f} 668 C{x0 - 24:.0f} 630 {x0 - 4:.0f} 620 {x0:.0f} 640 "
-                                                     f"C{x0 + 4:.0f} 620 {x0 + 24:.0f} 630 {x0 + 18:.0f} 668 Z", fill=c))
+            def shell(x0, c=c):  # a small scallop lying in the sand
+                s = path(f"M{x0:.0f} 676 L{x0 - 16:.0f} 662 C{x0 - 14:.0f} 646 {x0 + 14:.0f} 646 {x0 + 16:.0f} 662 Z",
+                         fill=c, sw=2.5)
+                for dx in (-8, 0, 8):
+                    s += path(f"M{x0:.0f} 674 L{x0 + dx * 1.3:.0f} 652", sw=1.5, op=0.6)
+                return s
+            b += wrapped(x, 30, shell)
         else:
             b += wrapped(x, 20, lambda x0: poly(star(x0, 676, 12, 5), fill="#ff8a5a", sw=2))
     return svg(W, H, b, defs)
