@@ -71,7 +71,6 @@ public:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        quads_.reserve(16);
     }
     ~SdlRenderer() override {
         if (white_) SDL_DestroyTexture(white_);
@@ -143,28 +142,36 @@ public:
         // The software renderer fills untextured triangles "over" whatever the mode: additive
         // plain colour goes through a white texel instead.
         if (!t && blendMode == BlendMode::Additive) t = WhiteTexel();
-        if (software_ && !t && SplitUprightQuads(vertices, indices, quads_)) {
-            for (const UprightQuad& q : quads_) FillPixelRect(q.dest, q.color);
-            ++stats_.drawCalls;
-            return;
-        }
-        if (software_ && t && texture && texture->width() > 0 && texture->height() > 0 &&
-            SplitUprightQuads(vertices, indices, quads_)) {
-            DrawUprightQuads(*texture, blendMode);
-            return;
-        }
-        if (t) {
-            SDL_SetTextureColorMod(t, 255, 255, 255);
-            SDL_SetTextureAlphaMod(t, 255);
-        }
         const BlendScope blend(renderer_, t, blendMode);
         sdlVertices_.resize(vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
             const Vertex& v = vertices[i];
             sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
         }
-        SDL_RenderGeometry(renderer_, t, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        if (!software_ || indices.empty()) {
+            DrawTriangles(t, indices);
+        } else {
+            // Rectangles as copies or fills, the triangles between them as they are, in the
+            // mesh's own order.
+            const int texW = texture ? texture->width() : 1, texH = texture ? texture->height() : 1;
+            size_t run = 0, i = 0;
+            while (i < indices.size()) {
+                const std::optional<UprightQuad> quad = texW > 0 && texH > 0 ? UprightQuadAt(vertices, indices, i)
+                                                                             : std::nullopt;
+                if (!quad) {
+                    i += 3;
+                    continue;
+                }
+                if (i > run) DrawTriangles(t, indices.subspan(run, i - run));
+                if (t)
+                    CopyRect(t, *quad, texW, texH);
+                else
+                    FillPixelRect(quad->dest, quad->color);
+                i += 6;
+                run = i;
+            }
+            if (run < indices.size()) DrawTriangles(t, indices.subspan(run));
+        }
         ++stats_.drawCalls;
     }
 
@@ -226,21 +233,26 @@ private:
         SDL_RenderFillRect(renderer_, &r);
     }
 
-    // Rectangles of a mesh as copies: each an exact blit when its size matches its texels.
-    void DrawUprightQuads(const Texture& texture, BlendMode blendMode) {
-        SDL_Texture* t = texture.native();
-        const BlendScope blend(renderer_, t, blendMode);
-        for (const UprightQuad& q : quads_) {
-            const SDL_Color c = ToSdl(q.color);
-            if (c.a == 0) continue;
-            const SDL_Rect src = TexelRect(q.uv0, q.uv1, texture.width(), texture.height());
-            const SDL_Rect dst = PixelRect(q.dest.x, q.dest.y, q.dest.w, q.dest.h, src.w, src.h);
-            if (dst.w <= 0 || dst.h <= 0) continue;
-            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(t, c.a);
-            SDL_RenderCopy(renderer_, t, &src, &dst);
+    // Triangles of sdlVertices_, with the texture unmodulated: the vertices carry the colour.
+    void DrawTriangles(SDL_Texture* t, std::span<const int> indices) {
+        if (t) {
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
         }
-        ++stats_.drawCalls;
+        SDL_RenderGeometry(renderer_, t, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    }
+
+    // An exact blit when the rectangle's size matches its texels.
+    void CopyRect(SDL_Texture* t, const UprightQuad& q, int texW, int texH) {
+        const SDL_Color c = ToSdl(q.color);
+        if (c.a == 0) return;
+        const SDL_Rect src = TexelRect(q.uv0, q.uv1, texW, texH);
+        const SDL_Rect dst = PixelRect(q.dest.x, q.dest.y, q.dest.w, q.dest.h, src.w, src.h);
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_RenderCopy(renderer_, t, &src, &dst);
     }
 
     SDL_Texture* WhiteTexel() {
@@ -260,7 +272,6 @@ private:
     SDL_Surface* target_;
     bool software_ = false;  // rectangles as whole-pixel copies, far faster than triangles
     std::vector<SDL_Vertex> sdlVertices_;
-    std::vector<UprightQuad> quads_;
 };
 
 }  // namespace

@@ -31,28 +31,18 @@ bool Rectangle(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& 
 
 }  // namespace
 
-bool SplitUprightQuads(std::span<const Vertex> vertices, std::span<const int> indices, std::vector<UprightQuad>& out) {
-    out.clear();
-    if (indices.empty() || indices.size() % 6 != 0) return false;
+std::optional<UprightQuad> UprightQuadAt(std::span<const Vertex> vertices, std::span<const int> indices, size_t at) {
+    if (at + 6 > indices.size()) return std::nullopt;
+    const int* k = indices.data() + at;
     const auto n = static_cast<int>(vertices.size());
-    for (size_t i = 0; i < indices.size(); i += 6) {
-        const int* k = indices.data() + i;
-        for (int j = 0; j < 6; ++j)
-            if (k[j] < 0 || k[j] >= n) {
-                out.clear();
-                return false;
-            }
-        // Two triangles a b c and a c d.
-        UprightQuad quad;
-        if (k[3] != k[0] || k[4] != k[2] ||
-            !Rectangle(vertices[static_cast<size_t>(k[0])], vertices[static_cast<size_t>(k[1])],
-                       vertices[static_cast<size_t>(k[2])], vertices[static_cast<size_t>(k[5])], quad)) {
-            out.clear();
-            return false;
-        }
-        out.push_back(quad);
-    }
-    return true;
+    for (int j = 0; j < 6; ++j)
+        if (k[j] < 0 || k[j] >= n) return std::nullopt;
+    UprightQuad quad;
+    if (k[3] != k[0] || k[4] != k[2] ||
+        !Rectangle(vertices[static_cast<size_t>(k[0])], vertices[static_cast<size_t>(k[1])],
+                   vertices[static_cast<size_t>(k[2])], vertices[static_cast<size_t>(k[5])], quad))
+        return std::nullopt;
+    return quad;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -16,11 +16,10 @@ struct UprightQuad {
     Color color;
 };
 
-// The triangles as upright rectangles, when every two of them (in index order, sharing the
-// diagonal as quad meshes give them) make one whose texture runs the same way as the screen
-// and whose corners share a colour. False, with out cleared, for anything else: turned, cut,
-// mirrored or shaded shapes stay triangles. Rectangles are drawn far faster as copies.
-bool SplitUprightQuads(std::span<const Vertex> vertices, std::span<const int> indices,
-                       std::vector<UprightQuad>& out);
+// The rectangle that the two triangles a b c and a c d at indices[at..at+6) make, as quad
+// meshes give them, when it is upright with its texture running the same way as the screen and
+// one colour at every corner. Nothing for anything else: turned, cut, mirrored or shaded shapes
+// stay triangles (as do indices outside vertices). Rectangles are drawn far faster as copies.
+std::optional<UprightQuad> UprightQuadAt(std::span<const Vertex> vertices, std::span<const int> indices, size_t at);
 
 }  // namespace engine

@@ -135,7 +135,18 @@ void BuildFilledMesh(UiMesh& mesh, RectF r, const ImageFill& fill, Color color) 
                 BuildSimpleMesh(mesh, r, color);
                 return;
             }
-            BuildFan(mesh, r, {0.5f, 0.5f}, kStart[o] * kDeg, turn * a * 360 * kDeg, color);
+            // From a side's middle, every whole quarter turn sweeps one quarter of the
+            // rectangle: those go in as quads (a renderer may copy them), the rest as a fan.
+            const int quarters = std::min(3, static_cast<int>(a * 4));
+            float start = kStart[o];
+            for (int q = 0; q < quarters; ++q, start += turn * 90) {
+                const float corner = (start + turn * 45) * kDeg;
+                const Vector2 k{std::cos(corner) > 0 ? 1.0f : 0.0f, std::sin(corner) > 0 ? 1.0f : 0.0f};
+                const Vector2 lo{std::min(k.x, 0.5f), std::min(k.y, 0.5f)}, hi{std::max(k.x, 0.5f), std::max(k.y, 0.5f)};
+                mesh.AddQuad(At(r, lo), At(r, hi), lo, hi, color);
+            }
+            BuildFan(mesh, r, {0.5f, 0.5f}, start * kDeg, turn * (a * 360 - 90 * static_cast<float>(quarters)) * kDeg,
+                     color);
             return;
         }
     }

@@ -31,6 +31,7 @@ public:
 
     bool empty() const { return indices_.empty(); }
     const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
     void Draw(Renderer& renderer, const Texture* texture) const;
 
 private:

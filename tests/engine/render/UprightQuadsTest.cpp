@@ -17,13 +17,16 @@ TEST(UprightQuadsTest, QuadMeshesBecomeRectangles) {
     const std::array<int, 6> meshOrder{0, 1, 2, 0, 2, 3};
     const std::array<int, 6> otherDiagonal{1, 2, 3, 1, 3, 0};
     for (const auto& indices : {meshOrder, otherDiagonal}) {
-        std::vector<UprightQuad> quads;
-        ASSERT_TRUE(SplitUprightQuads(Corners(), indices, quads));
-        ASSERT_EQ(quads.size(), 1u);
-        EXPECT_EQ(quads[0].dest, (RectF{10, 20, 20, 40}));
-        EXPECT_EQ(quads[0].uv0, (Vector2{0.5f, 0}));
-        EXPECT_EQ(quads[0].uv1, (Vector2{1, 1}));
+        const auto quad = UprightQuadAt(Corners(), indices, 0);
+        ASSERT_TRUE(quad);
+        EXPECT_EQ(quad->dest, (RectF{10, 20, 20, 40}));
+        EXPECT_EQ(quad->uv0, (Vector2{0.5f, 0}));
+        EXPECT_EQ(quad->uv1, (Vector2{1, 1}));
     }
+    // Found after a triangle that is not one.
+    const std::array<int, 9> afterTriangle{0, 1, 3, 0, 1, 2, 0, 2, 3};
+    EXPECT_FALSE(UprightQuadAt(Corners(), afterTriangle, 0));
+    EXPECT_TRUE(UprightQuadAt(Corners(), afterTriangle, 3));
 }
 
 TEST(UprightQuadsTest, OtherShapesStayTriangles) {
@@ -49,11 +52,7 @@ TEST(UprightQuadsTest, OtherShapesStayTriangles) {
         {"index out of range", corners([](auto&) {}), {0, 1, 2, 0, 2, 4}},
         {"no indices", corners([](auto&) {}), {}},
     };
-    for (const Case& c : cases) {
-        std::vector<UprightQuad> quads(1);
-        EXPECT_FALSE(SplitUprightQuads(c.vertices, c.indices, quads)) << c.what;
-        EXPECT_TRUE(quads.empty()) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_FALSE(UprightQuadAt(c.vertices, c.indices, 0)) << c.what;
 }
 
 }  // namespace

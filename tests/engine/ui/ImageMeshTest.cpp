@@ -54,12 +54,13 @@ TEST(ImageMeshTest, FitAspectKeepsTheSpriteShapeAtThePivot) {
 }
 
 TEST(ImageMeshTest, RadialFillCoversItsShareOfTheArea) {
-    // A fan's triangles all start at its centre, vertex 0, and go round its edge in order.
     auto area = [](const UiMesh& mesh) {
         const auto& v = mesh.vertices();
+        const auto& k = mesh.indices();
         float sum = 0;
-        for (size_t i = 2; i < v.size(); ++i) {
-            const Vector2 a = v[0].position, b = v[i - 1].position, c = v[i].position;
+        for (size_t i = 0; i + 2 < k.size(); i += 3) {
+            const Vector2 a = v[static_cast<size_t>(k[i])].position, b = v[static_cast<size_t>(k[i + 1])].position,
+                          c = v[static_cast<size_t>(k[i + 2])].position;
             sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
         }
         return sum;
@@ -68,17 +69,21 @@ TEST(ImageMeshTest, RadialFillCoversItsShareOfTheArea) {
         ImageFillMethod method;
         float amount;
         float share;
+        int origin = 0;
+        bool clockwise = true;
     };
     const Case cases[] = {
         {ImageFillMethod::Radial360, 0.25f, 0.25f}, {ImageFillMethod::Radial360, 0.125f, 0.125f},
+        // Whole quarters and a fan to a corner, where the share of the angle is the share of the area.
+        {ImageFillMethod::Radial360, 0.625f, 0.625f, ImageOrigin::RadialTop},
+        {ImageFillMethod::Radial360, 0.875f, 0.875f, ImageOrigin::RadialLeft, false},
+        {ImageFillMethod::Radial360, 0.5f, 0.5f, ImageOrigin::RadialRight, false},
         {ImageFillMethod::Radial180, 0.5f, 0.5f},   {ImageFillMethod::Radial90, 0.5f, 0.5f},
         {ImageFillMethod::Radial90, 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         UiMesh mesh;
-        ImageFill fill;
-        fill.method = c.method;
-        fill.amount = c.amount;
+        ImageFill fill{c.method, c.origin, c.amount, c.clockwise};
         BuildFilledMesh(mesh, {0, 0, 100, 100}, fill, Color::White());
         EXPECT_NEAR(area(mesh) / 10000, c.share, 1e-3f) << static_cast<int>(c.method) << " at " << c.amount;
     }
