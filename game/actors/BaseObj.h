@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace zuli {
+
+class IActorCourse;
+
+// The base of every course actor: its course type and the run it scrolls with.
+class BaseObj : public engine::Component {
+public:
+    enum class ObjEnemyType : int32_t {
+        None = -10, MissileFix = -9, MissileAuto = -8, Floor = -7, TopWall = -6, Goal = -5,
+        Obstacle_01 = 1, Obstacle_02, Obstacle_03, Obstacle_04, Obstacle_05, Obstacle_06,
+        Obstacle_07, Obstacle_08, Obstacle_09, Obstacle_10, Obstacle_11, Obstacle_12, Obstacle_13,
+        Coin = 40, Coin2 = 41, Coin3 = 42, Coin4 = 43,
+        ItemClock = 50, ItemCoinParty = 51, ItemDash = 52, ItemGiant = 53, ItemMagnet = 54,
+        ItemTimeincrease = 55, ItemTreasure = 57,
+        triggerMissile = 91, triggerItem = 92, triggerFriend = 93,
+    };
+
+    ObjEnemyType m_ObjType = ObjEnemyType::None;
+    IActorCourse* Course = nullptr;
+
+    // Back to the pool: the object is deactivated until a loader takes it again.
+    virtual void Release();
+
+protected:
+    // One frame of scrolling left at the course speed times rate; false once the actor has
+    // left the screen more than 2 units beyond the left edge.
+    bool ScrollLeft(float rate = 1.0f);
+};
+
+}  // namespace zuli

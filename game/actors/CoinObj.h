@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "game/actors/BaseObj.h"
+
+namespace zuli {
+
+// A coin of the course (types 40 to 43): scrolls with the course until it leaves the screen.
+class CoinObj : public BaseObj {
+public:
+    static constexpr int32_t kInPlay = 1;
+    static constexpr int32_t kReleased = 3;  // free for reuse
+
+    int32_t State = kReleased;
+    int32_t Pattern = 0;
+    int32_t Total = 0;
+
+    void LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total);
+    void Update() override;
+    void Release() override;
+};
+
+}  // namespace zuli

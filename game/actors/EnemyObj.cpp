@@ -1,0 +1,79 @@
+#include "game/actors/EnemyObj.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/actors/EnemyMove.h"
+#include "game/data/triggerList.h"
+
+namespace zuli {
+
+std::optional<EnemyObj::Placement> EnemyObj::ObstaclePlacement(int type) {
+    switch (type) {
+        case 1: case 4: return Placement{1, 1, 2, 2, {}};
+        case 2: case 5: return Placement{1.5f, 1, 3, 2, {}};
+        case 3: case 6: return Placement{2, 1, 4, 2, {}};
+        case 7: return Placement{2, 1.5f, 4, 3, {}};
+        case 8: return Placement{1, 1.5f, 2, 3, {}};
+        case 9: return Placement{1, 2, 2, 4, {}};
+        case 10: return Placement{2, 0.5f, 4, 1, {}};
+        case 11: return Placement{4, 0, 4, 4, {}};
+        case 12: return Placement{2, 1, 4, 4, {}};
+        case 13: return Placement{2, 0, 4, 4, 0.25f};
+        default: return std::nullopt;
+    }
+}
+
+void EnemyObj::CommonSetUp(ObjEnemyType type) {
+    m_ObjType = type;
+    movement = gameObject().GetComponent<EnemyMove>();
+    if (!movement) movement = &gameObject().AddComponent<EnemyMove>();
+    movement->EnemyObject = this;
+    movement->Euler = true;
+    movement->fZ = -90;
+    transform().SetLocalEulerAngles({0, 0, 0});
+}
+
+void EnemyObj::LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size) {
+    CommonSetUp(static_cast<ObjEnemyType>(_Idx));
+    EnemyMissileType = MissileType::None;
+    TriggerIdx = 0;
+    engine::Vector3 p = _Pos;
+    if (const auto place = ObstaclePlacement(_Idx)) {
+        p.x += place->dx * _Size;
+        p.y = place->y ? *place->y : p.y - place->dy * _Size;
+    }
+    if (_Idx == 11 || _Idx == 12) transform().SetLocalEulerAngles({0, 0, -90});
+    transform().SetPosition(p);
+    State = EnemyState::Idle;
+    gameObject().SetLayer(9);
+}
+
+void EnemyObj::LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _TriggerIdx, float _Size,
+                              const triggerList* triggers) {
+    CommonSetUp(_Type);
+    TriggerIdx = _TriggerIdx;
+    EnemyMissileType = static_cast<MissileType>(triggers ? triggers->GetIdMissileType(_TriggerIdx) : 1);
+    engine::Vector3 p = _Pos;
+    if (EnemyMissileType == MissileType::MissileType)
+        p.x += 2 * _Size;
+    else
+        p.y -= 0.67f;
+    transform().SetPosition(p);
+    State = EnemyState::Idle;
+}
+
+void EnemyObj::LoadGoalObstacleActor(engine::Vector3 _Pos) {
+    CommonSetUp(ObjEnemyType::Goal);
+    EnemyMissileType = MissileType::None;
+    TriggerIdx = 0;
+    transform().SetPosition({_Pos.x, _Pos.y + 5, _Pos.z});
+    transform().SetLocalScale({2.5f, 2.5f, 1});
+    State = EnemyState::Idle;
+}
+
+void EnemyObj::Release() {
+    State = EnemyState::Die;
+    BaseObj::Release();
+}
+
+}  // namespace zuli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "game/actors/BaseObj.h"
+
+namespace zuli {
+
+class EnemyMove;
+class triggerList;
+
+// Every course actor the player must avoid: obstacles 1 to 13, the two missiles, the goal.
+class EnemyObj : public BaseObj {
+public:
+    enum class EnemyState : int32_t { None = 0, Idle = 1, Hit = 2, Die = 3 };
+    enum class MissileType : int32_t { None = 0, HurdleType = 1, MissileType = 2 };
+
+    // Where an obstacle stands relative to its slot point, and the block of cells it covers.
+    struct Placement {
+        float dx, dy;            // cells right of and below the slot point
+        float width, height;     // cells
+        std::optional<float> y;  // a fixed height instead of the slot's
+    };
+    static std::optional<Placement> ObstaclePlacement(int type);
+
+    EnemyState State = EnemyState::Die;
+    MissileType EnemyMissileType = MissileType::None;
+    int32_t TriggerIdx = 0;
+    EnemyMove* movement = nullptr;
+
+    // Unknown obstacle types keep the slot point and are still released normally.
+    void LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size);
+    void LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _TriggerIdx, float _Size,
+                        const triggerList* triggers);
+    void LoadGoalObstacleActor(engine::Vector3 _Pos);
+    void SetState(EnemyState s) { State = s; }
+    void Release() override;
+
+private:
+    void CommonSetUp(ObjEnemyType type);
+};
+
+}  // namespace zuli

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace zuli {
+
+// What a course actor reads of the run each frame; the run controller's side implements it,
+// so actors never include the run's headers.
+class IActorCourse {
+public:
+    virtual ~IActorCourse() = default;
+    // Course speed, world units per second.
+    virtual float GetMoveObject() const = 0;
+    virtual float WidthLeft() const = 0;
+    virtual float WidthRight() const = 0;
+    virtual bool IsGamePlaying() const = 0;
+};
+
+}  // namespace zuli
