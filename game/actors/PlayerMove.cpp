@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/actors/BaseObj.h"
 #include "game/actors/PlayerObj.h"
 
 namespace zuli {
@@ -79,7 +80,8 @@ void PlayerMove::TouchFloor() {
 
 void PlayerMove::Contact(engine::Collider2D& other) {
     if (!ObjPlayer || ObjPlayer->State == PlayerState::Move_Escape) return;
-    if (floorTest_ && floorTest_(other.gameObject())) TouchFloor();
+    const auto* actor = other.gameObject().GetComponent<BaseObj>();
+    if (actor && actor->m_ObjType == BaseObj::ObjEnemyType::Floor) TouchFloor();
 }
 
 void PlayerMove::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other); }

@@ -22,10 +22,6 @@ public:
     float MoveDownSpeedFactor = 0.01f;
     float VariableMoveDownSpeed = 0;
 
-    // Which contacts are the course floor; the course actors plug theirs in.
-    using FloorTest = bool (*)(const engine::GameObject& other);
-    static void SetFloorTest(FloorTest test) { floorTest_ = test; }
-
     void SetActor(PlayerObj* player);
     void InputMoveDown();
     void InputMoveUp();
@@ -45,8 +41,6 @@ public:
 
 private:
     void Contact(engine::Collider2D& other);
-
-    static inline FloorTest floorTest_ = nullptr;
 
     PlayerObj* ObjPlayer = nullptr;
     engine::Rigidbody2D* PlayerRigidbody_ = nullptr;

@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/actors/BaseObj.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/actors/PlayerState.h"
 #include "game/actors/SkillAbility.h"
 #include "game/data/SkillType.h"
+#include "game/data/defineList.h"
 #include "game/run/AddAbility.h"
 #include "game/run/IRunPlayer.h"
 
@@ -28,7 +29,7 @@ class TableManager;
 
 // The costumed swimmer the user steers: its state, hits, skills, fever coins, rescued
 // companions and the end-of-run escape with the continue offer.
-class PlayerObj : public engine::Component, public IRunPlayer {
+class PlayerObj : public BaseObj, public IRunPlayer {
 public:
     PlayerObj();
 
@@ -57,7 +58,7 @@ public:
     // Costume row index (0: row 1); false when the costume table has no such row.
     bool SetSkinCostume(int index);
     void SkinChangeCostume(const costumeRow& row);
-    void Release();
+    void Release() override;
 
     void SetState(PlayerState s);
     void PlayerHit(int damagedType);
@@ -103,7 +104,7 @@ public:
     void OnDestroy() override;
 
 private:
-    int Define(int type) const;
+    int Define(defineList::DefineType type) const;
     void StartSkills(bool tutorial, float scale);
     void SetSkillAbilityEffect(const skillRow& skill, float fTime);
     void DelSkillAbilityEffect(const skillRow& skill);

@@ -40,6 +40,7 @@ public:
     virtual void SetSkillSlot(int /*itemIdx*/, float /*seconds*/) {}
     virtual void Item1Translucency(float /*alpha*/) {}
     virtual void ScreenEffect(float /*strength*/) {}
+    virtual void ShakeCamera(float /*seconds*/, float /*strength*/, int /*vibrato*/, float /*randomness*/) {}
     virtual void TutorialAddFever() {}
     virtual void TutorialAddMagnet() {}
     virtual void TutorialAddFriend() {}
