@@ -7,6 +7,26 @@
 
 namespace zuli {
 
+const char* BaseObj::TypeName(ObjEnemyType type) {
+    static const char* const obstacles[] = {"Obstacle_01", "Obstacle_02", "Obstacle_03", "Obstacle_04", "Obstacle_05",
+                                            "Obstacle_06", "Obstacle_07", "Obstacle_08", "Obstacle_09", "Obstacle_10",
+                                            "Obstacle_11", "Obstacle_12", "Obstacle_13"};
+    const int v = static_cast<int>(type);
+    if (v >= 1 && v <= 13) return obstacles[v - 1];
+    switch (type) {
+        case ObjEnemyType::MissileFix: return "MissileFix";
+        case ObjEnemyType::MissileAuto: return "MissileAuto";
+        case ObjEnemyType::Floor: return "Floor";
+        case ObjEnemyType::TopWall: return "TopWall";
+        case ObjEnemyType::Goal: return "Goal";
+        case ObjEnemyType::Coin: return "Coin";
+        case ObjEnemyType::Coin2: return "Coin2";
+        case ObjEnemyType::Coin3: return "Coin3";
+        case ObjEnemyType::Coin4: return "Coin4";
+        default: return "None";
+    }
+}
+
 void BaseObj::Release() {
     StopAllRoutines();
     gameObject().SetActive(false);

@@ -22,6 +22,9 @@ public:
         triggerMissile = 91, triggerItem = 92, triggerFriend = 93,
     };
 
+    // The type's name for object names: "Obstacle_03", "Coin", "Goal".
+    static const char* TypeName(ObjEnemyType type);
+
     ObjEnemyType m_ObjType = ObjEnemyType::None;
     IActorCourse* Course = nullptr;
 

@@ -1,0 +1,368 @@
+#include "game/run/EnemyManager.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/actors/CoinObj.h"
+#include "game/actors/EnemyObj.h"
+#include "game/actors/ItemObj.h"
+#include "game/actors/TriggerObj.h"
+#include "game/data/TableManager.h"
+#include "game/run/BattleManager.h"
+#include "game/run/DistanceSystem.h"
+
+namespace zuli {
+
+namespace {
+constexpr size_t kListReserve = 128;
+}
+
+EnemyManager::EnemyManager() {
+    ListMissile.reserve(16);
+    EnemyObjList.reserve(kListReserve);
+    CoinObjList.reserve(kListReserve * 2);
+    ItemObjList.reserve(32);
+    TriggerObjList.reserve(32);
+    SetMoveRect(0, 7.2f, 0);
+}
+
+float EnemyManager::Course::GetMoveObject() const { return owner_.battle_ ? owner_.battle_->GetMoveObject() : 0; }
+float EnemyManager::Course::WidthLeft() const { return owner_.battle_ ? owner_.battle_->m_WidthLeft : 0; }
+float EnemyManager::Course::WidthRight() const { return owner_.battle_ ? owner_.battle_->m_WidthRight : 0; }
+bool EnemyManager::Course::IsGamePlaying() const { return owner_.GamePlaying(); }
+
+float EnemyManager::RunDistance() const { return battle_ ? battle_->fCurrentDistance : 0; }
+bool EnemyManager::GamePlaying() const { return battle_ && battle_->m_GamePlaying; }
+
+void EnemyManager::SetMoveRect(float centerY, float height, float middleX) {
+    height_ = height;
+    bottom_ = centerY - height / 2;
+    middleX_ = middleX;
+    fObstacleSize_ = height / 12;
+    ObstacleStartPos = {0, bottom_};
+    for (int i = 0; i < 10; ++i) DicMissilePos_[i] = bottom_ + height / 11 * static_cast<float>(i + 1);
+    FriendStartPos = {middleX, height, height / 2};
+    fMiddleHeight = height / 2;
+    fMiddleWidth = middleX;
+    TriggerPos = {bottom_, height};
+}
+
+float EnemyManager::MissileHeight(int key) const {
+    if (key < 10 || key > 100 || key % 10 != 0) return 0;
+    return DicMissilePos_[key / 10 - 1];
+}
+
+void EnemyManager::Initialize(IRunPlayer* player) {
+    player_ = player;
+    SetMoveRect(bottom_ + height_ / 2, height_, middleX_);
+    EnemyObjList.clear();
+    CoinObjList.clear();
+    ItemObjList.clear();
+    TriggerObjList.clear();
+    cPatternAddTime.Init();
+}
+
+void EnemyManager::StartMissilePattern(int /*round*/) {
+    LoadObstacleCnt = 0;
+    CurrentLoadSize = 0;
+    iMissileRoundCnt = 0;
+    fNextMissilePatternTime = 0;
+    iFriendRoundCnt = 0;
+    fNextFriendPatternTime = 0;
+    fMaxPatternDistance = 0;
+    CurrentTableMaxDistance = 0;
+    CurrentDistance = 0;
+    CurrentPatternID = 0;
+    CurrentLevelPatternID = 0;
+    if (FriendPattern) NextFriendPattern(0);
+}
+
+void EnemyManager::NextFriendPattern(float fTime) {
+    if (!tables_) return;
+    if (const friends_levelRow* row = tables_->friendLevelList.GetPatternData(iFriendRoundCnt))
+        fNextFriendPatternTime = fTime + static_cast<float>(engine().random().Range(row->time_min, row->time_max));
+}
+
+void EnemyManager::SetTime(float fTime) {
+    if (!tables_) return;
+    engine::Random& random = engine().random();
+    if (MissilePattern && fTime > fNextMissilePatternTime) {
+        SetMissilePattern(tables_->missileLevelList.GetPatternRate(iMissileRoundCnt, random), 0);
+        ++iMissileRoundCnt;
+        if (const missile_levelRow* row = tables_->missileLevelList.GetPatternData(iMissileRoundCnt))
+            fNextMissilePatternTime = fTime + static_cast<float>(random.Range(row->time_min, row->time_max));
+    }
+    if (FriendPattern && fTime > fNextFriendPatternTime) {
+        // The companions themselves come with the companion actors; the rounds already count.
+        (void)tables_->friendLevelList.GetPatternRate(iFriendRoundCnt, random);
+        ++iFriendRoundCnt;
+        NextFriendPattern(fTime);
+    }
+    if (!ObstaclePattern) return;
+    if (RunDistance() > fMaxPatternDistance) SetObstaclePattern();
+    if (cPatternAddTime.GetData() && RunDistance() > cPatternAddTime.fDistance) GrantGoalBonus();
+}
+
+void EnemyManager::GrantGoalBonus() {
+    const float bonus = cPatternAddTime.fAddTime + (battle_ ? battle_->GameAbility.fAddGoalTime : 0);
+    if (distance_) distance_->SetTime(bonus);
+    cPatternAddTime.Init();
+    const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID);
+    if (row && distance_)
+        distance_->SetMove(fObstacleSize_ * row->distance_min, fObstacleSize_ * (row->distance_min + row->distance_max));
+}
+
+void EnemyManager::LookUpLevel(bool moveBar) {
+    const bool found = tables_->obstacleLevelList.GetPattern(static_cast<int>(CurrentDistance), CurrentPatternID,
+                                                             CurrentTableMaxDistance, CurrentLevelPatternID,
+                                                             engine().random());
+    if (!found || !moveBar || !distance_) return;
+    if (const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID))
+        distance_->SetMove(fObstacleSize_ * row->distance_min, fObstacleSize_ * (row->distance_min + row->distance_max));
+}
+
+void EnemyManager::SetObstaclePattern() {
+    if (!tables_) return;
+    if (CurrentPatternID == 0) LookUpLevel(true);
+    if (const auto* rows = tables_->obstaclePatternList.GetObstaclePatternIdx(CurrentPatternID))
+        StartRoutine(coObstacleCheck(rows, CurrentLoadSize, CurrentLoadSize + LoadObstacleSize, CurrentDistance));
+    CurrentLoadSize += LoadObstacleSize;
+    // A level without a length never ends; it would otherwise place a goal with every chunk.
+    if (CurrentTableMaxDistance > 0 && CurrentLoadSize >= CurrentTableMaxDistance) {
+        if (const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID))
+            AddGoalObstacle(fObstacleSize_ * static_cast<float>(row->distance_min + row->distance_max) - RunDistance(), 0);
+        CurrentLoadSize = 0;
+        CurrentDistance += CurrentTableMaxDistance;
+        LookUpLevel(false);
+    }
+    if (!cPatternAddTime.GetData()) {
+        if (const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID))
+            cPatternAddTime.SetData(fObstacleSize_ * (CurrentDistance + static_cast<float>(row->distance_max)) + 7.22f,
+                                    static_cast<float>(row->AddTime));
+    }
+    fMaxPatternDistance = std::trunc(LoadObstacleSize * static_cast<float>(LoadObstacleCnt) * fObstacleSize_ +
+                                     LoadObstacleSize * 0.5f * fObstacleSize_);
+    ++LoadObstacleCnt;
+}
+
+engine::Routine EnemyManager::coObstacleCheck(const obstacle_patternList::Pattern* rows, float fMin, float fMax,
+                                              float base) {
+    for (const obstacle_patternRow& row : *rows) {
+        const float d = static_cast<float>(row.distance);
+        if (!(fMin < d && d <= fMax)) continue;
+        if (row.coinPattern > 0)
+            Coins.AddCoinPattern(tables_->coinPatternList, row.coinPattern, static_cast<int>(base + d));
+        const float x = fObstacleSize_ * std::trunc(base + d) - RunDistance();
+        for (const obstacleSlotData& slot : row.ListSlot) AddObstacleAll(slot.obstacleIdx, x, SlotY(slot.Slot));
+        co_await engine::WaitEndOfFrame();
+    }
+    // Coin keys are absolute cells while the chunk's bounds are within its level: take every
+    // stored key up to the chunk's absolute end, each once, so later levels place theirs too.
+    const int upTo = static_cast<int>(base + fMax);
+    int key = 0;
+    while (Coins.NextKey(upTo, key)) {
+        const float x = fObstacleSize_ * static_cast<float>(key) - RunDistance();
+        Coins.TakeSlotData(key, [this, x](const CoinManager::CoinSlot& s) {
+            AddGroupCoin(s.id, x, SlotY(s.Slot), s.pattern, s.total);
+        });
+        co_await engine::WaitEndOfFrame();
+    }
+    co_await engine::NextFrame();
+}
+
+void EnemyManager::SetMissilePattern(int index, int Value) {
+    if (!tables_) return;
+    const missile_patternRow* row = tables_->missilePatternList.GetRow(index);
+    if (!row) return;
+    switch (row->type) {
+        case 2:
+            if (coAutoMissile && bAutoMissile) {
+                icoAutoMissileMaxCnt += row->missile;
+            } else {
+                icoAutoMissileMaxCnt = row->missile;
+                icoAutoMissileCnt = 0;
+                coAutoMissile = StartRoutine(MissileAuto(Value));
+            }
+            break;
+        case 1:
+            if (!row->Listlocation.empty()) StartRoutine(FixMissileAuto(&row->Listlocation, Value));
+            break;
+        case 0:
+            for (int key : row->Listlocation) SetMissileRail(key, Value);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Routine EnemyManager::MissileAuto(int Value) {
+    bAutoMissile = true;
+    while (icoAutoMissileCnt < icoAutoMissileMaxCnt) {
+        GetMissileRailObj().SetMissileAuto(playerTransform_, Value, this);
+        ++icoAutoMissileCnt;
+        co_await engine::WaitSeconds(2);
+    }
+    bAutoMissile = false;
+}
+
+engine::Routine EnemyManager::FixMissileAuto(const std::vector<int32_t>* list, int Value) {
+    for (int key : *list) {
+        SetMissileRail(key, Value);
+        co_await engine::WaitSeconds(2);
+    }
+}
+
+void EnemyManager::SetMissileRail(int key, int Value) {
+    const float right = battle_ ? battle_->m_WidthRight : 0;
+    GetMissileRailObj().SetMissileFix(playerTransform_, {right, MissileHeight(key), 0}, Value, this);
+}
+
+void EnemyManager::SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType type, engine::Vector3 position,
+                                       int triggerIdx) {
+    rail.StopAllRoutines();
+    rail.Stop();
+    rail.gameObject().SetActive(false);
+    if (GamePlaying()) AddEnemy(type, position.x, position.y, triggerIdx);
+}
+
+void EnemyManager::AllObjectMove() {
+    // Pending missiles are cancelled.
+    for (MissileRail* rail : ListMissile) {
+        if (!rail->gameObject().activeSelf()) continue;
+        rail->StopAllRoutines();
+        rail->Stop();
+        rail->gameObject().SetActive(false);
+    }
+}
+
+void EnemyManager::SetTrigger(int Idx) {
+    if (!tables_) return;
+    int type = 0;
+    const int a = tables_->triggerList.GetPattern(Idx, type, engine().random());
+    if (a <= 0) return;
+    if (type == 2) AddItem(a, FriendStartPos.x, FriendStartPos.y, FriendStartPos.z, 1);
+    else if (type == 1) SetMissilePattern(a, Idx);
+}
+
+void EnemyManager::AddObstacleAll(int id, float x, float y) {
+    if (id >= 40 && id <= 49) AddGroupCoin(id, x, y, 0, 0);
+    else if (id >= 50 && id <= 90) AddItem(id, x, y, 0, 0);
+    else if (id > 90) AddTrigger(id, x, y);
+    else AddObstacle(id, x, y);
+}
+
+void EnemyManager::AddObstacle(int id, float x, float y) {
+    GetEnemyObject(id).LoadObstacleActor(id, {x, y, 0}, fObstacleSize_);
+}
+
+void EnemyManager::AddGroupCoin(int id, float x, float y, int pattern, int total) {
+    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total);
+}
+
+void EnemyManager::AddItem(int id, float x, float y, float z, int flag) {
+    GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag);
+}
+
+void EnemyManager::AddTrigger(int id, float x, float y) {
+    GetTriggerObject().LoadTriggerActor(id, {x, y, 0}, fObstacleSize_, TriggerPos);
+}
+
+void EnemyManager::AddEnemy(BaseObj::ObjEnemyType type, float x, float y, int triggerIdx) {
+    GetEnemyObject(static_cast<int>(type))
+        .LoadEnemyActor(type, {x, y, 0}, triggerIdx, fObstacleSize_, tables_ ? &tables_->triggerList : nullptr);
+}
+
+void EnemyManager::AddGoalObstacle(float x, float y) {
+    GetEnemyObject(static_cast<int>(BaseObj::ObjEnemyType::Goal)).LoadGoalObstacleActor({x, y, 0});
+}
+
+engine::GameObject& EnemyManager::NewActorObject(const char* name) {
+    ++iEnemyNameCount;
+    name_ = name;
+    name_ += std::to_string(iEnemyNameCount);
+    return engine().CreateGameObject(name_);
+}
+
+EnemyObj& EnemyManager::GetEnemyObject(int type) {
+    for (EnemyObj* e : EnemyObjList) {
+        if (e->State != EnemyObj::EnemyState::Die) continue;
+        e->gameObject().SetActive(true);
+        return *e;
+    }
+    auto& e = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<EnemyObj>();
+    e.Course = &course_;
+    EnemyObjList.push_back(&e);
+    return e;
+}
+
+CoinObj& EnemyManager::GetCoinObject(int type) {
+    for (CoinObj* c : CoinObjList) {
+        if (c->State != CoinObj::kReleased) continue;
+        c->gameObject().SetActive(true);
+        return *c;
+    }
+    auto& c = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<CoinObj>();
+    c.Course = &course_;
+    CoinObjList.push_back(&c);
+    return c;
+}
+
+ItemObj& EnemyManager::GetItemObject() {
+    for (ItemObj* i : ItemObjList) {
+        if (i->MoveState != ItemObj::kReleased) continue;
+        i->gameObject().SetActive(true);
+        return *i;
+    }
+    auto& i = NewActorObject("Item").AddComponent<ItemObj>();
+    i.Course = &course_;
+    ItemObjList.push_back(&i);
+    return i;
+}
+
+TriggerObj& EnemyManager::GetTriggerObject() {
+    for (TriggerObj* t : TriggerObjList) {
+        if (t->State != TriggerObj::kReleased) continue;
+        t->gameObject().SetActive(true);
+        return *t;
+    }
+    auto& t = NewActorObject("Trigger").AddComponent<TriggerObj>();
+    t.Course = &course_;
+    TriggerObjList.push_back(&t);
+    return t;
+}
+
+MissileRail& EnemyManager::GetMissileRailObj() {
+    for (MissileRail* r : ListMissile) {
+        if (r->gameObject().activeSelf()) continue;
+        r->gameObject().SetActive(true);
+        return *r;
+    }
+    auto& r = engine().CreateGameObject("Rail").AddComponent<MissileRail>();
+    r.Course = &course_;
+    ListMissile.push_back(&r);
+    return r;
+}
+
+void EnemyManager::Release() {
+    iMissileRoundCnt = iFriendRoundCnt = 0;
+    fNextMissilePatternTime = fNextFriendPatternTime = 0;
+    icoAutoMissileMaxCnt = icoAutoMissileCnt = 0;
+    StopRoutine(coAutoMissile);
+    StopAllRoutines();
+    bAutoMissile = false;
+    engine::Engine& e = engine();
+    for (MissileRail* r : ListMissile) e.Destroy(r->gameObject());
+    ListMissile.clear();
+    for (EnemyObj* o : EnemyObjList) e.Destroy(o->gameObject());
+    for (CoinObj* o : CoinObjList) e.Destroy(o->gameObject());
+    for (ItemObj* o : ItemObjList) e.Destroy(o->gameObject());
+    for (TriggerObj* o : TriggerObjList) e.Destroy(o->gameObject());
+    EnemyObjList.clear();
+    CoinObjList.clear();
+    ItemObjList.clear();
+    TriggerObjList.clear();
+    Coins.ClearPattern();
+}
+
+}  // namespace zuli

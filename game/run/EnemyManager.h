@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "game/actors/BaseObj.h"
+#include "game/actors/IActorCourse.h"
+#include "game/actors/MissileRail.h"
+#include "game/data/obstacle_patternList.h"
+#include "game/frame/MonoSingleton.h"
+#include "game/run/CoinManager.h"
+#include "game/run/IEnemyManager.h"
+#include "game/run/PatternAddTime.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace zuli {
+
+class BattleManager;
+class CoinObj;
+class DistanceSystem;
+class EnemyObj;
+class IRunPlayer;
+class ItemObj;
+class TableManager;
+class TriggerObj;
+
+// The spawn director: fills the course from the pattern tables as the run advances, fires
+// missile rounds and keeps every actor it made in lists for reuse.
+class EnemyManager : public MonoSingleton<EnemyManager>, public IEnemyManager, public IMissileRailOwner {
+public:
+    EnemyManager();
+
+    // Wiring, done by the game screen before Initialize.
+    void SetTables(const TableManager* tables) { tables_ = tables; }
+    void SetBattle(BattleManager* battle) { battle_ = battle; }
+    void SetDistanceSystem(DistanceSystem* distance) { distance_ = distance; }
+    void SetPlayerTransform(engine::Transform* player) { playerTransform_ = player; }
+    // The play area: its world centre height, its height and its horizontal middle.
+    void SetMoveRect(float centerY, float height, float middleX);
+
+    // IEnemyManager.
+    float fObstacleSize() const override { return fObstacleSize_; }
+    void Initialize(IRunPlayer* player) override;
+    void StartMissilePattern(int round) override;
+    void SetObstaclePattern() override;
+    void SetTime(float fTime) override;
+    void Release() override;
+
+    // Asked by actors.
+    void SetTrigger(int Idx);
+    void SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType type, engine::Vector3 position,
+                             int triggerIdx) override;
+    void AllObjectMove();
+
+    // Spawning.
+    void SetMissilePattern(int index, int Value);
+    void AddObstacleAll(int id, float x, float y);
+    void AddObstacle(int id, float x, float y);
+    void AddGroupCoin(int id, float x, float y, int pattern, int total);
+    void AddItem(int id, float x, float y, float z, int flag);
+    void AddTrigger(int id, float x, float y);
+    void AddEnemy(BaseObj::ObjEnemyType type, float x, float y, int triggerIdx);
+    void AddGoalObstacle(float x, float y);
+
+    // Actor reuse.
+    EnemyObj& GetEnemyObject(int type);
+    CoinObj& GetCoinObject(int type);
+    ItemObj& GetItemObject();
+    TriggerObj& GetTriggerObject();
+    MissileRail& GetMissileRailObj();
+
+    float SlotY(int slot) const { return fObstacleSize_ * slot + fObstacleSize_ + bottom_; }
+    float MissileHeight(int key) const;
+
+    // Switches of the game screen.
+    bool MissilePattern = true, ObstaclePattern = true, FriendPattern = true;
+
+    // Geometry.
+    engine::Vector2 ObstacleStartPos{0, 0};
+    engine::Vector3 FriendStartPos{0, 0, 0};
+    engine::Vector2 TriggerPos{0, 0};
+    float fMiddleHeight = 0, fMiddleWidth = 0;
+
+    std::vector<MissileRail*> ListMissile;
+    std::vector<EnemyObj*> EnemyObjList;
+    std::vector<CoinObj*> CoinObjList;
+    std::vector<ItemObj*> ItemObjList;
+    std::vector<TriggerObj*> TriggerObjList;
+
+    // Course progress.
+    float CurrentDistance = 0;
+    float CurrentTableMaxDistance = 0;
+    int32_t CurrentLevelPatternID = 0;
+    int32_t CurrentPatternID = 0;
+    float CurrentLoadSize = 0;
+    float LoadObstacleSize = 100;
+    int32_t LoadObstacleCnt = 0;
+    float fMaxPatternDistance = 0;
+    PatternAddTime cPatternAddTime;
+
+    // Timed spawning.
+    int32_t iMissileRoundCnt = 0;
+    float fNextMissilePatternTime = 0;
+    int32_t iFriendRoundCnt = 0;
+    float fNextFriendPatternTime = 0;
+    engine::RoutineHandle coAutoMissile;
+    bool bAutoMissile = false;
+    int32_t icoAutoMissileMaxCnt = 0, icoAutoMissileCnt = 0;
+    int32_t iEnemyNameCount = 0;
+
+    CoinManager Coins;
+
+private:
+    // Reads the run controller for the actors.
+    class Course final : public IActorCourse {
+    public:
+        explicit Course(const EnemyManager& owner) : owner_(owner) {}
+        float GetMoveObject() const override;
+        float WidthLeft() const override;
+        float WidthRight() const override;
+        bool IsGamePlaying() const override;
+
+    private:
+        const EnemyManager& owner_;
+    };
+
+    float RunDistance() const;
+    bool GamePlaying() const;
+    void LookUpLevel(bool moveBar);
+    void GrantGoalBonus();
+    void NextFriendPattern(float fTime);
+    void SetMissileRail(int key, int Value);
+    engine::Routine coObstacleCheck(const obstacle_patternList::Pattern* rows, float fMin, float fMax, float base);
+    engine::Routine MissileAuto(int Value);
+    engine::Routine FixMissileAuto(const std::vector<int32_t>* list, int Value);
+    engine::GameObject& NewActorObject(const char* name);
+
+    const TableManager* tables_ = nullptr;
+    BattleManager* battle_ = nullptr;
+    DistanceSystem* distance_ = nullptr;
+    IRunPlayer* player_ = nullptr;
+    engine::Transform* playerTransform_ = nullptr;
+    Course course_{*this};
+    float fObstacleSize_ = 0.6f;
+    float bottom_ = -3.6f;
+    float height_ = 7.2f;
+    float middleX_ = 0;
+    float DicMissilePos_[10]{};
+    std::string name_;  // reused for actor names
+};
+
+}  // namespace zuli
