@@ -24,14 +24,16 @@ function(zuli_test target folder)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  # Every program sets ZULI_SOURCE_DIR, ZULI_BUILD_DIR and XDG_DATA_HOME=<build>/test-home
+  # itself (tests/support/TestEnvironment.cpp): tests keep their user data in the build folder,
+  # never in $HOME, and run the same by hand as under ctest. (A list-valued ENVIRONMENT
+  # property does not survive gtest_discover_tests: only its first entry was set.)
+  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE ZULI_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               ZULI_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
   target_link_libraries(${target} PRIVATE zuli_flags ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    # Tests keep their user data (preferences, caches) in the build folder, never in $HOME.
-    PROPERTIES ENVIRONMENT
-      "ZULI_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZULI_BUILD_DIR=${CMAKE_BINARY_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
 # zuli_tests_under(<folder> DEPS ...): a test program per folder below <folder> that holds tests,
