@@ -11,6 +11,7 @@
 #include "game/frame/UIButtons.h"
 #include "game/frame/UIIndicators.h"
 #include "game/frame/UIMainRoot.h"
+#include "game/frame/UIOnClick.h"
 #include "game/frame/UITweens.h"
 
 namespace zuli {
@@ -64,6 +65,14 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
     r.Register<StateToggle>("StateToggle").Field("Selected", &StateToggle::Selected);
     r.Register<UILoadingDot>("UILoadingDot").Field("Interval", &UILoadingDot::Interval);
     r.Register<UIDisableUI>("UIDisableUI");
+    r.Register<UIOnClick>("UIOnClick")
+        .Enum("action",
+              {{"None", UIOnClick::Action::None}, {"PlaySound", UIOnClick::Action::PlaySound},
+               {"Back", UIOnClick::Action::Back}, {"MessageBox", UIOnClick::Action::MessageBox}},
+              &UIOnClick::action)
+        .Field("sound", &UIOnClick::sound)
+        .Object("target", &UIOnClick::target)
+        .Field("key", &UIOnClick::key);
 
     r.Register<ImageResizer>("ImageResizer")
         .Field("offsetWidth", &ImageResizer::offsetWidth)
