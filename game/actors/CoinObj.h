@@ -18,6 +18,8 @@ public:
     int32_t Total = 0;
 
     void LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total);
+    // One magnet step toward PlayerPos at twice the course speed.
+    void MagnetMove(engine::Vector3 PlayerPos);
     void Update() override;
     void Release() override;
 };

@@ -1,8 +1,10 @@
 #include "game/actors/EnemyObj.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyMove.h"
+#include "engine/tween/TweenManager.h"
 #include "game/data/triggerList.h"
 
 namespace zuli {
@@ -69,6 +71,16 @@ void EnemyObj::LoadGoalObstacleActor(engine::Vector3 _Pos) {
     transform().SetPosition({_Pos.x, _Pos.y + 5, _Pos.z});
     transform().SetLocalScale({2.5f, 2.5f, 1});
     State = EnemyState::Idle;
+}
+
+void EnemyObj::MoveDestroy(engine::Vector2 _Nor, float rate) {
+    engine().tweens()
+        .Move(transform(), {_Nor.x * rate, _Nor.y * rate, transform().position().z}, 1.0f)
+        .SetLink(gameObject())
+        .OnComplete([this] {
+            StopAllRoutines();
+            Release();
+        });
 }
 
 void EnemyObj::Release() {

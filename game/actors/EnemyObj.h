@@ -35,6 +35,8 @@ public:
     void LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _TriggerIdx, float _Size,
                         const triggerList* triggers);
     void LoadGoalObstacleActor(engine::Vector3 _Pos);
+    // Throws the actor in 1 s to the world point _Nor x rate, then releases it.
+    void MoveDestroy(engine::Vector2 _Nor, float rate);
     void SetState(EnemyState s) { State = s; }
     void Release() override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
 #include "game/actors/ItemObj.h"
@@ -55,6 +56,7 @@ float EnemyManager::MissileHeight(int key) const {
 
 void EnemyManager::Initialize(IRunPlayer* player) {
     player_ = player;
+    ResetFollowOffsets();
     SetMoveRect(bottom_ + height_ / 2, height_, middleX_);
     EnemyObjList.clear();
     CoinObjList.clear();
@@ -227,6 +229,19 @@ void EnemyManager::SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType 
 }
 
 void EnemyManager::AllObjectMove() {
+    if (playerTransform_) {
+        const engine::Vector3 p = playerTransform_->position();
+        for (EnemyObj* e : EnemyObjList) {
+            if (e->State == EnemyObj::EnemyState::Die) continue;
+            const int t = static_cast<int>(e->m_ObjType);
+            if (!((t >= 1 && t <= 13) || t < -7)) continue;  // not the goal, roof or floor
+            const engine::Vector3 q = e->transform().position();
+            const float dx = q.x - p.x, dy = q.y - p.y, d2 = dx * dx + dy * dy;
+            if (d2 >= MoveDestory) continue;
+            const float len = std::sqrt(d2);
+            e->MoveDestroy(len > 0 ? engine::Vector2{dx / len, dy / len} : engine::Vector2{1, 0}, MoveDestoryRate);
+        }
+    }
     // Pending missiles are cancelled.
     for (MissileRail* rail : ListMissile) {
         if (!rail->gameObject().activeSelf()) continue;
@@ -234,6 +249,53 @@ void EnemyManager::AllObjectMove() {
         rail->Stop();
         rail->gameObject().SetActive(false);
     }
+}
+
+void EnemyManager::GetCoinMagnetMove() {
+    if (!playerTransform_) return;
+    const engine::Vector3 p = playerTransform_->position();
+    for (CoinObj* c : CoinObjList) {
+        if (c->State == CoinObj::kReleased) continue;
+        const int t = static_cast<int>(c->m_ObjType);
+        if (t < 40 || t > 43) continue;
+        const engine::Vector3 q = c->transform().position();
+        const float dx = q.x - p.x, dy = q.y - p.y;
+        if (dx * dx + dy * dy < MagnetLen) c->MagnetMove({p.x, p.y + 2, p.z});
+    }
+}
+
+void EnemyManager::ResetFollowOffsets() {
+    if (!followOffsetYRandom) followOffsetYRandom.emplace(engine().random());
+    if (!followOffsetXRandom) followOffsetXRandom.emplace(engine().random());
+    followOffsetYRandom->Reset();
+    followOffsetXRandom->Reset();
+    followStartPosX = -1;
+    followStartPosY = 0;
+}
+
+float EnemyManager::GetFollowOffsetY() {
+    if (!followOffsetYRandom) ResetFollowOffsets();
+    if (followOffsetYRandom->IsEmpty()) {
+        followOffsetYRandom->AddSeed(followStartPosY, 10);
+        followOffsetYRandom->AddSeed(followStartPosY + 1, 10);
+        followStartPosY += 2;
+        if (followStartPosY > 2) followStartPosY = 0;
+    }
+    int v = 0;
+    followOffsetYRandom->GetAndRemove(v);
+    return static_cast<float>(v) + engine().random().Range(-0.5f, 0.5f);
+}
+
+float EnemyManager::GetFollowOffsetX() {
+    if (!followOffsetXRandom) ResetFollowOffsets();
+    if (followOffsetXRandom->IsEmpty()) {
+        followOffsetXRandom->AddSeed(followStartPosX, 10);
+        followStartPosX -= 1;
+        if (followStartPosX <= -6) followStartPosX = -1;
+    }
+    int v = 0;
+    followOffsetXRandom->GetAndRemove(v);
+    return static_cast<float>(v) + engine().random().Range(-0.5f, 0.5f);
 }
 
 void EnemyManager::SetTrigger(int Idx) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/actors/BaseObj.h"
 #include "game/actors/IActorCourse.h"
 #include "game/actors/MissileRail.h"
+#include "game/data/CustomRandomizer.h"
 #include "game/data/obstacle_patternList.h"
 #include "game/frame/MonoSingleton.h"
 #include "game/run/CoinManager.h"
@@ -57,6 +59,9 @@ public:
     void SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType type, engine::Vector3 position,
                              int triggerIdx) override;
     void AllObjectMove();
+    void GetCoinMagnetMove();
+    float GetFollowOffsetX();
+    float GetFollowOffsetY();
 
     // Spawning.
     void SetMissilePattern(int index, int Value);
@@ -80,6 +85,7 @@ public:
 
     // Switches of the game screen.
     bool MissilePattern = true, ObstaclePattern = true, FriendPattern = true;
+    float MagnetLen = 36, MoveDestory = 100, MoveDestoryRate = 30;
 
     // Geometry.
     engine::Vector2 ObstacleStartPos{0, 0};
@@ -115,6 +121,9 @@ public:
     int32_t iEnemyNameCount = 0;
 
     CoinManager Coins;
+    // Bags of companion follow offsets; built on the engine's generator at the first use.
+    std::optional<CustomRandomizer<int>> followOffsetYRandom, followOffsetXRandom;
+    int32_t followStartPosX = -1, followStartPosY = 0;
 
 private:
     // Reads the run controller for the actors.
@@ -136,6 +145,7 @@ private:
     void GrantGoalBonus();
     void NextFriendPattern(float fTime);
     void SetMissileRail(int key, int Value);
+    void ResetFollowOffsets();
     engine::Routine coObstacleCheck(const obstacle_patternList::Pattern* rows, float fMin, float fMax, float base);
     engine::Routine MissileAuto(int Value);
     engine::Routine FixMissileAuto(const std::vector<int32_t>* list, int Value);

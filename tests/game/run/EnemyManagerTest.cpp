@@ -332,6 +332,58 @@ TEST_F(EnemyManagerTest, ActorsScrollByTheCourseSpeedAndLeaveOnTheLeft) {
     EXPECT_FALSE(enemies->EnemyObjList[0]->gameObject().activeSelf());
 }
 
+TEST_F(EnemyManagerTest, EndOfADashThrowsNearObstaclesAwayAndCancelsWarnings) {
+    Load(tables.missilePatternList, "5,3,0,50\n");
+    auto& player = engine.CreateGameObject("player").transform();
+    player.SetPosition({0, 0, 0});
+    enemies->SetPlayerTransform(&player);
+    Start();
+    battle->m_GamePlaying = true;
+    enemies->AddObstacle(1, 3, 1);                  // stands at (4, 0): within 10 units
+    enemies->AddObstacle(1, 20, 1);                 // too far
+    enemies->AddGoalObstacle(1, -4);                // the goal is never thrown
+    enemies->SetMissilePattern(5, 0);
+    enemies->AllObjectMove();
+    EXPECT_FALSE(enemies->ListMissile[0]->gameObject().activeSelf());
+    Frames(30);
+    const auto& list = enemies->EnemyObjList;
+    EXPECT_GT(list[0]->transform().position().x, 4) << "thrown away from the player";
+    Frames(40);
+    EXPECT_EQ(list[0]->State, EnemyObj::EnemyState::Die) << "released once the throw ends";
+    EXPECT_EQ(list[1]->State, EnemyObj::EnemyState::Idle);
+    EXPECT_EQ(list[2]->State, EnemyObj::EnemyState::Idle);
+    Frames(200);
+    EXPECT_TRUE(InPlay(Type::MissileFix).empty()) << "the cancelled warning launches nothing";
+}
+
+TEST_F(EnemyManagerTest, MagnetPullsNearCoinsTowardThePlayer) {
+    auto& player = engine.CreateGameObject("player").transform();
+    player.SetPosition({0, 0, 0});
+    enemies->SetPlayerTransform(&player);
+    Start();
+    battle->objectSpeed = 1;
+    enemies->AddGroupCoin(40, 3, 2, 0, 0);  // 3.6 away: pulled
+    enemies->AddGroupCoin(41, 7, 0, 0, 0);  // 7 away: left alone
+    engine.Step(kFrame);
+    enemies->GetCoinMagnetMove();
+    // Toward (0, 2) by twice the course speed per second.
+    EXPECT_NEAR(enemies->CoinObjList[0]->transform().position().x, 3 - 2 * engine.time().deltaTime(), 1e-4);
+    EXPECT_NEAR(enemies->CoinObjList[0]->transform().position().y, 2, 1e-4);
+    EXPECT_FLOAT_EQ(enemies->CoinObjList[1]->transform().position().x, 7);
+}
+
+TEST_F(EnemyManagerTest, FollowOffsetsCycleThroughRowsAndColumns) {
+    Start();
+    std::vector<int> rows, columns;
+    for (int i = 0; i < 6; ++i) rows.push_back(static_cast<int>(std::lround(enemies->GetFollowOffsetY())));
+    for (int i = 0; i < 6; ++i) columns.push_back(static_cast<int>(std::lround(enemies->GetFollowOffsetX())));
+    std::sort(rows.begin(), rows.begin() + 2);
+    std::sort(rows.begin() + 2, rows.begin() + 4);
+    std::sort(rows.begin() + 4, rows.end());
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 0, 1}));
+    EXPECT_EQ(columns, (std::vector<int>{-1, -2, -3, -4, -5, -1}));
+}
+
 TEST(EnemyObjTest, ObstaclePlacementByType) {
     struct Case {
         int type;
