@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TweenManager.h"
+#include "game/actors/PlayerEffect.h"
 #include "game/actors/PlayerMove.h"
 #include "game/actors/PlayerRunLinks.h"
 #include "game/data/TableManager.h"
@@ -68,9 +69,24 @@ void PlayerObj::LoadActor() {
         m_MoveButton->SetSize({3, 0.1f});
         m_MoveButton->SetOffset({0, 0.6f});
     }
+    if (!PlayerEffect_) {
+        engine::GameObject& effectPos = engine().CreateGameObject("EffectPos", &gameObject());
+        PlayerEffect_ = &effectPos.AddComponent<PlayerEffect>();
+    }
+    LoadEffects();
     auto* material = gameObject().GetComponent<engine::Material>();
     if (!material) material = &gameObject().AddComponent<engine::Material>();
     material->black = engine::Color::Black();
+}
+
+void PlayerObj::LoadEffects() {
+    if (PlayerEffect_) PlayerEffect_->LoadEffect(PlayerEffect_->transform(), links_);
+}
+
+void PlayerObj::ChangeColor(float r, float g, float b, float a) {
+    auto* material = gameObject().GetComponent<engine::Material>();
+    if (!material) material = &gameObject().AddComponent<engine::Material>();
+    material->color = engine::Color{r, g, b, a};
 }
 
 void PlayerObj::SetGravity(bool on) {
@@ -82,6 +98,7 @@ void PlayerObj::StartSkills(bool tutorial, float scale) {
     TutorialMode = tutorial;
     transform().SetLocalScale(transform().localScale() * scale);
     SetGravity(true);
+    LoadEffects();
     if (links_) links_->FeverInitialize();
     FeverCoinCnt = 0;
     SkillAbilityList.clear();
@@ -257,6 +274,7 @@ void PlayerObj::TutoralFriendDelete() { _ListFriend.clear(); }
 
 void PlayerObj::PlayerDie() {
     SkillRemoveAll();
+    if (PlayerEffect_) PlayerEffect_->StopEffect();
     SetState(PlayerState::Move_Escape);
 }
 
@@ -303,6 +321,7 @@ void PlayerObj::PlayerRestartData() {
         links_->PlayerHitinvincibility(static_cast<float>(Define(DT::Skillinvincibility)));
         links_->SetChangeSpeed(0);
     }
+    if (PlayerEffect_) PlayerEffect_->ShowEffect();
 }
 
 void PlayerObj::EndStage() {
@@ -316,6 +335,7 @@ void PlayerObj::Release() {
     EffectList.clear();
     SkillAbilityList.clear();
     SkillDelList.clear();
+    if (PlayerEffect_) PlayerEffect_->Release();
     gameObject().SetLayer(0);
     transform().SetPosition({0, 0, 0});
     transform().SetLocalScale({1, 1, 1});

@@ -23,6 +23,7 @@ class Rigidbody2D;
 
 namespace zuli {
 
+class PlayerEffect;
 class PlayerMove;
 class PlayerRunLinks;
 class TableManager;
@@ -59,6 +60,8 @@ public:
     bool SetSkinCostume(int index);
     void SkinChangeCostume(const costumeRow& row);
     void Release() override;
+    void ChangeColor(float r, float g, float b, float a);
+    PlayerEffect* playerEffect() const { return PlayerEffect_; }
 
     void SetState(PlayerState s);
     void PlayerHit(int damagedType);
@@ -123,16 +126,19 @@ private:
     engine::Routine HitWatcher();
     engine::Routine EscapeWatcher();
     engine::Routine MagnetRoutine(float fTime);
+    engine::Routine AddOneShotEffect(const char* name);
+    void LoadEffects();
 
     const TableManager* tables_ = nullptr;
     AddAbility* ability_ = nullptr;
     AddAbility ownAbility_;
     PlayerRunLinks* links_ = nullptr;
     PlayerMove* movement_ = nullptr;
+    PlayerEffect* PlayerEffect_ = nullptr;
     engine::Animator* animators_ = nullptr;
     engine::BoxCollider2D* m_MoveTop = nullptr;
     engine::BoxCollider2D* m_MoveButton = nullptr;
-    engine::RoutineHandle coAnimationHit, coAnimationDie, coMagnetOn;
+    engine::RoutineHandle coAnimationHit, coAnimationDie, coMagnetOn, coAddEffect;
     engine::TweenHandle seqDamaged, scaleTween_;
     std::vector<int> _ListFriend;
     std::vector<int> SkillDelList;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/PlayerObj.h"
 #include "game/actors/PlayerRunLinks.h"
@@ -155,7 +156,8 @@ void PlayerObj::ScaleTo(float target, std::function<void()> done) {
 
 void PlayerObj::GiantOn(const skillRow& skill) {
     bGiantOn_ = true;
-    if (links_) links_->TakeEffect("Prefab/Effect/Mega");
+    StopRoutine(coAddEffect);
+    coAddEffect = StartRoutine(AddOneShotEffect("Mega"));
     const skillRow copy = skill;
     // A value of 0 or less would shrink the character to nothing; it keeps its size instead.
     const float factor = skill.value > 0 ? skill.value : 1;
@@ -163,7 +165,8 @@ void PlayerObj::GiantOn(const skillRow& skill) {
 }
 
 void PlayerObj::GiantOff(const skillRow& skill) {
-    if (links_) links_->TakeEffect("Prefab/Effect/Mini");
+    StopRoutine(coAddEffect);
+    coAddEffect = StartRoutine(AddOneShotEffect("Mini"));
     RemoveSkillEffect(skill.id);
     const float factor = skill.value > 0 ? skill.value : 1;
     ScaleTo(transform().localScale().x / factor, [this] {
@@ -244,6 +247,18 @@ float PlayerObj::GetSkillTypeValue(SkillType type) const {
         if (skill && TypeOf(*skill) == type) return skill->value;
     }
     return 0;
+}
+
+engine::Routine PlayerObj::AddOneShotEffect(const char* name) {
+    engine::GameObject* effect = links_ ? links_->TakeEffect(std::string("Prefab/Effect/").append(name)) : nullptr;
+    if (!effect) co_return;
+    effect->SetName(name);
+    effect->transform().SetParent(&transform(), false);
+    effect->transform().SetLocalPosition({0, 0, 0});
+    auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true);
+    if (particles) particles->Play();
+    while (particles && particles->isPlaying()) co_await engine::NextFrame();
+    engine().Destroy(*effect);
 }
 
 void PlayerObj::CreateSkillEffect(const skillRow& skill) {

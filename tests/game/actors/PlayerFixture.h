@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/actors/PlayerMove.h"
 #include "game/actors/PlayerObj.h"
 #include "game/actors/PlayerRunLinks.h"
@@ -41,7 +42,9 @@ public:
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
     engine::GameObject* TakeEffect(std::string_view path) override {
         effects.emplace_back(path);
-        return &engine::Engine::Current()->CreateGameObject(std::string(path));
+        engine::GameObject& effect = engine::Engine::Current()->CreateGameObject(std::string(path));
+        effect.AddComponent<engine::ParticleSystem>();
+        return &effect;
     }
     void LogStagePlay(std::string_view key, int value) override { events.push_back(std::string(key) + "=" + std::to_string(value)); }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "game/actors/PlayerEffect.h"
 #include "tests/game/actors/PlayerFixture.h"
 
 namespace player_test {
@@ -129,7 +130,7 @@ TEST_F(PlayerSkillTest, MagnetPullsEveryFrameAndARepeatKeepsItsTime) {
     EXPECT_LE(pulls, 51);
     Step(10);
     EXPECT_EQ(links.magnetPulls, pulls) << "no pulls after the end";
-    EXPECT_EQ(links.effects, std::vector<std::string>{"Prefab/Effect/magnet"});
+    EXPECT_EQ(links.effects.back(), "Prefab/Effect/magnet");
     EXPECT_TRUE(player->EffectList.empty());
 }
 
@@ -202,6 +203,36 @@ TEST_F(PlayerSkillTest, CostumeSkillsSkipTheOnesTheSaveCounts) {
     EXPECT_TRUE(links.distanceTime.empty());
     EXPECT_FLOAT_EQ(ability.fObstacleTime, 0.5f);
     EXPECT_FLOAT_EQ(ability.fAddScoreRate, 1);
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+engine::ParticleSystem* Particles(const engine::GameObject* effect) {
+    return effect ? effect->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
+TEST_F(PlayerTest, TheTrailStopsAtTheEscapeAndTheReviveBurstPlaysAtAContinue) {
+    PlayerEffect* effects = player->playerEffect();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(Particles(effects->BubbleObj), nullptr);
+    ASSERT_NE(Particles(effects->ReviveObj), nullptr);
+    EXPECT_EQ(effects->BubbleObj->transform().parent(), &effects->transform());
+    EXPECT_FLOAT_EQ(effects->ReviveObj->transform().localPosition().x, 3);
+    Particles(effects->BubbleObj)->Play();
+    EXPECT_FALSE(Particles(effects->ReviveObj)->isPlaying());
+
+    player->PlayerDie();
+    EXPECT_FALSE(Particles(effects->BubbleObj)->isPlaying());
+    player->PlayerAdReStart();
+    EXPECT_TRUE(Particles(effects->ReviveObj)->isPlaying());
+
+    player->Release();
+    EXPECT_EQ(effects->BubbleObj, nullptr);
+    EXPECT_FALSE(player->gameObject().activeSelf());
 }
 
 }  // namespace
