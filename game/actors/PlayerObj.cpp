@@ -270,11 +270,20 @@ void PlayerObj::SetFriendObj(int friendIndex) {
                          static_cast<float>(Define(DT::FeverFriendAdd)));
 }
 
-void PlayerObj::TutoralFriendDelete() { _ListFriend.clear(); }
+void PlayerObj::FriendDelete() {
+    if (!links_) return;
+    for (int index : _ListFriend) links_->FriendRunDestroy(index);
+}
+
+void PlayerObj::TutoralFriendDelete() {
+    FriendDelete();
+    _ListFriend.clear();
+}
 
 void PlayerObj::PlayerDie() {
     SkillRemoveAll();
     if (PlayerEffect_) PlayerEffect_->StopEffect();
+    if (links_) links_->HidePlayerHeadUp();
     SetState(PlayerState::Move_Escape);
 }
 
@@ -326,6 +335,8 @@ void PlayerObj::PlayerRestartData() {
 
 void PlayerObj::EndStage() {
     if (links_) links_->BattleResultPopup();
+    // The result reads the list, so it stays.
+    FriendDelete();
 }
 
 void PlayerObj::Release() {

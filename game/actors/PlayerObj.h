@@ -123,6 +123,7 @@ private:
     void PlayerReStart();
     void PlayerRestartData();
     void EndStage();
+    void FriendDelete();
     engine::Routine HitWatcher();
     engine::Routine EscapeWatcher();
     engine::Routine MagnetRoutine(float fTime);

@@ -44,6 +44,8 @@ public:
     virtual void TutorialAddFever() {}
     virtual void TutorialAddMagnet() {}
     virtual void TutorialAddFriend() {}
+    // The note above the player: hidden while skills count down and at the escape.
+    virtual void HidePlayerHeadUp() {}
 
     // Fever gauge.
     virtual void FeverInitialize() {}
@@ -54,6 +56,8 @@ public:
     virtual void SetCoinParty(float /*value*/) {}
     virtual void GetCoinMagnetMove() {}
     virtual void AllObjectMove() {}
+    // A rescued companion (its course friend index) leaves with the end of the run.
+    virtual void FriendRunDestroy(int /*friendIndex*/) {}
 
     // The continue offer; exactly one of the three is called when the user chooses.
     struct PlayOnHandlers {

@@ -222,6 +222,7 @@ void PlayerObj::SkillTime(float dt) {
     }
     for (int id : SkillDelList) SkillRemove(id);
     SkillDelList.clear();
+    if (links_) links_->HidePlayerHeadUp();
 }
 
 void PlayerObj::SkillRemove(int id) {

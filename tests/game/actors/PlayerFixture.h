@@ -34,6 +34,7 @@ public:
     void FeverAdd(float amount) override { fever.push_back(amount); }
     void GetCoinMagnetMove() override { ++magnetPulls; }
     void AllObjectMove() override { ++allObjectMove; }
+    void FriendRunDestroy(int index) override { friendsLeft.push_back(index); }
     bool ShowPlayOn(PlayOnHandlers h) override {
         ++playOnShown;
         playOn = std::move(h);
@@ -48,6 +49,7 @@ public:
     }
     void LogStagePlay(std::string_view key, int value) override { events.push_back(std::string(key) + "=" + std::to_string(value)); }
 
+    std::vector<int> friendsLeft;
     std::vector<float> invincibility, changeSpeed, distanceTime, fever;
     std::vector<std::string> sounds, effects, events;
     int64_t itemScore = 0, userCoin = 0, usedCoin = 0;

@@ -78,6 +78,10 @@ TEST_F(PlayerHitTest, EscapeOffersOneContinuePerReviveThenTheResult) {
     Define(DT::ReviveGoldTime, 10);
     player->SetPlayerReviveCnt(1);
     links.userCoin = 150;
+    Define(DT::FeverFriendAdd, 5);
+    player->SetFriendObj(3);
+    player->SetFriendObj(8);
+    ASSERT_EQ(links.fever, (std::vector<float>{5, 5}));
 
     player->PlayerDie();
     EXPECT_EQ(player->State, PlayerState::Move_Escape);
@@ -99,6 +103,8 @@ TEST_F(PlayerHitTest, EscapeOffersOneContinuePerReviveThenTheResult) {
     Step(6);
     EXPECT_EQ(links.playOnShown, 1) << "no continue left";
     EXPECT_EQ(links.resultPopup, 1);
+    EXPECT_EQ(links.friendsLeft, (std::vector<int>{3, 8})) << "rescued companions leave";
+    EXPECT_EQ(player->ListFriend().size(), 2u) << "the result still reads them";
 }
 
 TEST_F(PlayerHitTest, PayingWithoutCoinsOrWithAnotherReviveTypeEndsTheRun) {
