@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/actors/IActorCourse.h"
+#include "game/frame/InstanceManager.h"
 
 namespace zuli {
 
@@ -27,7 +28,29 @@ const char* BaseObj::TypeName(ObjEnemyType type) {
     }
 }
 
+engine::GameObject* BaseObj::SetLook(std::string_view path) {
+    ReleaseLook();
+    if (!Looks || !*Looks) return nullptr;
+    resourceObject = (*Looks)(path);
+    if (!resourceObject) return nullptr;
+    resourceObject->transform().SetParent(&transform(), false);
+    resourceObject->transform().SetLocalPosition({0, 0, 0});
+    resourceObject->SetActive(true);
+    return resourceObject;
+}
+
+void BaseObj::ReleaseLook() {
+    if (!resourceObject) return;
+    engine::GameObject* look = resourceObject;
+    resourceObject = nullptr;
+    if (InstanceManager::IsInstanceExists() && InstanceManager::Instance().IsHandedOut(*look))
+        InstanceManager::Instance().Return(look);
+    else
+        engine().Destroy(*look);
+}
+
 void BaseObj::Release() {
+    ReleaseLook();
     StopAllRoutines();
     gameObject().SetActive(false);
 }

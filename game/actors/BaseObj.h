@@ -2,8 +2,15 @@
 
 #include <cstdint>
 
+#include <functional>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace zuli {
 
@@ -25,8 +32,18 @@ public:
     // The type's name for object names: "Obstacle_03", "Coin", "Goal".
     static const char* TypeName(ObjEnemyType type);
 
+    // Hands out a copy of the look template at a path (the object pool), or null.
+    using LookSource = std::function<engine::GameObject*(std::string_view path)>;
+
     ObjEnemyType m_ObjType = ObjEnemyType::None;
     IActorCourse* Course = nullptr;
+    const LookSource* Looks = nullptr;
+    engine::GameObject* resourceObject = nullptr;
+
+    // Puts the look of path under the actor at its origin, giving the old one back first;
+    // without a source or a template the actor has no look.
+    engine::GameObject* SetLook(std::string_view path);
+    void ReleaseLook();
 
     // Back to the pool: the object is deactivated until a loader takes it again.
     virtual void Release();

@@ -9,7 +9,9 @@
 
 namespace zuli {
 
-void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float /*_Size*/, int _Pattern, int _Total) {
+void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float /*_Size*/, int _Pattern, int _Total,
+                            std::string_view lookPath) {
+    if (!lookPath.empty()) SetLook(lookPath);
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     Pattern = _Pattern;
     Total = _Total;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "game/actors/BaseObj.h"
@@ -17,7 +18,8 @@ public:
     int32_t Pattern = 0;
     int32_t Total = 0;
 
-    void LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total);
+    void LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total,
+                       std::string_view lookPath = {});
     // One magnet step toward PlayerPos at twice the course speed.
     void MagnetMove(engine::Vector3 PlayerPos);
     void Update() override;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyMove.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/data/triggerList.h"
 
@@ -35,14 +36,27 @@ void EnemyObj::CommonSetUp(ObjEnemyType type) {
     transform().SetLocalEulerAngles({0, 0, 0});
 }
 
-void EnemyObj::LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size) {
+void EnemyObj::FitLook(float width, float height) {
+    if (!resourceObject) return;
+    const auto* sprite = resourceObject->GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
+    transform().SetLocalScale({width / sprite->size.x, height / sprite->size.y, 1});
+}
+
+void EnemyObj::LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size, std::string_view lookPath) {
     CommonSetUp(static_cast<ObjEnemyType>(_Idx));
+    transform().SetLocalScale({1, 1, 1});
+    if (!lookPath.empty()) SetLook(lookPath);
     EnemyMissileType = MissileType::None;
     TriggerIdx = 0;
     engine::Vector3 p = _Pos;
     if (const auto place = ObstaclePlacement(_Idx)) {
         p.x += place->dx * _Size;
         p.y = place->y ? *place->y : p.y - place->dy * _Size;
+        if (_Idx == 11)
+            transform().SetLocalScale({0.9f, 0.9f, 1});
+        else if (_Idx != 12)
+            FitLook(place->width * _Size, place->height * _Size);
     }
     if (_Idx == 11 || _Idx == 12) transform().SetLocalEulerAngles({0, 0, -90});
     transform().SetPosition(p);
@@ -55,17 +69,23 @@ void EnemyObj::LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _Tri
     CommonSetUp(_Type);
     TriggerIdx = _TriggerIdx;
     EnemyMissileType = static_cast<MissileType>(triggers ? triggers->GetIdMissileType(_TriggerIdx) : 1);
+    transform().SetLocalScale({1, 1, 1});
     engine::Vector3 p = _Pos;
-    if (EnemyMissileType == MissileType::MissileType)
+    if (EnemyMissileType == MissileType::MissileType) {
+        SetLook("Prefab/Missile/Missile");
         p.x += 2 * _Size;
-    else
+        FitLook(4 * _Size, 2 * _Size);
+    } else {
+        SetLook("Prefab/Missile/Hurdle");
         p.y -= 0.67f;
+    }
     transform().SetPosition(p);
     State = EnemyState::Idle;
 }
 
 void EnemyObj::LoadGoalObstacleActor(engine::Vector3 _Pos) {
     CommonSetUp(ObjEnemyType::Goal);
+    SetLook("Prefab/Obstacle/Obstacle_Goal");
     EnemyMissileType = MissileType::None;
     TriggerIdx = 0;
     transform().SetPosition({_Pos.x, _Pos.y + 5, _Pos.z});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "game/actors/BaseObj.h"
@@ -31,7 +32,8 @@ public:
     EnemyMove* movement = nullptr;
 
     // Unknown obstacle types keep the slot point and are still released normally.
-    void LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size);
+    // The look is "Prefab/Obstacle/" + the type's res (lookPath), scaled to its block of cells.
+    void LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size, std::string_view lookPath = {});
     void LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _TriggerIdx, float _Size,
                         const triggerList* triggers);
     void LoadGoalObstacleActor(engine::Vector3 _Pos);
@@ -42,6 +44,8 @@ public:
 
 private:
     void CommonSetUp(ObjEnemyType type);
+    // Scales the actor so its look's first picture covers width x height world units.
+    void FitLook(float width, float height);
 };
 
 }  // namespace zuli

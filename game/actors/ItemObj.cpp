@@ -5,7 +5,8 @@
 
 namespace zuli {
 
-void ItemObj::LoadItemActor(int _Idx, engine::Vector3 _Pos, float /*_Size*/, int _Flag) {
+void ItemObj::LoadItemActor(int _Idx, engine::Vector3 _Pos, float /*_Size*/, int _Flag, std::string_view lookPath) {
+    if (!lookPath.empty()) SetLook(lookPath);
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     Flag = _Flag;
     transform().SetPosition(_Pos);

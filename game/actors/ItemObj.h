@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "game/actors/BaseObj.h"
@@ -16,7 +17,7 @@ public:
     int32_t MoveState = kReleased;
     int32_t Flag = 0;  // 1: sent by a trigger
 
-    void LoadItemActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Flag);
+    void LoadItemActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Flag, std::string_view lookPath = {});
     void Update() override;
     void Release() override;
 };

@@ -54,8 +54,27 @@ float EnemyManager::MissileHeight(int key) const {
     return DicMissilePos_[key / 10 - 1];
 }
 
+void EnemyManager::BuildLookPaths() {
+    obstacleLooks_.assign(14, {});
+    coinLooks_.assign(4, {});
+    itemLooks_.assign(41, {});
+    if (!tables_) return;
+    for (const auto& [id, row] : tables_->obstacleList.Data) {
+        if (id >= 1 && id <= 13) obstacleLooks_[static_cast<size_t>(id)] = "Prefab/Obstacle/" + row.res;
+        if (id >= 40 && id <= 43) coinLooks_[static_cast<size_t>(id - 40)] = "Prefab/Coin/" + row.res;
+    }
+    for (const auto& [id, row] : tables_->itemlist.Data)
+        if (id >= 50 && id <= 90) itemLooks_[static_cast<size_t>(id - 50)] = "Prefab/Item/" + row.res;
+}
+
+std::string_view EnemyManager::LookPath(const std::vector<std::string>& paths, int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= paths.size()) return {};
+    return paths[static_cast<size_t>(index)];
+}
+
 void EnemyManager::Initialize(IRunPlayer* player) {
     player_ = player;
+    BuildLookPaths();
     ResetFollowOffsets();
     SetMoveRect(bottom_ + height_ / 2, height_, middleX_);
     EnemyObjList.clear();
@@ -315,15 +334,19 @@ void EnemyManager::AddObstacleAll(int id, float x, float y) {
 }
 
 void EnemyManager::AddObstacle(int id, float x, float y) {
-    GetEnemyObject(id).LoadObstacleActor(id, {x, y, 0}, fObstacleSize_);
+    EnemyObj& e = GetEnemyObject(id);
+    const std::string_view look = LookPath(obstacleLooks_, id);
+    // A type without a row still takes part in the course, without a look.
+    if (look.empty() && id >= 1 && id <= 13) engine().log().Info("ObstacleTypeRes Error !!   ======== ", id);
+    e.LoadObstacleActor(id, {x, y, 0}, fObstacleSize_, look);
 }
 
 void EnemyManager::AddGroupCoin(int id, float x, float y, int pattern, int total) {
-    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total);
+    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total, LookPath(coinLooks_, id - 40));
 }
 
 void EnemyManager::AddItem(int id, float x, float y, float z, int flag) {
-    GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag);
+    GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag, LookPath(itemLooks_, id - 50));
 }
 
 void EnemyManager::AddTrigger(int id, float x, float y) {
@@ -354,6 +377,7 @@ EnemyObj& EnemyManager::GetEnemyObject(int type) {
     }
     auto& e = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<EnemyObj>();
     e.Course = &course_;
+    e.Looks = &looks_;
     EnemyObjList.push_back(&e);
     return e;
 }
@@ -366,6 +390,7 @@ CoinObj& EnemyManager::GetCoinObject(int type) {
     }
     auto& c = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<CoinObj>();
     c.Course = &course_;
+    c.Looks = &looks_;
     CoinObjList.push_back(&c);
     return c;
 }
@@ -378,6 +403,7 @@ ItemObj& EnemyManager::GetItemObject() {
     }
     auto& i = NewActorObject("Item").AddComponent<ItemObj>();
     i.Course = &course_;
+    i.Looks = &looks_;
     ItemObjList.push_back(&i);
     return i;
 }
@@ -390,6 +416,7 @@ TriggerObj& EnemyManager::GetTriggerObject() {
     }
     auto& t = NewActorObject("Trigger").AddComponent<TriggerObj>();
     t.Course = &course_;
+    t.Looks = &looks_;
     TriggerObjList.push_back(&t);
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void SetBattle(BattleManager* battle) { battle_ = battle; }
     void SetDistanceSystem(DistanceSystem* distance) { distance_ = distance; }
     void SetPlayerTransform(engine::Transform* player) { playerTransform_ = player; }
+    // Where actors take their looks (the object pool); without one they have none.
+    void SetLookSource(BaseObj::LookSource looks) { looks_ = std::move(looks); }
     // The play area: its world centre height, its height and its horizontal middle.
     void SetMoveRect(float centerY, float height, float middleX);
 
@@ -150,6 +153,8 @@ private:
     engine::Routine MissileAuto(int Value);
     engine::Routine FixMissileAuto(const std::vector<int32_t>* list, int Value);
     engine::GameObject& NewActorObject(const char* name);
+    void BuildLookPaths();
+    std::string_view LookPath(const std::vector<std::string>& paths, int index) const;
 
     const TableManager* tables_ = nullptr;
     BattleManager* battle_ = nullptr;
@@ -163,6 +168,9 @@ private:
     float middleX_ = 0;
     float DicMissilePos_[10]{};
     std::string name_;  // reused for actor names
+    BaseObj::LookSource looks_;
+    // Look paths by type, built once per run so placing an actor builds no text.
+    std::vector<std::string> obstacleLooks_, coinLooks_, itemLooks_;
 };
 
 }  // namespace zuli

@@ -15,6 +15,8 @@
 #include "game/data/TableManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/frame/InstanceManager.h"
 #include "game/run/EnemyManager.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -382,6 +384,37 @@ TEST_F(EnemyManagerTest, FollowOffsetsCycleThroughRowsAndColumns) {
     std::sort(rows.begin() + 4, rows.end());
     EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 0, 1}));
     EXPECT_EQ(columns, (std::vector<int>{-1, -2, -3, -4, -5, -1}));
+}
+
+TEST_F(EnemyManagerTest, LooksComeFromThePoolFitTheirCellsAndGoBackOnRelease) {
+    Load(tables.obstacleList, "3,Rock_Large\n40,Coin_Bronze\n");
+    engine::GameObject& art = engine.CreateGameObject("art");
+    art.AddComponent<engine::SpriteRenderer>().size = {2, 1};
+    art.SetActive(false);
+    std::vector<std::string> asked;
+    InstanceManager& pool = InstanceManager::Instance();
+    pool.SetResourceLoader([&](std::string_view path) {
+        asked.emplace_back(path);
+        return &art;
+    });
+    enemies->SetLookSource([&pool](std::string_view path) { return pool.GetFromResources(path); });
+    Start();
+    enemies->AddObstacle(3, 0, 0);
+    enemies->AddGroupCoin(40, 0, 0, 0, 0);
+    EnemyObj* rock = enemies->EnemyObjList.at(0);
+    ASSERT_NE(rock->resourceObject, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Prefab/Obstacle/Rock_Large", "Prefab/Coin/Coin_Bronze"}));
+    // Obstacle 3 covers 4 x 2 cells of 1 unit; its picture is 2 x 1.
+    EXPECT_FLOAT_EQ(rock->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(rock->transform().localScale().y, 2);
+    engine::GameObject* look = rock->resourceObject;
+    EXPECT_TRUE(pool.IsHandedOut(*look));
+    rock->Release();
+    EXPECT_EQ(rock->resourceObject, nullptr);
+    EXPECT_FALSE(pool.IsHandedOut(*look)) << "back in the pool";
+    Frames(1);
+    enemies->AddObstacle(3, 0, 0);
+    EXPECT_EQ(rock->resourceObject, look) << "the same look reused";
 }
 
 TEST(EnemyObjTest, ObstaclePlacementByType) {
