@@ -1,0 +1,80 @@
+// The player character on a headless engine: frames of holding and letting go on its physics
+// body while a magnet pulls every frame and the skill countdown runs.
+//
+//   player_bench
+//
+// `allocs_per_frame` counts heap allocations while the measured frames run (after warm-up).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/actors/PlayerObj.h"
+#include "game/actors/PlayerRunLinks.h"
+#include "game/data/TableManager.h"
+
+namespace {
+std::atomic<long long> allocationCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+void BM_PlayerFrame(benchmark::State& state) {
+    engine::Engine engine;
+    zuli::TableManager tables;
+    (void)tables.skilllist.SetRow("5,13,100000,0\n");
+    zuli::AddAbility ability;
+    zuli::PlayerRunLinks links;
+    engine::GameObject& g = engine.CreateGameObject("player");
+    g.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+    auto& player = g.AddComponent<zuli::PlayerObj>();
+    player.SetRun(&tables, &ability, &links);
+    player.LoadActor();
+    player.SetGamePlayer();
+    player.SetStartPos();
+    if (const zuli::skillRow* magnet = tables.skilllist.GetRow(5)) player.SkillAdd(*magnet);
+
+    int frame = 0;
+    auto step = [&] {
+        // Half a second held, half a second let go; the body is put back so it stays in view.
+        if (frame % 50 == 0) player.InputDown();
+        if (frame % 50 == 25) player.InputUp();
+        if (frame % 100 == 99) player.SetStartPos();
+        engine.Step(0.02f);
+        player.SkillTime(0.02f);
+        ++frame;
+    };
+    for (int i = 0; i < 200; ++i) step();
+
+    const long long before = allocationCount.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        step();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocationCount.load() - before) / static_cast<double>(frames ? frames : 1));
+}
+BENCHMARK(BM_PlayerFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
