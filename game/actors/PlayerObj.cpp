@@ -242,8 +242,7 @@ void PlayerObj::PlayerHit(int damagedType) {
                      .To([material] { return material->black; },
                          [material](engine::Color c) { material->black = c; }, engine::Color{1, 0, 0, 1}, 0.2f)
                      .SetTarget(material)
-                     .OnComplete([material] { material->black = engine::Color::Black(); })
-                     .OnKill([material] { material->black = engine::Color::Black(); });
+                     .OnComplete([material] { material->black = engine::Color::Black(); });
     run.ShakeCamera(0.3f, 0.5f, 1000, 90);
     run.AddAnalyticsHit();
 }
@@ -341,6 +340,7 @@ void PlayerObj::EndStage() {
 
 void PlayerObj::Release() {
     seqDamaged.Kill();
+    if (auto* material = gameObject().GetComponent<engine::Material>()) material->black = engine::Color::Black();
     scaleTween_.Kill();
     for (engine::GameObject* effect : EffectList) engine().Destroy(*effect);
     EffectList.clear();
