@@ -12,6 +12,7 @@
 #include "game/data/TableManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
+#include "game/run/IRunPlayer.h"
 
 namespace zuli {
 
@@ -283,6 +284,47 @@ void EnemyManager::GetCoinMagnetMove() {
     }
 }
 
+void EnemyManager::SetCoinParty(float coin_party) {
+    const float extra = battle_ ? battle_->GameAbility.fAddGameItemTime : 0;
+    const int n = 2 * static_cast<int>(extra + coin_party);
+    if (coCoinParty && bCoinParty) {
+        icoinPartyMaxCnt += n;
+        return;
+    }
+    icoinPartyMaxCnt = n;
+    icoinPartyCnt = 0;
+    coCoinParty = StartRoutine(CoinParty());
+}
+
+engine::Routine EnemyManager::CoinParty() {
+    bCoinParty = true;
+    for (;;) {
+        if (icoinPartyCnt >= icoinPartyMaxCnt) {
+            icoinPartyCnt = icoinPartyMaxCnt = 0;
+            bCoinParty = false;
+            co_return;
+        }
+        if (!player_ || player_->IsAvailable()) {
+            AddCoinParty();
+            ++icoinPartyCnt;
+            co_await engine::WaitSeconds(0.3f);
+        } else {
+            co_await engine::NextFrame();
+        }
+    }
+}
+
+void EnemyManager::AddCoinParty() {
+    engine::Random& random = engine().random();
+    const int type = random.Range(40, 44);
+    const int lane = random.Range(1, 4);
+    // m_WidthLeft and m_WidthRight are the viewport's x 0 and 0.95; the drop point is at 0.6.
+    const float left = battle_ ? battle_->m_WidthLeft : 0, right = battle_ ? battle_->m_WidthRight : 0;
+    const float x = left + (right - left) * (0.6f / 0.95f);
+    const float y = fObstacleSize_ * static_cast<float>(lane * 2 + 1) + fObstacleSize_ + bottom_;
+    GetCoinObject(type).LoadCoinActor(type, {x, y, 0}, fObstacleSize_, 0, 0, LookPath(coinLooks_, type - 40));
+}
+
 void EnemyManager::ResetFollowOffsets() {
     if (!followOffsetYRandom) followOffsetYRandom.emplace(engine().random());
     if (!followOffsetXRandom) followOffsetXRandom.emplace(engine().random());
@@ -427,7 +469,14 @@ MissileRail& EnemyManager::GetMissileRailObj() {
         r->gameObject().SetActive(true);
         return *r;
     }
-    auto& r = engine().CreateGameObject("Rail").AddComponent<MissileRail>();
+    engine::GameObject& object = engine().CreateGameObject("Rail");
+    if (looks_) {
+        if (engine::GameObject* look = looks_("Prefab/Missile/Rail")) {
+            look->transform().SetParent(&object.transform(), false);
+            look->SetActive(true);
+        }
+    }
+    auto& r = object.AddComponent<MissileRail>();
     r.Course = &course_;
     ListMissile.push_back(&r);
     return r;
@@ -437,9 +486,11 @@ void EnemyManager::Release() {
     iMissileRoundCnt = iFriendRoundCnt = 0;
     fNextMissilePatternTime = fNextFriendPatternTime = 0;
     icoAutoMissileMaxCnt = icoAutoMissileCnt = 0;
+    icoinPartyMaxCnt = icoinPartyCnt = 0;
     StopRoutine(coAutoMissile);
+    StopRoutine(coCoinParty);
     StopAllRoutines();
-    bAutoMissile = false;
+    bAutoMissile = bCoinParty = false;
     engine::Engine& e = engine();
     for (MissileRail* r : ListMissile) e.Destroy(r->gameObject());
     ListMissile.clear();

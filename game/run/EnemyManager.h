@@ -63,6 +63,8 @@ public:
                              int triggerIdx) override;
     void AllObjectMove();
     void GetCoinMagnetMove();
+    void SetCoinParty(float coin_party);
+    void AddCoinParty();
     float GetFollowOffsetX();
     float GetFollowOffsetY();
 
@@ -121,6 +123,9 @@ public:
     engine::RoutineHandle coAutoMissile;
     bool bAutoMissile = false;
     int32_t icoAutoMissileMaxCnt = 0, icoAutoMissileCnt = 0;
+    engine::RoutineHandle coCoinParty;
+    bool bCoinParty = false;
+    int32_t icoinPartyMaxCnt = 0, icoinPartyCnt = 0;
     int32_t iEnemyNameCount = 0;
 
     CoinManager Coins;
@@ -151,6 +156,7 @@ private:
     void ResetFollowOffsets();
     engine::Routine coObstacleCheck(const obstacle_patternList::Pattern* rows, float fMin, float fMax, float base);
     engine::Routine MissileAuto(int Value);
+    engine::Routine CoinParty();
     engine::Routine FixMissileAuto(const std::vector<int32_t>* list, int Value);
     engine::GameObject& NewActorObject(const char* name);
     void BuildLookPaths();

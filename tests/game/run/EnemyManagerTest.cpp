@@ -417,6 +417,31 @@ TEST_F(EnemyManagerTest, LooksComeFromThePoolFitTheirCellsAndGoBackOnRelease) {
     EXPECT_EQ(rock->resourceObject, look) << "the same look reused";
 }
 
+TEST_F(EnemyManagerTest, CoinPartyDropsTwoCoinsPerSecondAndATakenItemExtendsIt) {
+    Start();
+    battle->GameAbility.fAddGameItemTime = 0.5f;
+    enemies->SetCoinParty(1.0f);  // 2 x int(1.5) = 2 coins
+    EXPECT_EQ(enemies->icoinPartyMaxCnt, 2);
+    EXPECT_EQ(enemies->CoinObjList.size(), 1u) << "the first coin at once";
+    enemies->SetCoinParty(2.0f);  // + 2 x int(2.5) = 4 more, same shower
+    EXPECT_EQ(enemies->icoinPartyMaxCnt, 6);
+    player.available = false;
+    Frames(60);
+    EXPECT_EQ(enemies->CoinObjList.size(), 1u) << "held while the player is not available";
+    player.available = true;
+    Frames(120);
+    EXPECT_EQ(enemies->CoinObjList.size(), 6u);
+    EXPECT_FALSE(enemies->bCoinParty);
+    EXPECT_EQ(enemies->icoinPartyMaxCnt, 0);
+    for (const CoinObj* c : enemies->CoinObjList) {
+        const int type = static_cast<int>(c->m_ObjType);
+        EXPECT_TRUE(type >= 40 && type <= 43) << type;
+        const float lane = c->transform().position().y + 6 - 1;  // cells above slot 0's line
+        EXPECT_TRUE(lane == 3 || lane == 5 || lane == 7) << lane;
+        EXPECT_NEAR(c->transform().position().x, -8 + 16 * 0.6f / 0.95f, 1e-4);
+    }
+}
+
 TEST(EnemyObjTest, ObstaclePlacementByType) {
     struct Case {
         int type;
