@@ -3,7 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyObj.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/actors/IActorCourse.h"
+#include "game/actors/PlayerObj.h"
 
 namespace zuli {
 
@@ -25,6 +28,15 @@ void EnemyMove::Update() {
     p.x += MovePos.x * v * dt;
     p.y += MovePos.y * v * dt;
     t.SetPosition(p);
+}
+
+void EnemyMove::OnTriggerEnter2D(engine::Collider2D& other) {
+    EnemyObj* e = EnemyObject;
+    if (!e || e->State != EnemyObj::EnemyState::Idle) return;
+    PlayerObj* player = other.gameObject().GetComponent<PlayerObj>();
+    if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
+    if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
+    e->HitCheck(*player);
 }
 
 void EnemyMove::Swing(float dt) {

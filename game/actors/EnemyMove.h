@@ -16,6 +16,8 @@ public:
     float fZ = -90;
 
     void Update() override;
+    // Only an in-play actor touching an available player counts.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     void Swing(float dt);

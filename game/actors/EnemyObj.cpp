@@ -1,9 +1,13 @@
 #include "game/actors/EnemyObj.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyMove.h"
+#include "game/actors/PlayerObj.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/data/triggerList.h"
@@ -28,6 +32,14 @@ std::optional<EnemyObj::Placement> EnemyObj::ObstaclePlacement(int type) {
 
 void EnemyObj::CommonSetUp(ObjEnemyType type) {
     m_ObjType = type;
+    StopRoutine(coAnimationHit);
+    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
+    body->SetSimulated(true);
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0);
+    body->SetContinuousCollision(true);
+    body->SetFreezeRotation(true);
     movement = gameObject().GetComponent<EnemyMove>();
     if (!movement) movement = &gameObject().AddComponent<EnemyMove>();
     movement->EnemyObject = this;
@@ -101,6 +113,38 @@ void EnemyObj::MoveDestroy(engine::Vector2 _Nor, float rate) {
             StopAllRoutines();
             Release();
         });
+}
+
+void EnemyObj::HitCheck(PlayerObj& player) {
+    const int t = static_cast<int>(m_ObjType);
+    if (t == -9 || t == -8) {
+        SetState(EnemyState::Hit);
+    } else if (t >= 1 && t <= 13) {
+        if (player.bGiantOn() || player.bDashOn() || player.bFeverDashOn()) {
+            const engine::Vector3 p = player.transform().position(), q = transform().position();
+            const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
+            MoveDestroy(len > 0 ? engine::Vector2{dx / len, dy / len} : engine::Vector2{1, 0}, MoveDestoryRate);
+        }
+    } else {
+        return;
+    }
+    player.PlayerHit(t);
+}
+
+void EnemyObj::SetState(EnemyState s) {
+    if (s == State) return;
+    State = s;
+    // Looks without their own hit animation take the plain hit.
+    if (s == EnemyState::Hit) {
+        StopRoutine(coAnimationHit);
+        coAnimationHit = StartRoutine(AnimationHit());
+    }
+}
+
+engine::Routine EnemyObj::AnimationHit() {
+    co_await engine::WaitSeconds(0.5f);
+    StopAllRoutines();
+    Release();
 }
 
 void EnemyObj::Release() {

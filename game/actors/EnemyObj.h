@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
 #include "game/actors/BaseObj.h"
 
 namespace zuli {
 
 class EnemyMove;
+class PlayerObj;
 class triggerList;
 
 // Every course actor the player must avoid: obstacles 1 to 13, the two missiles, the goal.
@@ -39,11 +41,17 @@ public:
     void LoadGoalObstacleActor(engine::Vector3 _Pos);
     // Throws the actor in 1 s to the world point _Nor x rate, then releases it.
     void MoveDestroy(engine::Vector2 _Nor, float rate);
-    void SetState(EnemyState s) { State = s; }
+    // The player touched the actor: missiles end in their hit, obstacles are thrown away by a
+    // giant or dashing player; both then hit the player. The goal, floor and roof do nothing.
+    void HitCheck(PlayerObj& player);
+    void SetState(EnemyState s);
+    float MoveDestoryRate = 30;
     void Release() override;
 
 private:
+    engine::Routine AnimationHit();
     void CommonSetUp(ObjEnemyType type);
+    engine::RoutineHandle coAnimationHit;
     // Scales the actor so its look's first picture covers width x height world units.
     void FitLook(float width, float height);
 };
