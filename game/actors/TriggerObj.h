@@ -5,9 +5,20 @@
 #include "engine/core/Math.h"
 #include "game/actors/BaseObj.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace zuli {
 
-// A trigger of the course (ids above 90); touching it asks the director for its pattern.
+// Who learns that the player swam through a trigger (the spawn director).
+class ITriggerOwner {
+public:
+    virtual ~ITriggerOwner() = default;
+    virtual void SetTrigger(int Idx) = 0;
+};
+
+// A trigger line of the course (ids above 90) across the whole play area; it fires once.
 class TriggerObj : public BaseObj {
 public:
     static constexpr int32_t kInPlay = 0;
@@ -15,10 +26,13 @@ public:
 
     int32_t State = kReleased;
     int32_t Idx = 0;
-    float Bottom = 0, Height = 0;  // the play area handed over as TriggerPos
+    ITriggerOwner* Owner = nullptr;
 
+    // _TriggerPos is the play area's (bottom, height); only the x of _Pos is used.
     void LoadTriggerActor(int _Idx, engine::Vector3 _Pos, float _Size, engine::Vector2 _TriggerPos);
+    void HitTrigger();
     void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Release() override;
 };
 

@@ -420,6 +420,7 @@ EnemyObj& EnemyManager::GetEnemyObject(int type) {
     auto& e = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<EnemyObj>();
     e.Course = &course_;
     e.Looks = &looks_;
+    e.MoveDestoryRate = MoveDestoryRate;
     EnemyObjList.push_back(&e);
     return e;
 }
@@ -459,6 +460,7 @@ TriggerObj& EnemyManager::GetTriggerObject() {
     auto& t = NewActorObject("Trigger").AddComponent<TriggerObj>();
     t.Course = &course_;
     t.Looks = &looks_;
+    t.Owner = this;
     TriggerObjList.push_back(&t);
     return t;
 }

@@ -11,6 +11,7 @@
 #include "game/actors/BaseObj.h"
 #include "game/actors/IActorCourse.h"
 #include "game/actors/MissileRail.h"
+#include "game/actors/TriggerObj.h"
 #include "game/data/CustomRandomizer.h"
 #include "game/data/obstacle_patternList.h"
 #include "game/frame/MonoSingleton.h"
@@ -35,7 +36,8 @@ class TriggerObj;
 
 // The spawn director: fills the course from the pattern tables as the run advances, fires
 // missile rounds and keeps every actor it made in lists for reuse.
-class EnemyManager : public MonoSingleton<EnemyManager>, public IEnemyManager, public IMissileRailOwner {
+class EnemyManager : public MonoSingleton<EnemyManager>, public IEnemyManager, public IMissileRailOwner,
+                     public ITriggerOwner {
 public:
     EnemyManager();
 
@@ -58,7 +60,7 @@ public:
     void Release() override;
 
     // Asked by actors.
-    void SetTrigger(int Idx);
+    void SetTrigger(int Idx) override;
     void SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType type, engine::Vector3 position,
                              int triggerIdx) override;
     void AllObjectMove();

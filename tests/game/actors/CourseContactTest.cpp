@@ -2,6 +2,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "game/actors/EnemyObj.h"
+#include "game/actors/TriggerObj.h"
 #include "tests/game/actors/PlayerFixture.h"
 
 namespace player_test {
@@ -52,6 +53,28 @@ TEST_F(CourseContactTest, ByTypeWhatATouchDoes) {
         }
         engine.Destroy(actor.gameObject());
     }
+}
+
+struct RecordingOwner : ITriggerOwner {
+    std::vector<int> fired;
+    void SetTrigger(int Idx) override { fired.push_back(Idx); }
+};
+
+TEST_F(CourseContactTest, ATriggerLineFiresOnceAndSpansThePlayArea) {
+    player->gameObject().AddComponent<engine::CircleCollider2D>().SetIsTrigger(true);
+    RecordingOwner owner;
+    auto& trigger = engine.CreateGameObject("trigger").AddComponent<TriggerObj>();
+    trigger.Owner = &owner;
+    const engine::Vector3 p = player->transform().position();
+    // A play area from -3.6, 7.2 high: the line stands at its middle height.
+    trigger.LoadTriggerActor(92, {p.x - 0.25f, 0, 0}, 0.5f, {-3.6f, 7.2f});
+    EXPECT_FLOAT_EQ(trigger.transform().position().x, p.x);
+    EXPECT_FLOAT_EQ(trigger.transform().position().y, 0);
+    Step(3);
+    EXPECT_EQ(owner.fired, (std::vector<int>{92}));
+    EXPECT_EQ(trigger.State, TriggerObj::kReleased);
+    Step(3);
+    EXPECT_EQ(owner.fired.size(), 1u) << "fires once";
 }
 
 }  // namespace
