@@ -4,19 +4,66 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
 #include "game/actors/IActorCourse.h"
+#include "game/actors/PlayerObj.h"
 
 namespace zuli {
 
-void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float /*_Size*/, int _Pattern, int _Total,
+void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total,
                             std::string_view lookPath) {
     if (!lookPath.empty()) SetLook(lookPath);
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     Pattern = _Pattern;
     Total = _Total;
-    transform().SetPosition(_Pos);
+    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
+    body->SetSimulated(true);
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0);
+    auto* shape = gameObject().GetComponent<engine::CircleCollider2D>();
+    if (!shape) shape = &gameObject().AddComponent<engine::CircleCollider2D>();
+    shape->SetEnabled(true);
+    shape->SetIsTrigger(true);
+    shape->SetRadius(1.3f);
+    shape->SetOffset({0, 0});
+    transform().SetLocalScale({1, 1, 1});
+    if (resourceObject) {
+        if (auto* sprite = resourceObject->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+            sprite->color = engine::Color::White();
+            if (sprite->size.x > 0 && sprite->size.y > 0)
+                transform().SetLocalScale({_Size / sprite->size.x, _Size / sprite->size.y, 1});
+        }
+    }
+    // The coin fills the cell whose upper left corner is the slot point.
+    transform().SetPosition({_Pos.x + _Size / 2, _Pos.y - _Size / 2, _Pos.z});
     State = kInPlay;
+}
+
+void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (State != kInPlay) return;
+    const int t = static_cast<int>(m_ObjType);
+    if (t < 40 || t > 43) return;
+    PlayerObj* player = other.gameObject().GetComponent<PlayerObj>();
+    if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
+    if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
+    State = kGoldGet;
+    if (Course) Course->AddHitCoin(t);
+    engine::Vector3 up = transform().position();
+    up.y += 3;
+    engine().tweens()
+        .Move(transform(), up, 0.3f)
+        .SetEase(engine::Ease::InOutQuad)
+        .SetLink(gameObject())
+        .OnComplete([this] {
+            StopAllRoutines();
+            Release();
+        });
 }
 
 void CoinObj::MagnetMove(engine::Vector3 PlayerPos) {
@@ -34,7 +81,13 @@ void CoinObj::MagnetMove(engine::Vector3 PlayerPos) {
 
 void CoinObj::Update() {
     if (State != kInPlay || !Course || !Course->IsGamePlaying()) return;
-    if (!ScrollLeft()) Release();
+    engine::Vector3 p = transform().position();
+    if (p.x < Course->WidthLeft()) {
+        Release();
+        return;
+    }
+    p.x -= Course->GetMoveObject() * engine().time().deltaTime();
+    transform().SetPosition(p);
 }
 
 void CoinObj::Release() {

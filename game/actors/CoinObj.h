@@ -6,12 +6,17 @@
 #include "engine/core/Math.h"
 #include "game/actors/BaseObj.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace zuli {
 
 // A coin of the course (types 40 to 43): scrolls with the course until it leaves the screen.
 class CoinObj : public BaseObj {
 public:
     static constexpr int32_t kInPlay = 1;
+    static constexpr int32_t kGoldGet = 2;  // being collected
     static constexpr int32_t kReleased = 3;  // free for reuse
 
     int32_t State = kReleased;
@@ -23,6 +28,7 @@ public:
     // One magnet step toward PlayerPos at twice the course speed.
     void MagnetMove(engine::Vector3 PlayerPos);
     void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Release() override;
 };
 

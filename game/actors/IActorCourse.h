@@ -12,6 +12,8 @@ public:
     virtual float WidthLeft() const = 0;
     virtual float WidthRight() const = 0;
     virtual bool IsGamePlaying() const = 0;
+    // A coin of this course type was collected: its value and the fever count.
+    virtual void AddHitCoin(int /*type*/) {}
 };
 
 }  // namespace zuli

@@ -33,6 +33,9 @@ float EnemyManager::Course::GetMoveObject() const { return owner_.battle_ ? owne
 float EnemyManager::Course::WidthLeft() const { return owner_.battle_ ? owner_.battle_->m_WidthLeft : 0; }
 float EnemyManager::Course::WidthRight() const { return owner_.battle_ ? owner_.battle_->m_WidthRight : 0; }
 bool EnemyManager::Course::IsGamePlaying() const { return owner_.GamePlaying(); }
+void EnemyManager::Course::AddHitCoin(int type) {
+    if (owner_.battle_) owner_.battle_->AddHitCoin(type);
+}
 
 float EnemyManager::RunDistance() const { return battle_ ? battle_->fCurrentDistance : 0; }
 bool EnemyManager::GamePlaying() const { return battle_ && battle_->m_GamePlaying; }

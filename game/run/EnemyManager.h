@@ -144,6 +144,7 @@ private:
         float WidthLeft() const override;
         float WidthRight() const override;
         bool IsGamePlaying() const override;
+        void AddHitCoin(int type) override;
 
     private:
         const EnemyManager& owner_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CircleCollider2D.h"
+#include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
+#include "game/actors/IActorCourse.h"
 #include "game/actors/TriggerObj.h"
 #include "tests/game/actors/PlayerFixture.h"
 
@@ -75,6 +77,32 @@ TEST_F(CourseContactTest, ATriggerLineFiresOnceAndSpansThePlayArea) {
     EXPECT_EQ(trigger.State, TriggerObj::kReleased);
     Step(3);
     EXPECT_EQ(owner.fired.size(), 1u) << "fires once";
+}
+
+struct CoinCourse : IActorCourse {
+    std::vector<int> coins;
+    float GetMoveObject() const override { return 0; }
+    float WidthLeft() const override { return -100; }
+    float WidthRight() const override { return 100; }
+    bool IsGamePlaying() const override { return true; }
+    void AddHitCoin(int type) override { coins.push_back(type); }
+};
+
+TEST_F(CourseContactTest, ACoinIsCollectedOnceAndRisesBeforeItsRelease) {
+    player->gameObject().AddComponent<engine::CircleCollider2D>().SetIsTrigger(true);
+    CoinCourse course;
+    auto& coin = engine.CreateGameObject("coin").AddComponent<CoinObj>();
+    coin.Course = &course;
+    const engine::Vector3 p = player->transform().position();
+    coin.LoadCoinActor(42, {p.x - 0.25f, p.y + 0.25f, 0}, 0.5f, 0, 0);
+    EXPECT_FLOAT_EQ(coin.transform().position().x, p.x) << "fills the cell right of and below the slot point";
+    Step(3);
+    EXPECT_EQ(course.coins, (std::vector<int>{42}));
+    EXPECT_EQ(coin.State, CoinObj::kGoldGet);
+    Step(20);
+    EXPECT_EQ(course.coins.size(), 1u) << "collected once";
+    EXPECT_EQ(coin.State, CoinObj::kReleased);
+    EXPECT_NEAR(coin.transform().position().y, p.y + 3, 1e-3);
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ TEST_F(EnemyManagerTest, EveryCoinKeyIsPlacedOnceAheadOfThePlayer) {
             const CoinObj* coin = enemies->CoinObjList[seen];
             const float x = coin->transform().position().x;
             EXPECT_GT(x, 0) << "placed ahead of the player at run distance " << d;
-            keys.insert(static_cast<int>(std::lround(x + d)) * 100 + static_cast<int>(coin->m_ObjType));
+            // A coin fills the cell right of and below its slot point.
+            keys.insert(static_cast<int>(std::lround(x - 0.5f + d)) * 100 + static_cast<int>(coin->m_ObjType));
         }
     }
     // Key * 100 + coin type, per level base; the last level row serves every later base.
@@ -321,12 +322,12 @@ TEST_F(EnemyManagerTest, ActorsScrollByTheCourseSpeedAndLeaveOnTheLeft) {
     enemies->AddEnemy(Type::MissileFix, 0, 0, 91);
     Frames(60);
     EXPECT_NEAR(enemies->EnemyObjList[0]->transform().position().x, 1 - 3, 1e-3) << "obstacle 1 stands 1 cell right";
-    EXPECT_NEAR(enemies->CoinObjList[0]->transform().position().x, 1 - 3, 1e-3);
+    EXPECT_NEAR(enemies->CoinObjList[0]->transform().position().x, 1.5f - 3, 1e-3) << "a coin fills its cell";
     EXPECT_NEAR(enemies->EnemyObjList[1]->transform().position().x, 0 - 3, 1e-3) << "a hurdle moves with the course";
     EXPECT_NEAR(enemies->EnemyObjList[2]->transform().position().x, 2 - 3 * 1.3f, 1e-3) << "look 2 is faster";
     battle->m_GamePlaying = false;
     Frames(60);
-    EXPECT_NEAR(enemies->CoinObjList[0]->transform().position().x, 1 - 3, 1e-3) << "nothing moves while not playing";
+    EXPECT_NEAR(enemies->CoinObjList[0]->transform().position().x, 1.5f - 3, 1e-3) << "nothing moves while not playing";
     battle->m_GamePlaying = true;
     Frames(60 * 3);
     EXPECT_EQ(enemies->EnemyObjList[0]->State, EnemyObj::EnemyState::Die) << "past 2 units beyond the left edge";
@@ -364,8 +365,8 @@ TEST_F(EnemyManagerTest, MagnetPullsNearCoinsTowardThePlayer) {
     enemies->SetPlayerTransform(&player);
     Start();
     battle->objectSpeed = 1;
-    enemies->AddGroupCoin(40, 3, 2, 0, 0);  // 3.6 away: pulled
-    enemies->AddGroupCoin(41, 7, 0, 0, 0);  // 7 away: left alone
+    enemies->AddGroupCoin(40, 2.5f, 2.5f, 0, 0);  // at (3, 2), 3.6 away: pulled
+    enemies->AddGroupCoin(41, 6.5f, 0.5f, 0, 0);  // at (7, 0), 7 away: left alone
     engine.Step(kFrame);
     enemies->GetCoinMagnetMove();
     // Toward (0, 2) by twice the course speed per second.
@@ -436,9 +437,10 @@ TEST_F(EnemyManagerTest, CoinPartyDropsTwoCoinsPerSecondAndATakenItemExtendsIt) 
     for (const CoinObj* c : enemies->CoinObjList) {
         const int type = static_cast<int>(c->m_ObjType);
         EXPECT_TRUE(type >= 40 && type <= 43) << type;
-        const float lane = c->transform().position().y + 6 - 1;  // cells above slot 0's line
+        // Placed like a pattern coin: filling the cell right of and below the drop point.
+        const float lane = c->transform().position().y + 0.5f + 6 - 1;  // cells above slot 0's line
         EXPECT_TRUE(lane == 3 || lane == 5 || lane == 7) << lane;
-        EXPECT_NEAR(c->transform().position().x, -8 + 16 * 0.6f / 0.95f, 1e-4);
+        EXPECT_NEAR(c->transform().position().x - 0.5f, -8 + 16 * 0.6f / 0.95f, 1e-4);
     }
 }
 
