@@ -391,7 +391,9 @@ void EnemyManager::AddGroupCoin(int id, float x, float y, int pattern, int total
 }
 
 void EnemyManager::AddItem(int id, float x, float y, float z, int flag) {
-    GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag, LookPath(itemLooks_, id - 50));
+    const std::string_view look = LookPath(itemLooks_, id - 50);
+    if (look.empty()) engine().log().Info("itemTypeRes Error !!   ======== ", id);
+    GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag, look);
 }
 
 void EnemyManager::AddTrigger(int id, float x, float y) {

@@ -4,6 +4,7 @@
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
 #include "game/actors/IActorCourse.h"
+#include "game/actors/ItemObj.h"
 #include "game/actors/TriggerObj.h"
 #include "tests/game/actors/PlayerFixture.h"
 
@@ -103,6 +104,27 @@ TEST_F(CourseContactTest, ACoinIsCollectedOnceAndRisesBeforeItsRelease) {
     EXPECT_EQ(course.coins.size(), 1u) << "collected once";
     EXPECT_EQ(coin.State, CoinObj::kReleased);
     EXPECT_NEAR(coin.transform().position().y, p.y + 3, 1e-3);
+}
+
+TEST_F(CourseContactTest, AnItemIsTakenOnceByThePlayer) {
+    Item(52, {});
+    player->gameObject().AddComponent<engine::CircleCollider2D>().SetIsTrigger(true);
+    CoinCourse course;
+    auto& item = engine.CreateGameObject("item").AddComponent<ItemObj>();
+    item.Course = &course;
+    const engine::Vector3 p = player->transform().position();
+    item.LoadItemActor(52, {p.x - 0.25f, p.y + 0.25f, 0}, 0.5f, 0);
+    EXPECT_EQ(item.MoveState, ItemObj::kIdle);
+    Step(3);
+    EXPECT_EQ(item.MoveState, ItemObj::kReleased) << "taken";
+    EXPECT_FALSE(item.gameObject().activeSelf());
+
+    auto& sent = engine.CreateGameObject("sent").AddComponent<ItemObj>();
+    sent.Course = &course;
+    sent.LoadItemActor(50, {0, 3, 1}, 0.5f, 1);
+    EXPECT_EQ(sent.MoveState, ItemObj::kMove);
+    EXPECT_FLOAT_EQ(sent.transform().position().x, 100) << "a trigger's item comes in from the right edge";
+    EXPECT_FLOAT_EQ(sent.transform().position().y, 2);
 }
 
 }  // namespace
