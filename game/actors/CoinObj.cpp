@@ -42,7 +42,15 @@ void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pa
     }
     // The coin fills the cell whose upper left corner is the slot point.
     transform().SetPosition({_Pos.x + _Size / 2, _Pos.y - _Size / 2, _Pos.z});
+    bCoinMove = false;
     State = kInPlay;
+}
+
+void CoinObj::LoadCoinPartyActor(int _Idx, engine::Vector3 _Pos, float _Size, std::string_view lookPath) {
+    LoadCoinActor(_Idx, _Pos, _Size, 0, 0, lookPath);
+    bCoinMove = true;
+    fDefaultY = transform().position().y;
+    fSinTime = 0;
 }
 
 void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -86,7 +94,14 @@ void CoinObj::Update() {
         Release();
         return;
     }
-    p.x -= Course->GetMoveObject() * engine().time().deltaTime();
+    const float dt = engine().time().deltaTime();
+    if (bCoinMove) {
+        p.x -= Course->GetMoveObject() * 0.2f * dt;
+        p.y = fDefaultY + std::sin(fSinTime);
+        fSinTime += 2 * dt;
+    } else {
+        p.x -= Course->GetMoveObject() * dt;
+    }
     transform().SetPosition(p);
 }
 

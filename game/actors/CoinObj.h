@@ -25,6 +25,11 @@ public:
 
     void LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total,
                        std::string_view lookPath = {});
+    // A coin of the coin party: placed as a pattern coin, then bobbing slowly in.
+    void LoadCoinPartyActor(int _Idx, engine::Vector3 _Pos, float _Size, std::string_view lookPath = {});
+    bool bCoinMove = false;
+    float fDefaultY = 0, fSinTime = 0;
+
     // One magnet step toward PlayerPos at twice the course speed.
     void MagnetMove(engine::Vector3 PlayerPos);
     void Update() override;

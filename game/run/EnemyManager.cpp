@@ -325,7 +325,7 @@ void EnemyManager::AddCoinParty() {
     const float left = battle_ ? battle_->m_WidthLeft : 0, right = battle_ ? battle_->m_WidthRight : 0;
     const float x = left + (right - left) * (0.6f / 0.95f);
     const float y = fObstacleSize_ * static_cast<float>(lane * 2 + 1) + fObstacleSize_ + bottom_;
-    GetCoinObject(type).LoadCoinActor(type, {x, y, 0}, fObstacleSize_, 0, 0, LookPath(coinLooks_, type - 40));
+    GetCoinObject(type).LoadCoinPartyActor(type, {x, y, 0}, fObstacleSize_, LookPath(coinLooks_, type - 40));
 }
 
 void EnemyManager::ResetFollowOffsets() {

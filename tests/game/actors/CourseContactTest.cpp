@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/CircleCollider2D.h"
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
@@ -104,6 +106,20 @@ TEST_F(CourseContactTest, ACoinIsCollectedOnceAndRisesBeforeItsRelease) {
     EXPECT_EQ(course.coins.size(), 1u) << "collected once";
     EXPECT_EQ(coin.State, CoinObj::kReleased);
     EXPECT_NEAR(coin.transform().position().y, p.y + 3, 1e-3);
+}
+
+TEST(PartyCoinTest, BobsInAtAFifthOfTheCourseSpeed) {
+    struct Course : CoinCourse {
+        float GetMoveObject() const override { return 5; }
+    } course;
+    engine::Engine engine;
+    auto& coin = engine.CreateGameObject("coin").AddComponent<CoinObj>();
+    coin.Course = &course;
+    coin.LoadCoinPartyActor(40, {10, 2, 0}, 1, {});
+    for (int i = 0; i < 50; ++i) engine.Step(0.02f);
+    // 1 s: 1 unit left, and sin(2) above its starting height of 1.5.
+    EXPECT_NEAR(coin.transform().position().x, 10.5f - 1, 1e-3);
+    EXPECT_NEAR(coin.transform().position().y, 1.5f + std::sin(2.0f - 0.04f), 1e-3);
 }
 
 TEST_F(CourseContactTest, AnItemIsTakenOnceByThePlayer) {

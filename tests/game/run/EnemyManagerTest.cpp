@@ -434,6 +434,7 @@ TEST_F(EnemyManagerTest, CoinPartyDropsTwoCoinsPerSecondAndATakenItemExtendsIt) 
     EXPECT_EQ(enemies->CoinObjList.size(), 6u);
     EXPECT_FALSE(enemies->bCoinParty);
     EXPECT_EQ(enemies->icoinPartyMaxCnt, 0);
+    EXPECT_TRUE(enemies->CoinObjList[0]->bCoinMove) << "party coins bob in";
     for (const CoinObj* c : enemies->CoinObjList) {
         const int type = static_cast<int>(c->m_ObjType);
         EXPECT_TRUE(type >= 40 && type <= 43) << type;
