@@ -81,10 +81,9 @@ void EnemyManager::Initialize(IRunPlayer* player) {
     BuildLookPaths();
     ResetFollowOffsets();
     SetMoveRect(bottom_ + height_ / 2, height_, middleX_);
-    EnemyObjList.clear();
-    CoinObjList.clear();
-    ItemObjList.clear();
-    TriggerObjList.clear();
+    // Actors left over from a run that was not released would go on scrolling and hitting the
+    // player outside every list, so they go with the lists.
+    DestroyActors();
     cPatternAddTime.Init();
 }
 
@@ -498,9 +497,14 @@ void EnemyManager::Release() {
     StopRoutine(coCoinParty);
     StopAllRoutines();
     bAutoMissile = bCoinParty = false;
-    engine::Engine& e = engine();
-    for (MissileRail* r : ListMissile) e.Destroy(r->gameObject());
+    for (MissileRail* r : ListMissile) engine().Destroy(r->gameObject());
     ListMissile.clear();
+    DestroyActors();
+    Coins.ClearPattern();
+}
+
+void EnemyManager::DestroyActors() {
+    engine::Engine& e = engine();
     for (EnemyObj* o : EnemyObjList) e.Destroy(o->gameObject());
     for (CoinObj* o : CoinObjList) e.Destroy(o->gameObject());
     for (ItemObj* o : ItemObjList) e.Destroy(o->gameObject());
@@ -509,7 +513,6 @@ void EnemyManager::Release() {
     CoinObjList.clear();
     ItemObjList.clear();
     TriggerObjList.clear();
-    Coins.ClearPattern();
 }
 
 }  // namespace zuli

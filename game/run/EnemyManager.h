@@ -157,6 +157,7 @@ private:
     void NextFriendPattern(float fTime);
     void SetMissileRail(int key, int Value);
     void ResetFollowOffsets();
+    void DestroyActors();
     engine::Routine coObstacleCheck(const obstacle_patternList::Pattern* rows, float fMin, float fMax, float base);
     engine::Routine MissileAuto(int Value);
     engine::Routine CoinParty();

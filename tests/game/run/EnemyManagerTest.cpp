@@ -309,6 +309,14 @@ TEST_F(EnemyManagerTest, ActorsAreReusedFromTheListsAndDestroyedAtTheEnd) {
     EXPECT_TRUE(enemies->CoinObjList.empty());
     Frames(1);
     EXPECT_EQ(engine.Find("Obstacle_031"), nullptr);
+
+    // A new run without a release before it leaves no actor of the old one in play.
+    enemies->AddObstacle(3, 5, 0);
+    const std::string name = enemies->EnemyObjList.at(0)->gameObject().name();
+    Start();
+    EXPECT_TRUE(enemies->EnemyObjList.empty());
+    Frames(1);
+    EXPECT_EQ(engine.Find(name), nullptr);
 }
 
 TEST_F(EnemyManagerTest, ActorsScrollByTheCourseSpeedAndLeaveOnTheLeft) {
