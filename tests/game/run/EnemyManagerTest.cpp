@@ -149,6 +149,16 @@ TEST_F(EnemyManagerTest, LevelOf250CellsLoadsAsThreeChunksAndPlacesTheGoalWithTh
     }
 }
 
+TEST_F(EnemyManagerTest, ALevelWithoutALengthNeverEndsAndPlacesNoGoal) {
+    Load(tables.obstacleLevelList, "1,0,0,7,1,10\n");
+    Start();
+    for (int i = 0; i < 4; ++i) enemies->SetObstaclePattern();
+    EXPECT_TRUE(InPlay(Type::Goal).empty());
+    EXPECT_FLOAT_EQ(enemies->CurrentDistance, 0);
+    EXPECT_FLOAT_EQ(enemies->CurrentLoadSize, 400);
+    EXPECT_FLOAT_EQ(enemies->fMaxPatternDistance, 350);
+}
+
 TEST_F(EnemyManagerTest, GoalBonusIsArmedForTheLevelEndAndGrantedOnce) {
     Load(tables.obstacleLevelList, "1,0,250,7,1,10\n2,250,100,8,1,20\n");
     Start();
