@@ -62,6 +62,14 @@ void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
     State = kGoldGet;
     if (Course) Course->AddHitCoin(t);
+    if (resourceObject) {
+        if (auto* sprite = resourceObject->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+            engine().tweens()
+                .To([sprite] { return sprite->alpha(); }, [sprite](float a) { sprite->SetAlpha(a); }, 0.0f, 0.3f)
+                .SetEase(engine::Ease::InCubic)
+                .SetLink(gameObject());
+        }
+    }
     engine::Vector3 up = transform().position();
     up.y += 3;
     engine().tweens()
