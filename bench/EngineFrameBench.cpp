@@ -4,37 +4,17 @@
 //   engine_bench --benchmark_filter=EngineFrame
 //
 // Reports the time per frame and `allocs_per_frame`, the heap allocations counted by the
-// global operator new below while the measured frames run (the scene is warmed up first).
+// shared counting operator new while the measured frames run (the scene is warmed up first).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenManager.h"
-
-namespace {
-
-std::atomic<long long> allocationCount{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -116,12 +96,12 @@ void BusyScene::AddTweens(Engine& engine) {
 void EngineFrame(benchmark::State& state) {
     BusyScene scene;
     long long frames = 0;
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         scene.engine.Step(kFrameTime);
         ++frames;
     }
-    const long long allocations = allocationCount.load() - before;
+    const long long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
     state.counters["physics_bodies"] = 100;
 }

@@ -7,14 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
@@ -25,26 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderPass.h"
-
-namespace {
-std::atomic<long long> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// These deletes free what the counting new above took with malloc; GCC cannot see that once
-// it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -136,10 +114,10 @@ void HudFrame(benchmark::State& state) {
         engine.Step(1.0f / 60);
     };
     for (int i = 0; i < 10; ++i) step();  // art rasterised, label pictures made
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) step();
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocationCount.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.counters["graphics"] = pass.graphicsDrawn();
     text.Clear();
 }

@@ -6,39 +6,20 @@
 //
 //   physics_bench --benchmark_filter=CourseStep
 //
-// Reports the time per step and `allocs_per_step`, the heap allocations counted by the global
-// operator new below while the measured steps run (the course is warmed up first).
+// Reports the time per step and `allocs_per_step`, the heap allocations counted by the shared counting
+// operator new while the measured steps run (the course is warmed up first).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-
-namespace {
-
-std::atomic<long long> allocationCount{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -159,12 +140,12 @@ void CourseStep(benchmark::State& state) {
     const Swimmer& swimmer = *course.engine.Find("player")->GetComponent<Swimmer>();
     const int hitsBefore = swimmer.hits;
     long long steps = 0;
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         course.Step();
         ++steps;
     }
-    const long long allocations = allocationCount.load() - before;
+    const long long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_step"] = steps ? static_cast<double>(allocations) / static_cast<double>(steps) : 0;
     state.counters["bodies"] = course.engine.physics().bodyCount();
     state.counters["enters_per_step"] =

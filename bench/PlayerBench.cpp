@@ -7,33 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/PlayerObj.h"
 #include "game/actors/PlayerRunLinks.h"
 #include "game/data/TableManager.h"
-
-namespace {
-std::atomic<long long> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -64,14 +43,14 @@ void BM_PlayerFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 200; ++i) step();
 
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         step();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount.load() - before) / static_cast<double>(frames ? frames : 1));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
 }
 BENCHMARK(BM_PlayerFrame);
 

@@ -2,17 +2,15 @@
 //
 //   render_bench
 //
-// `allocs_per_frame` counts heap allocations (global operator new below) while the measured
+// `allocs_per_frame` counts heap allocations (shared counting operator new) while the measured
 // frames run, after a warm-up frame; the steady state should make none.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,26 +18,11 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
-std::atomic<long long> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace engine;
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    const long long n = allocationCount.load() - before;
+    const long long n = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(n) / static_cast<double>(state.iterations()));
 }
@@ -71,7 +54,7 @@ void DrawSprites(benchmark::State& state, bool offscreen) {
         s.orderInLayer = (i * 7) % 5;
     }
     render.DrawFrame();
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) render.DrawFrame();
     ReportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * count);
@@ -96,7 +79,7 @@ void BM_ParticleFrame(benchmark::State& state) {
         return o;
     });
     for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) engine.Step(1.0f / 60);
     ReportAllocations(state, before);
     state.counters["particles"] = g.GetComponent<ParticleSystem>()->particleCount();

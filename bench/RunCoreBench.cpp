@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/data/TableManager.h"
@@ -18,24 +15,6 @@
 #include "game/run/Decimal.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/FeverSystem.h"
-
-namespace {
-std::atomic<long long> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -74,14 +53,14 @@ void BM_RunFrame(benchmark::State& state) {
         engine.Step(1.0f / 60);
     };
     for (int i = 0; i < 600; ++i) frame();  // warm-up: pools, strings, the first stages
-    const long long before = allocationCount.load();
+    const long long before = bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount.load() - before) / static_cast<double>(frames ? frames : 1));
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
     state.counters["score"] = static_cast<double>(battle.GetBattleScore().Truncate());
 }
 BENCHMARK(BM_RunFrame);

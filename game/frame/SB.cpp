@@ -24,29 +24,28 @@ bool PointsInto(std::string_view text, const std::string& buffer) {
 }
 
 // The next buffer of the ring, unless one of the texts still reads from it: then a later one.
-// With more arguments than the ring holds, every buffer may be in use; `spare` serves then.
+// Null when every buffer is in use (more arguments than the ring holds).
 template <class Uses>
-std::string& NextBuffer(Uses&& uses, std::string& spare) {
+std::string* NextBuffer(Uses&& uses) {
     Builder& builder = Shared();
     for (size_t tries = 0; tries < SB::kRing; ++tries) {
         std::string& buffer = builder.ring[builder.next];
         builder.next = (builder.next + 1) % SB::kRing;
-        if (!uses(buffer)) return buffer;
+        if (!uses(buffer)) return &buffer;
     }
-    return spare;
+    return nullptr;
 }
 
 // `build` writes into a fresh buffer; the result lands in the ring.
 template <class Uses, class Build>
 const std::string& Produce(Uses&& uses, Build&& build) {
-    std::string spare;
-    std::string& target = NextBuffer(uses, spare);
-    if (&target != &spare) {
-        target.clear();
-        build(target);
-        return target;
+    if (std::string* target = NextBuffer(uses)) {
+        target->clear();
+        build(*target);
+        return *target;
     }
     // Rare: every buffer is an argument. Build aside, then overwrite the oldest one.
+    std::string spare;
     build(spare);
     Builder& builder = Shared();
     std::string& buffer = builder.ring[builder.next];
