@@ -11,8 +11,8 @@
 #include "game/actors/SkillAbility.h"
 #include "game/data/SkillType.h"
 #include "game/data/defineList.h"
-#include "game/run/AddAbility.h"
-#include "game/run/IRunPlayer.h"
+#include "game/actors/AddAbility.h"
+#include "game/actors/IRunPlayer.h"
 
 namespace engine {
 class Animator;

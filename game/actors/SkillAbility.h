@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/data/GameplayRows.h"
-#include "game/run/AddAbility.h"
+#include "game/actors/AddAbility.h"
 
 namespace zuli {
 

@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "game/data/defineList.h"
 #include "game/frame/MonoSingleton.h"
-#include "game/run/AddAbility.h"
+#include "game/actors/AddAbility.h"
 #include "game/run/Decimal.h"
 #include "game/run/HeadUpType.h"
 #include "game/run/RunSeams.h"

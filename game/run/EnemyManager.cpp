@@ -12,7 +12,7 @@
 #include "game/data/TableManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
-#include "game/run/IRunPlayer.h"
+#include "game/actors/IRunPlayer.h"
 
 namespace zuli {
 

@@ -3,4 +3,4 @@
 // The parts of the game the run core talks to.
 #include "game/run/IEnemyManager.h"
 #include "game/run/IGameScreen.h"
-#include "game/run/IRunPlayer.h"
+#include "game/actors/IRunPlayer.h"
