@@ -1,0 +1,123 @@
+#include "game/actors/FriendObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/TweenManager.h"
+#include "game/actors/IActorCourse.h"
+#include "game/actors/PlayerObj.h"
+#include "game/data/friendsList.h"
+
+namespace zuli {
+
+bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
+    friendIdx = _Idx;
+    const friendsRow* row = Friends ? Friends->GetRow(_Idx) : nullptr;
+    if (!row) return false;
+    gameObject().SetActive(true);
+    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
+    body->SetSimulated(true);
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    body->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
+    SetLook("Prefab/Friend/" + row->res);
+    auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>();
+    if (!shape) shape = &gameObject().AddComponent<engine::CapsuleCollider2D>();
+    shape->SetEnabled(true);
+    shape->SetIsTrigger(true);
+    shape->SetDirection(engine::CapsuleDirection2D::Vertical);
+    shape->SetSize({4.5f, 1});
+    shape->SetOffset({0, 1.51f});
+    transform().SetLocalScale({0.4f, 0.4f, 1});
+    const float right = Course ? Course->WidthRight() : _Pos.x;
+    fDefaultY = _Pos.y - _Pos.z;
+    fSinTime = 0;
+    transform().SetPosition({right, fDefaultY, 0});
+    Target = nullptr;
+    bLeaving = false;
+    MoveState = FriendMoveState::Move;
+    State = FriendAnimatorState::Idle;
+    SetState(FriendAnimatorState::Bubble1);
+    return true;
+}
+
+void FriendObj::SetState(FriendAnimatorState s) {
+    // The look's animator takes the matching trigger; without one only the state is kept.
+    State = s;
+}
+
+void FriendObj::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (MoveState != FriendMoveState::Move || State == FriendAnimatorState::Die) return;
+    PlayerObj* player = other.gameObject().GetComponent<PlayerObj>();
+    if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
+    if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
+    player->SetFriendObj(friendIdx);
+    SetPlayerObj(player->transform());
+}
+
+void FriendObj::SetPlayerObj(engine::Transform& target) {
+    if (MoveState != FriendMoveState::Move || State == FriendAnimatorState::Die) return;
+    // Off first, so the same touch cannot rescue it twice.
+    if (auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>()) shape->SetEnabled(false);
+    MoveState = FriendMoveState::Add;
+    SetState(FriendAnimatorState::MoveF);
+    Target = &target;
+    _followSpeed = engine().random().Range(1.0f, 3.0f);
+    _offsetX = Crowd ? Crowd->GetFollowOffsetX() : 0;
+    _offsetY = Crowd ? Crowd->GetFollowOffsetY() : 0;
+    if (Crowd && Crowd->FollowerCount() > kMaxFollowers) {
+        // The swarm is full: this one still counted as rescued but swims away.
+        bLeaving = true;
+        const engine::Vector3 p = target.position();
+        engine().tweens()
+            .Move(transform(), {p.x - 21, p.y + _offsetY, 0}, 5.0f)
+            .SetLink(gameObject())
+            .OnComplete([this] { RunDestroy(); });
+    }
+}
+
+void FriendObj::Update() {
+    if (MoveState == FriendMoveState::Idle || State == FriendAnimatorState::Die) return;
+    const float dt = engine().time().deltaTime();
+    engine::Vector3 p = transform().position();
+    if (MoveState == FriendMoveState::Move) {
+        if (!Course) return;
+        if (p.x < Course->WidthLeft()) {
+            RunDestroy();
+            return;
+        }
+        fSinTime += 2 * dt;
+        const bool tutorial = Crowd && Crowd->IsTutorial();
+        p.x -= Course->GetMoveObject() * dt * (tutorial ? 1.0f : 0.2f);
+        p.y = fDefaultY + std::sin(fSinTime);
+        transform().SetPosition(p);
+    } else if (MoveState == FriendMoveState::Add && Target && !bLeaving) {
+        const engine::Vector3 t = Target->position();
+        const engine::Vector3 goal{t.x - 1 + _offsetX, t.y + _offsetY, t.z};
+        const float k = std::min(1.0f, dt * _followSpeed);
+        transform().SetPosition({p.x + (goal.x - p.x) * k, p.y + (goal.y - p.y) * k, p.z + (goal.z - p.z) * k});
+    }
+}
+
+void FriendObj::RunDestroy() {
+    StopAllRoutines();
+    Release();
+}
+
+void FriendObj::Release() {
+    State = FriendAnimatorState::Die;
+    MoveState = FriendMoveState::Idle;
+    Target = nullptr;
+    bLeaving = false;
+    BaseObj::Release();
+}
+
+}  // namespace zuli

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "game/actors/BaseObj.h"
+
+namespace engine {
+class Collider2D;
+class Transform;
+}  // namespace engine
+
+namespace zuli {
+
+class PlayerObj;
+class friendsList;
+
+enum class FriendAnimatorState : int32_t { Idle = 0, Bubble1 = 1, MoveF = 2, Down = 3, Up = 4, Hit = 5, Die = 6 };
+enum class FriendMoveState : int32_t { Idle = 0, Show = 1, Move = 2, Add = 3 };
+
+// What a companion asks of the spawn director: its place in the swarm and the crowd size.
+class IFriendCrowd {
+public:
+    virtual ~IFriendCrowd() = default;
+    virtual float GetFollowOffsetX() = 0;
+    virtual float GetFollowOffsetY() = 0;
+    // Companions now following, the asking one included.
+    virtual int FollowerCount() const = 0;
+    virtual bool IsTutorial() const { return false; }
+};
+
+// A companion in a bubble: drifts in from the right, is rescued on the player's touch and then
+// follows the player in a loose swarm until the run releases it.
+class FriendObj : public BaseObj {
+public:
+    static constexpr int kMaxFollowers = 15;
+
+    FriendAnimatorState State = FriendAnimatorState::Die;
+    FriendMoveState MoveState = FriendMoveState::Idle;
+    int32_t friendIdx = 0;
+    IFriendCrowd* Crowd = nullptr;
+    const friendsList* Friends = nullptr;
+
+    // Bobbing while swimming in, and the place behind the player once rescued.
+    float fSinTime = 0, fDefaultY = 0;
+    float _followSpeed = 1, _offsetX = 0, _offsetY = 0;
+
+    // False (and nothing placed) when the companion id has no row.
+    bool LoadFriendActor(int _Idx, engine::Vector3 _Pos);
+    // The rescue: out of the bubble, following target. A second call does nothing.
+    void SetPlayerObj(engine::Transform& target);
+    void RunDestroy();
+    void SetState(FriendAnimatorState s);
+
+    bool IsLeaving() const { return bLeaving; }
+
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void Release() override;
+
+private:
+    engine::Transform* Target = nullptr;
+    bool bLeaving = false;
+};
+
+}  // namespace zuli
