@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -49,9 +50,26 @@ bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
     return true;
 }
 
+engine::Animator* FriendObj::LookAnimator() const {
+    return resourceObject ? resourceObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
+}
+
 void FriendObj::SetState(FriendAnimatorState s) {
-    // The look's animator takes the matching trigger; without one only the state is kept.
+    if (s == State) return;
     State = s;
+    // The bubble shows only while the companion waits to be rescued.
+    if (resourceObject)
+        if (engine::GameObject* bubble = resourceObject->FindChild("Bubble")) bubble->SetActive(s == FriendAnimatorState::Bubble1);
+    engine::Animator* animator = LookAnimator();
+    if (!animator) return;
+    switch (s) {
+        case FriendAnimatorState::Bubble1: animator->SetTrigger("Bubble"); break;
+        case FriendAnimatorState::MoveF: animator->SetTrigger("MoveF"); break;
+        case FriendAnimatorState::Down: animator->SetTrigger("MoveDown"); break;
+        case FriendAnimatorState::Up: animator->SetTrigger("MoveUp"); break;
+        case FriendAnimatorState::Hit: animator->SetTrigger("Hit"); break;
+        default: break;
+    }
 }
 
 void FriendObj::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -86,6 +104,15 @@ void FriendObj::SetPlayerObj(engine::Transform& target) {
 
 void FriendObj::Update() {
     if (MoveState == FriendMoveState::Idle || State == FriendAnimatorState::Die) return;
+    if (State == FriendAnimatorState::Hit) {
+        // Released once its happy moment has played out.
+        engine::Animator* animator = LookAnimator();
+        const auto info = animator ? animator->GetCurrentAnimatorStateInfo() : engine::AnimatorStateInfo{};
+        if (!animator || (info.IsName("Hit") && info.normalizedTime >= 0.99f)) {
+            RunDestroy();
+            return;
+        }
+    }
     const float dt = engine().time().deltaTime();
     engine::Vector3 p = transform().position();
     if (MoveState == FriendMoveState::Move) {

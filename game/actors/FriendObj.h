@@ -7,6 +7,7 @@
 #include "game/actors/BaseObj.h"
 
 namespace engine {
+class Animator;
 class Collider2D;
 class Transform;
 }  // namespace engine
@@ -60,6 +61,8 @@ public:
     void Release() override;
 
 private:
+    engine::Animator* LookAnimator() const;
+
     engine::Transform* Target = nullptr;
     bool bLeaving = false;
 };
