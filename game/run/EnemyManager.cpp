@@ -118,8 +118,8 @@ void EnemyManager::SetTime(float fTime) {
             fNextMissilePatternTime = fTime + static_cast<float>(random.Range(row->time_min, row->time_max));
     }
     if (FriendPattern && fTime > fNextFriendPatternTime) {
-        // The companions themselves come with the companion actors; the rounds already count.
-        (void)tables_->friendLevelList.GetPatternRate(iFriendRoundCnt, random);
+        if (const int friendId = tables_->friendLevelList.GetPatternRate(iFriendRoundCnt, random); friendId > 0)
+            AddFriend(friendId);
         ++iFriendRoundCnt;
         NextFriendPattern(fTime);
     }
@@ -488,6 +488,37 @@ MissileRail& EnemyManager::GetMissileRailObj() {
     return r;
 }
 
+FriendObj& EnemyManager::GetFriendObject() {
+    for (FriendObj* f : friendObjList) {
+        if (f->State != FriendAnimatorState::Die) continue;
+        f->gameObject().SetActive(true);
+        return *f;
+    }
+    auto& f = NewActorObject("Friend").AddComponent<FriendObj>();
+    f.Course = &course_;
+    f.Looks = &looks_;
+    f.Crowd = &friendCrowd_;
+    f.Friends = tables_ ? &tables_->friendResList : nullptr;
+    friendObjList.push_back(&f);
+    return f;
+}
+
+bool EnemyManager::AddFriend(int idx) {
+    FriendObj& f = GetFriendObject();
+    if (f.LoadFriendActor(idx, FriendStartPos)) return true;
+    f.Release();
+    return false;
+}
+
+int EnemyManager::FriendFollowerCount() const {
+    int n = 0;
+    for (const FriendObj* f : friendObjList)
+        if (f->State != FriendAnimatorState::Die && f->MoveState == FriendMoveState::Add) ++n;
+    return n;
+}
+
+bool EnemyManager::FriendCrowd::IsTutorial() const { return owner_.battle_ && owner_.battle_->IsTutorialMode(); }
+
 void EnemyManager::Release() {
     iMissileRoundCnt = iFriendRoundCnt = 0;
     fNextMissilePatternTime = fNextFriendPatternTime = 0;
@@ -509,6 +540,8 @@ void EnemyManager::DestroyActors() {
     for (CoinObj* o : CoinObjList) e.Destroy(o->gameObject());
     for (ItemObj* o : ItemObjList) e.Destroy(o->gameObject());
     for (TriggerObj* o : TriggerObjList) e.Destroy(o->gameObject());
+    for (FriendObj* o : friendObjList) e.Destroy(o->gameObject());
+    friendObjList.clear();
     EnemyObjList.clear();
     CoinObjList.clear();
     ItemObjList.clear();

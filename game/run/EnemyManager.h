@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "game/actors/BaseObj.h"
+#include "game/actors/FriendObj.h"
 #include "game/actors/IActorCourse.h"
 #include "game/actors/MissileRail.h"
 #include "game/actors/TriggerObj.h"
@@ -86,6 +87,11 @@ public:
     ItemObj& GetItemObject();
     TriggerObj& GetTriggerObject();
     MissileRail& GetMissileRailObj();
+    FriendObj& GetFriendObject();
+    // A companion of this id swims in at FriendStartPos; false without its row.
+    bool AddFriend(int idx);
+    // Companions rescued and following now.
+    int FriendFollowerCount() const;
 
     float SlotY(int slot) const { return fObstacleSize_ * slot + fObstacleSize_ + bottom_; }
     float MissileHeight(int key) const;
@@ -105,6 +111,7 @@ public:
     std::vector<CoinObj*> CoinObjList;
     std::vector<ItemObj*> ItemObjList;
     std::vector<TriggerObj*> TriggerObjList;
+    std::vector<FriendObj*> friendObjList;
 
     // Course progress.
     float CurrentDistance = 0;
@@ -150,6 +157,19 @@ private:
         const EnemyManager& owner_;
     };
 
+    // What a companion asks of the director.
+    class FriendCrowd final : public IFriendCrowd {
+    public:
+        explicit FriendCrowd(EnemyManager& owner) : owner_(owner) {}
+        float GetFollowOffsetX() override { return owner_.GetFollowOffsetX(); }
+        float GetFollowOffsetY() override { return owner_.GetFollowOffsetY(); }
+        int FollowerCount() const override { return owner_.FriendFollowerCount(); }
+        bool IsTutorial() const override;
+
+    private:
+        EnemyManager& owner_;
+    };
+
     float RunDistance() const;
     bool GamePlaying() const;
     void LookUpLevel(bool moveBar);
@@ -172,6 +192,7 @@ private:
     IRunPlayer* player_ = nullptr;
     engine::Transform* playerTransform_ = nullptr;
     Course course_{*this};
+    FriendCrowd friendCrowd_{*this};
     float fObstacleSize_ = 0.6f;
     float bottom_ = -3.6f;
     float height_ = 7.2f;
