@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/IActorCourse.h"
 #include "game/actors/PlayerObj.h"
@@ -18,10 +19,7 @@
 namespace zuli {
 
 bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
-    friendIdx = _Idx;
-    const friendsRow* row = Friends ? Friends->GetRow(_Idx) : nullptr;
-    if (!row) return false;
-    gameObject().SetActive(true);
+    if (!LoadLook(_Idx)) return false;
     auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
     body->SetSimulated(true);
@@ -29,7 +27,6 @@ bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
     body->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
-    SetLook("Prefab/Friend/" + row->res);
     auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>();
     if (!shape) shape = &gameObject().AddComponent<engine::CapsuleCollider2D>();
     shape->SetEnabled(true);
@@ -48,6 +45,51 @@ bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
     State = FriendAnimatorState::Idle;
     SetState(FriendAnimatorState::Bubble1);
     return true;
+}
+
+bool FriendObj::LoadLook(int _Idx) {
+    friendIdx = _Idx;
+    const friendsRow* row = Friends ? Friends->GetRow(_Idx) : nullptr;
+    if (!row) return false;
+    gameObject().SetActive(true);
+    SetLook("Prefab/Friend/" + row->res);
+    ChangeColor(1, 1, 1, 1);
+    return true;
+}
+
+bool FriendObj::LoadRenderFriendActor(int _Idx, engine::Vector3 _Pos) {
+    if (!LoadLook(_Idx)) return false;
+    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetSimulated(false);
+    if (auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>()) shape->SetEnabled(false);
+    transform().SetLocalScale({0.4f * 2.5f, 0.4f * 2.5f, 1});
+    transform().SetPosition(_Pos);
+    if (resourceObject) resourceObject->SetLayer(10);
+    Target = nullptr;
+    bLeaving = false;
+    MoveState = FriendMoveState::Show;
+    State = FriendAnimatorState::Idle;
+    SetState(FriendAnimatorState::MoveF);
+    return true;
+}
+
+void FriendObj::ChangeColor(float r, float g, float b, float a) {
+    if (!resourceObject) return;
+    tinted_.clear();
+    resourceObject->GetComponentsInChildren(tinted_, true);
+    for (engine::SpriteRenderer* sprite : tinted_) sprite->color = engine::Color{r, g, b, a};
+}
+
+void FriendObj::SetPlayerState(PlayerState state) {
+    switch (state) {
+        case PlayerState::Move_Down: SetState(FriendAnimatorState::Down); break;
+        case PlayerState::Move_Hit: SetState(FriendAnimatorState::Hit); break;
+        case PlayerState::Move_Normal: SetState(FriendAnimatorState::MoveF); break;
+        case PlayerState::Move_Up: SetState(FriendAnimatorState::Up); break;
+        default: break;
+    }
 }
 
 engine::Animator* FriendObj::LookAnimator() const {

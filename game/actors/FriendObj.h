@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/actors/BaseObj.h"
+#include "game/actors/PlayerState.h"
 
 namespace engine {
 class Animator;
 class Collider2D;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -51,6 +54,12 @@ public:
     bool LoadFriendActor(int _Idx, engine::Vector3 _Pos);
     // The rescue: out of the bubble, following target. A second call does nothing.
     void SetPlayerObj(engine::Transform& target);
+    // The collection's display: still, untouchable, twice and a half the course size, at _Pos.
+    bool LoadRenderFriendActor(int _Idx, engine::Vector3 _Pos);
+    // Tints every picture of the look.
+    void ChangeColor(float r, float g, float b, float a);
+    // The player's swim state as the companion's (not used by the run).
+    void SetPlayerState(PlayerState state);
     void RunDestroy();
     void SetState(FriendAnimatorState s);
 
@@ -61,10 +70,12 @@ public:
     void Release() override;
 
 private:
+    bool LoadLook(int _Idx);
     engine::Animator* LookAnimator() const;
 
     engine::Transform* Target = nullptr;
     bool bLeaving = false;
+    std::vector<engine::SpriteRenderer*> tinted_;  // reused by ChangeColor
 };
 
 }  // namespace zuli

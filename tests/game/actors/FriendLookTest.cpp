@@ -90,5 +90,37 @@ TEST(FriendLookTest, EveryCompanionLooksThroughItsStates) {
     }
 }
 
+TEST(FriendLookTest, CollectionShowsAStillTintedCompanion) {
+    engine::FolderAssetSource assets(SourceDir() + "/content");
+    engine::AnimatorControllerLoader controllers(&assets);
+    engine::ComponentRegistry registry;
+    engine::RegisterEngineComponents(registry, controllers);
+    engine::TemplateLoader loader(registry, &assets);
+    engine::Engine engine;
+    friendsList friends;
+    ASSERT_TRUE(friends.SetRow("12,Clownfish\n").IsOk());
+    const BaseObj::LookSource looks = [&](std::string_view path) -> engine::GameObject* {
+        auto made = loader.Instantiate(engine, path);
+        return made ? made.value() : nullptr;
+    };
+    auto& f = engine.CreateGameObject("friend").AddComponent<FriendObj>();
+    f.Looks = &looks;
+    f.Friends = &friends;
+    EXPECT_FALSE(f.LoadRenderFriendActor(99, {0, 0, 0}));
+    ASSERT_TRUE(f.LoadRenderFriendActor(12, {1, 2, 0}));
+    EXPECT_EQ(f.MoveState, FriendMoveState::Show);
+    EXPECT_FLOAT_EQ(f.transform().localScale().x, 1);
+    EXPECT_EQ(f.resourceObject->layer(), 10);
+    EXPECT_FALSE(f.resourceObject->FindChild("Bubble")->activeSelf());
+    f.ChangeColor(0.2f, 0.2f, 0.2f, 1);
+    for (int i = 0; i < 25; ++i) engine.Step(1.0f / 50);
+    EXPECT_FLOAT_EQ(f.transform().position().x, 1) << "a shown companion stands still";
+    EXPECT_FLOAT_EQ(f.transform().position().y, 2);
+    std::vector<engine::SpriteRenderer*> sprites;
+    f.resourceObject->GetComponentsInChildren(sprites, true);
+    ASSERT_FALSE(sprites.empty());
+    for (const engine::SpriteRenderer* s : sprites) EXPECT_FLOAT_EQ(s->color.r, 0.2f);
+}
+
 }  // namespace
 }  // namespace zuli
