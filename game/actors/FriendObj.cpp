@@ -182,6 +182,8 @@ void FriendObj::RunDestroy() {
 }
 
 void FriendObj::Release() {
+    // A swim-away still under way must not release the companion once it is reused.
+    if (bLeaving) engine().tweens().Kill(&transform());
     State = FriendAnimatorState::Die;
     MoveState = FriendMoveState::Idle;
     Target = nullptr;

@@ -129,6 +129,21 @@ TEST_F(FriendMoveTest, SixteenthFollowerSwimsAwayAndIsReleased) {
     EXPECT_FALSE(f.gameObject().activeSelf());
 }
 
+TEST_F(FriendMoveTest, ACompanionReusedDuringASwimAwayStaysInPlay) {
+    crowd.followers = FriendObj::kMaxFollowers + 1;
+    FriendObj& f = NewFriend();
+    f.SetPlayerObj(player.transform());
+    Frames(50);
+    f.RunDestroy();
+    crowd.followers = 1;
+    course.speed = 0;
+    ASSERT_TRUE(f.LoadFriendActor(3, {0, 2, 0}));
+    Frames(50 * 6);
+    EXPECT_EQ(f.MoveState, FriendMoveState::Move);
+    EXPECT_TRUE(f.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(f.transform().position().x, 8) << "nothing moves it but the course";
+}
+
 TEST_F(FriendMoveTest, RunDestroyReleasesAFollower) {
     FriendObj& f = NewFriend();
     f.SetPlayerObj(player.transform());
