@@ -50,7 +50,10 @@ bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
 bool FriendObj::LoadLook(int _Idx) {
     friendIdx = _Idx;
     const friendsRow* row = Friends ? Friends->GetRow(_Idx) : nullptr;
-    if (!row) return false;
+    if (!row) {
+        engine().log().Info("friendTypeRes Error !!   ======== ", _Idx);
+        return false;
+    }
     gameObject().SetActive(true);
     SetLook("Prefab/Friend/" + row->res);
     ChangeColor(1, 1, 1, 1);
@@ -110,7 +113,9 @@ void FriendObj::SetState(FriendAnimatorState s) {
         case FriendAnimatorState::Down: animator->SetTrigger("MoveDown"); break;
         case FriendAnimatorState::Up: animator->SetTrigger("MoveUp"); break;
         case FriendAnimatorState::Hit: animator->SetTrigger("Hit"); break;
-        default: break;
+        case FriendAnimatorState::Idle:
+        case FriendAnimatorState::Die: break;
+        default: engine().log().Info(" Friend Animation Error = ", static_cast<int>(s)); break;
     }
 }
 
@@ -140,7 +145,10 @@ void FriendObj::SetPlayerObj(engine::Transform& target) {
         engine().tweens()
             .Move(transform(), {p.x - 21, p.y + _offsetY, 0}, 5.0f)
             .SetLink(gameObject())
-            .OnComplete([this] { RunDestroy(); });
+            .OnComplete([this] {
+                engine().log().Info("Friend Destroy");
+                RunDestroy();
+            });
     }
 }
 
@@ -151,6 +159,7 @@ void FriendObj::Update() {
         engine::Animator* animator = LookAnimator();
         const auto info = animator ? animator->GetCurrentAnimatorStateInfo() : engine::AnimatorStateInfo{};
         if (!animator || (info.IsName("Hit") && info.normalizedTime >= 0.99f)) {
+            engine().log().Info("Friend Destroy");
             RunDestroy();
             return;
         }
@@ -160,6 +169,7 @@ void FriendObj::Update() {
     if (MoveState == FriendMoveState::Move) {
         if (!Course) return;
         if (p.x < Course->WidthLeft()) {
+            engine().log().Info("Friend Destroy By Move ", gameObject().name(), " ", p.x, ",", p.y);
             RunDestroy();
             return;
         }
@@ -177,6 +187,7 @@ void FriendObj::Update() {
 }
 
 void FriendObj::RunDestroy() {
+    engine().log().Info("RunDestroy");
     StopAllRoutines();
     Release();
 }

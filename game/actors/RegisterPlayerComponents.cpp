@@ -1,6 +1,7 @@
 #include "game/actors/RegisterPlayerComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "game/actors/FriendObj.h"
 #include "game/actors/PlayerMove.h"
 #include "game/actors/PlayerObj.h"
 
@@ -14,6 +15,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& r) {
         .Field("UpJump", &PlayerMove::UpJump)
         .Field("MoveDownSpeedFactor", &PlayerMove::MoveDownSpeedFactor);
     r.Register<PlayerObj>("PlayerObj").Field("PlayerStartPos", &PlayerObj::PlayerStartPos);
+    r.Register<FriendObj>("FriendObj");
 }
 
 }  // namespace zuli
