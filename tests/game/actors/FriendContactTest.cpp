@@ -40,5 +40,16 @@ TEST_F(FriendContactTest, ATouchRescuesOnceAndJoinsThePlayersList) {
     EXPECT_EQ(links.fever.size(), 1u);
 }
 
+TEST_F(FriendContactTest, DuringAFeverDashACompanionFollowsButIsNotCounted) {
+    player->SkillAdd(Skill(9, SkillType::Skill_FeverDash, 5, 30));
+    ASSERT_TRUE(player->bFeverDashOn());
+    links.fever.clear();
+    FriendObj& f = FriendOnThePlayer();
+    Step(3);
+    EXPECT_EQ(f.MoveState, FriendMoveState::Add);
+    EXPECT_TRUE(player->ListFriend().empty());
+    EXPECT_TRUE(links.fever.empty());
+}
+
 }  // namespace
 }  // namespace player_test

@@ -117,6 +117,21 @@ TEST_F(FriendMoveTest, RescueOnceThenFollowsItsPlace) {
     EXPECT_EQ(f.MoveState, FriendMoveState::Add);
 }
 
+TEST_F(FriendMoveTest, TwoRescuesTakeTheirOwnPlaceAndSpeed) {
+    FriendObj& a = NewFriend();
+    FriendObj& b = NewFriend();
+    a.SetPlayerObj(player.transform());
+    crowd.x = -4;
+    crowd.y = 3;
+    b.SetPlayerObj(player.transform());
+    EXPECT_NE(a._followSpeed, b._followSpeed);
+    EXPECT_FLOAT_EQ(b._offsetX, -4);
+    EXPECT_FLOAT_EQ(b._offsetY, 3);
+    Frames(50 * 10);
+    EXPECT_NEAR(b.transform().position().x - a.transform().position().x, -2, 0.01f);
+    EXPECT_NEAR(b.transform().position().y - a.transform().position().y, 2, 0.01f);
+}
+
 TEST_F(FriendMoveTest, SixteenthFollowerSwimsAwayAndIsReleased) {
     crowd.followers = FriendObj::kMaxFollowers + 1;
     FriendObj& f = NewFriend();
