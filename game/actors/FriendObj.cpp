@@ -55,7 +55,10 @@ bool FriendObj::LoadLook(int _Idx) {
         return false;
     }
     gameObject().SetActive(true);
-    SetLook("Prefab/Friend/" + row->res);
+    // One text kept for the path, so a spawn in a run builds none once it has grown.
+    lookPath_.assign("Prefab/Friend/");
+    lookPath_ += row->res;
+    SetLook(lookPath_);
     ChangeColor(1, 1, 1, 1);
     return true;
 }

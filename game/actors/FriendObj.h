@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
 
     engine::Transform* Target = nullptr;
     bool bLeaving = false;
+    std::string lookPath_;
     std::vector<engine::SpriteRenderer*> tinted_;  // reused by ChangeColor
 };
 
