@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/frame/ClickListener.h"
 #include "game/frame/UIIndicators.h"
 
 namespace zuli {
@@ -51,17 +52,7 @@ void UIButtonInteractalbe::SetUsable(bool usable) {
 // A button hidden while resting must not come back unusable.
 void UIButtonInteractalbe::OnDisable() { SetUsable(true); }
 
-namespace {
-
-// Found again rather than trusted: the button may have gone first.
-void StopListening(const engine::Component& self, const engine::Button* button, int listener) {
-    auto* live = self.gameObject().GetComponent<engine::Button>();
-    if (live && live == button && listener >= 0) live->onClick.RemoveListener(listener);
-}
-
-}  // namespace
-
-void UIButtonInteractalbe::OnDestroy() { StopListening(*this, *button_, *listener_); }
+void UIButtonInteractalbe::OnDestroy() { StopListeningToClick(*this, *button_, *listener_); }
 
 void UIButtonUILoadingDot::Awake() {
     button_ = gameObject().GetComponent<engine::Button>();
@@ -72,6 +63,6 @@ void UIButtonUILoadingDot::Awake() {
         });
 }
 
-void UIButtonUILoadingDot::OnDestroy() { StopListening(*this, *button_, *listener_); }
+void UIButtonUILoadingDot::OnDestroy() { StopListeningToClick(*this, *button_, *listener_); }
 
 }  // namespace zuli

@@ -3,6 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/frame/ClickListener.h"
 #include "game/frame/LocalString.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/UIPopupManager.h"
@@ -35,11 +36,7 @@ void UIOnClick::Awake() {
     if (*button_ && action != Action::None) listener_ = (*button_)->onClick.AddListener([this] { Run(); });
 }
 
-void UIOnClick::OnDestroy() {
-    // Found again rather than trusted: the button may have gone first.
-    auto* live = gameObject().GetComponent<engine::Button>();
-    if (live && live == *button_ && *listener_ >= 0) live->onClick.RemoveListener(*listener_);
-}
+void UIOnClick::OnDestroy() { StopListeningToClick(*this, *button_, *listener_); }
 
 void UIOnClick::OnCloned(const engine::CloneMap& map) {
     if (target) target = map.Map(target);

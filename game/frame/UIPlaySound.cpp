@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/frame/ClickListener.h"
 #include "game/frame/SoundManager.h"
 
 namespace zuli {
@@ -27,7 +28,7 @@ void UIButtonPlaySound::Awake() {
 
 void UIButtonPlaySound::OnDestroy() {
     // A button that stays must not call into this component once it is gone.
-    if (button_ && gameObject().GetComponent<engine::Button>() == button_) button_->onClick.RemoveListener(listener_);
+    StopListeningToClick(*this, button_, listener_);
     button_ = nullptr;
 }
 
