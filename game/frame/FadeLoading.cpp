@@ -9,14 +9,7 @@
 namespace zuli {
 
 FadeLoading& FadeLoading::instance() {
-    if (!_instance) {
-        engine::GameObject& object = MakeLoadingOverlayObject("Prefab/Loading/FadeLoading", "FadeLoading");
-        if (!object.GetComponent<FadeLoading>()) object.AddComponent<FadeLoading>();
-        // Awake registers the instance; an inactive template copy wakes here.
-        object.SetActive(true);
-        if (!_instance) _instance = object.GetComponent<FadeLoading>();  // under a hidden layer
-    }
-    return *_instance;
+    return LoadingOverlayInstance(_instance, "Prefab/Loading/FadeLoading", "FadeLoading");
 }
 
 void FadeLoading::ResetForStart() {

@@ -6,14 +6,7 @@
 namespace zuli {
 
 ImmediatelyLoading& ImmediatelyLoading::instance() {
-    if (!_instance) {
-        engine::GameObject& object =
-            MakeLoadingOverlayObject("Prefab/Loading/ImmediatelyLoading", "ImmediatelyLoading");
-        if (!object.GetComponent<ImmediatelyLoading>()) object.AddComponent<ImmediatelyLoading>();
-        object.SetActive(true);
-        if (!_instance) _instance = object.GetComponent<ImmediatelyLoading>();
-    }
-    return *_instance;
+    return LoadingOverlayInstance(_instance, "Prefab/Loading/ImmediatelyLoading", "ImmediatelyLoading");
 }
 
 void ImmediatelyLoading::ResetForStart() {

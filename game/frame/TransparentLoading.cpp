@@ -8,14 +8,7 @@
 namespace zuli {
 
 TransparentLoading& TransparentLoading::instance() {
-    if (!_instance) {
-        engine::GameObject& object =
-            MakeLoadingOverlayObject("Prefab/Loading/TransparentLoading", "TransparentLoading");
-        if (!object.GetComponent<TransparentLoading>()) object.AddComponent<TransparentLoading>();
-        object.SetActive(true);
-        if (!_instance) _instance = object.GetComponent<TransparentLoading>();  // under a hidden layer
-    }
-    return *_instance;
+    return LoadingOverlayInstance(_instance, "Prefab/Loading/TransparentLoading", "TransparentLoading");
 }
 
 void TransparentLoading::ResetForStart() {
