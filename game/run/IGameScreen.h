@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/run/Decimal.h"
 #include "game/run/HeadUpType.h"
 
 namespace zuli {
@@ -33,6 +34,9 @@ public:
     virtual bool OpenResultPopup() { return false; }
     // Back to the lobby once the result is settled.
     virtual void ExitBattleResult() {}
+    // The goal passed: the background shows the score, the clock and the bonus, then changes
+    // its scenery.
+    virtual void GoalPassed(const Decimal& /*score*/, float /*lifeTime*/, float /*addTime*/) {}
     // Localised text for a key ("text_remain_time", "text_timeout"); the key itself by default.
     virtual std::string_view LocalText(std::string_view key) { return key; }
 };
