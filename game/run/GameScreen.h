@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/ScreenBase.h"
@@ -152,6 +153,8 @@ private:
     engine::GameObject* TakeHeadUp();
     // Releases the notes of the run (ExitBattleResult).
     void ReleaseHeadUps();
+    // The booster and skill slots for a new run (Initialize).
+    void ResetHud();
 
     static inline GameScreen* instance_ = nullptr;
     bool started_ = false;

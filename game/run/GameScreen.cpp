@@ -1,0 +1,122 @@
+#include "game/run/GameScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/frame/ScreenManager.h"
+#include "game/frame/SoundManager.h"
+#include "game/frame/UIMainRoot.h"
+#include "game/run/BattleManager.h"
+#include "game/run/DistanceSystem.h"
+#include "game/run/RunWiring.h"
+
+namespace zuli {
+
+GameScreen::GameScreen(const GameScreen& other) = default;
+
+GameScreen::~GameScreen() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameScreen::Awake() { instance_ = this; }
+
+void GameScreen::OnDestroy() {
+    countInSeq->Kill();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void GameScreen::Start() {
+    if (started_) return;
+    started_ = true;
+    if (DistanceSystem_) DistanceSystem_->InitSet();
+    if (SpeedLine) {
+        const engine::Vector2 scale = UIMainRoot::Instance() ? UIMainRoot::Instance()->ScaleFactor()
+                                                              : engine::Vector2{1, 1};
+        engine::Vector3 s = SpeedLine->transform().localScale();
+        SpeedLine->transform().SetLocalScale({s.x * scale.x, s.y * scale.y, s.z});
+    }
+}
+
+engine::Routine GameScreen::OnLoading() {
+    BgChange = nullptr;
+    if (engine::GameObject* bg = engine().Find("Bg_Ruvo")) BgChange = bg->GetComponent<IScrollingBackground>();
+    if (!BgChange) engine().log().Error("===================== Bg Create Fail");
+    co_await engine::WaitEndOfFrame();
+    if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("BGM_Ingame");
+    WireRun(*this);
+    BattleManager::Instance().Initialize(false);
+    Initialize();
+}
+
+void GameScreen::Initialize() {
+    UpdateCoin();
+    UpdateScore();
+    UpdateScoreRate();
+    UpdateTreasure();
+    HidePlayerHeadUp();
+    ResetHud();
+    if (DistanceSystem_) DistanceSystem_->ReSet();
+    if (BgChange) {
+        BgChange->InitGameSprite(0);
+        BgChange->SetScrollSpeed(0);
+    }
+    CloseSpeedLineEffect();
+    CloseCelebrationEffect();
+}
+
+void GameScreen::ExitBattleResult() {
+    engine().time().SetTimeScale(1);
+    if (BgChange) BgChange->InitGameSprite(0);
+    BattleManager::Instance().TermiateBattle();
+    ScreenManager::Instance().Set(ScreenState::Lobby);
+    ReleaseHeadUps();
+}
+
+void GameScreen::onBack() {
+    BattleManager::Instance().TermiateBattle();
+    ScreenManager::Instance().Set(ScreenState::Lobby);
+}
+
+void GameScreen::TreasureRewardClose() {
+    if (TreasureReward_) TreasureReward_->SetActive(false);
+    ExitBattleResult();
+}
+
+bool GameScreen::OpenResultPopup() { return false; }
+
+void GameScreen::UpdateDistance(float fDis, float /*fTime*/, float fDeltaTime) {
+    if (DistanceSystem_) DistanceSystem_->UpdateMove(fDis, fDeltaTime);
+}
+
+void GameScreen::UpdateDistanceTime(float fTime) {
+    if (DistanceSystem_) DistanceSystem_->AddLifeTime(fTime);
+    BattleManager::Instance().PlayerHeadUP(fTime > 0 ? HeadUpType::AddTime : HeadUpType::DelTime, fTime);
+}
+
+void GameScreen::UpdateSetTime(float fTime) {
+    if (DistanceSystem_) DistanceSystem_->SetTime(fTime);
+}
+
+void GameScreen::ResetDistance(float fStart, float fEnd) {
+    if (DistanceSystem_) DistanceSystem_->SetMove(fStart, fEnd);
+}
+
+void GameScreen::ChangeBg() {
+    if (BgChange) BgChange->ChangeSprite();
+}
+
+void GameScreen::ChangeBgSpeed(float fSpeed) {
+    if (BgChange) BgChange->SetScrollSpeed(fSpeed);
+}
+
+void GameScreen::GoalPassed(const Decimal& score, float lifeTime, float addTime) {
+    if (!BgChange) {
+        // Without a background nothing shows the goal rock passing; the goal still counts.
+        SetCelebrationEffect();
+        return;
+    }
+    BgChange->SetGoalText(score, lifeTime, addTime);
+    BgChange->ChangeSprite();
+}
+
+}  // namespace zuli
