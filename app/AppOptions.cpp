@@ -24,7 +24,9 @@ bool IsLanguageCode(const std::string& code) {
 const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
+           "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
            "       zuli --check-content [--content DIR]\n"
+           "       zuli --check-patterns [--content DIR]\n"
            "  --headless         run the main loop without a window or sound\n"
            "  --frames N         stop after N frames (1/60 s each when headless)\n"
            "  --seed N           seed of the game's random generator\n"
@@ -36,7 +38,13 @@ const char* UsageText() {
            "  --gallery          show the widget gallery instead of the test page\n"
            "  --bundles DIR      read the asset bundles from DIR\n"
            "  --check-content    check the tables and texts of the shipped bundles and exit\n"
-           "  --content DIR      with --check-content: check a content folder instead\n";
+           "  --content DIR      with --check-content: check a content folder instead\n"
+           "  --check-patterns   check that every obstacle pattern has a way through, and exit\n"
+           "  --run              start straight into a run\n"
+           "  --autoplay         a pilot plays the run; with --headless, one result line per run\n"
+           "  --runs K           with --headless --autoplay: play K runs, seeds N, N+1, ...\n"
+           "  --record FILE      write the run's input log to FILE\n"
+           "  --replay FILE      play the run back from an input log\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -48,10 +56,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
-        } else if (a == "--frames" || a == "--seed") {
+        } else if (a == "--frames" || a == "--seed" || a == "--runs") {
             const std::string* v = next();
             if (!v) return {std::nullopt, a + " needs a number"};
-            const bool ok = a == "--frames" ? ParseNumber(*v, o.frames) && o.frames >= 0 : ParseNumber(*v, o.seed);
+            const bool ok = a == "--frames" ? ParseNumber(*v, o.frames) && o.frames >= 0
+                            : a == "--runs" ? ParseNumber(*v, o.runs) && o.runs >= 1
+                                            : ParseNumber(*v, o.seed);
             if (!ok) return {std::nullopt, a + ": '" + *v + "' is not a whole number"};
         } else if (a == "--gallery") {
             o.gallery = true;
@@ -65,18 +75,32 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.lang = *v;
         } else if (a == "--check-content") {
             o.checkContent = true;
+        } else if (a == "--check-patterns") {
+            o.checkPatterns = true;
+        } else if (a == "--run") {
+            o.run = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--content") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
             o.contentFolder = *v;
-        } else if (a == "--screenshot" || a == "--user-data" || a == "--bundles") {
+        } else if (a == "--screenshot" || a == "--user-data" || a == "--bundles" || a == "--record" ||
+                   a == "--replay") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
-            (a == "--screenshot" ? o.screenshot : a == "--user-data" ? o.userData : o.bundles) = *v;
+            (a == "--screenshot"  ? o.screenshot
+             : a == "--user-data" ? o.userData
+             : a == "--bundles"   ? o.bundles
+             : a == "--record"    ? o.record
+                                  : o.replay) = *v;
         } else {
             return {std::nullopt, "unknown option '" + a + "'"};
         }
     }
+    if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};
+    if (o.runs > 1 && !(o.headless && o.autoplay)) return {std::nullopt, "--runs needs --headless --autoplay"};
+    if (o.autoplay || !o.record.empty() || !o.replay.empty()) o.run = true;
     return {o, {}};
 }
 

@@ -21,6 +21,12 @@ struct AppOptions {
     std::string lang;           // a language code forced for this run only ("ko", "jp", ...)
     bool gallery = false;       // show the widget gallery instead of the application
     bool msgbox = false;        // open the "Test Popup" message box once the test page is up
+    bool run = false;           // start straight into a run
+    bool autoplay = false;      // the pilot holds and releases the control
+    int runs = 1;               // with --headless --autoplay: runs to play, one result line each
+    std::string record;         // write the run's input log here
+    std::string replay;         // play the run from this input log
+    bool checkPatterns = false; // check that every obstacle pattern can be passed, and exit
 };
 
 struct ParsedOptions {

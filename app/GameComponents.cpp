@@ -4,6 +4,8 @@
 #include "game/frame/RegisterFrameComponents.h"
 #include "game/frame/RegisterScreenComponents.h"
 #include "game/frame/SoundManagerComponents.h"
+#include "game/actors/RegisterPlayerComponents.h"
+#include "game/run/RegisterRunComponents.h"
 
 namespace zuli::app {
 
@@ -12,6 +14,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     zuli::RegisterScreenComponents(registry);
     zuli::RegisterLocalStringComponents(registry);
     zuli::RegisterSoundManagerComponents(registry);
+    zuli::RegisterRunComponents(registry);
+    zuli::RegisterPlayerComponents(registry);
 }
 
 }  // namespace zuli::app

@@ -5,6 +5,7 @@
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/ContentCheckCommand.h"
+#include "app/PatternCheckCommand.h"
 
 using namespace zuli::app;
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) return RunContentCheck(options, stdout);
+    if (options.checkPatterns) return RunPatternCheck(options, stdout);
     if (!options.screenshot.empty()) return RunScreenshotMode(options, stderr);
     if (options.headless) return RunHeadlessMode(options, stdout, stderr);
     return RunWindowMode(options, stderr);
