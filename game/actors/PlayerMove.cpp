@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/BaseObj.h"
+#include "game/actors/PlayerMoveRule.h"
 #include "game/actors/PlayerObj.h"
 
 namespace zuli {
@@ -20,20 +21,20 @@ void PlayerMove::SetActor(PlayerObj* player) {
 void PlayerMove::InputMoveDown() {
     if (!ObjPlayer) return;
     const PlayerState state = ObjPlayer->State;
-    switch (state) {
-        case PlayerState::Move_Normal:
+    switch (PlayerMoveRule::OnPress(state)) {
+        case PlayerMoveRule::PressEffect::Force:
             if (PlayerRigidbody_) PlayerRigidbody_->AddForce({0, PlayerJump}, engine::ForceMode2D::Force);
             break;
-        case PlayerState::Move_Down:
+        case PlayerMoveRule::PressEffect::Stop:
             if (PlayerRigidbody_) PlayerRigidbody_->SetVelocity({0, 0});
             break;
-        case PlayerState::Move_Up:
+        case PlayerMoveRule::PressEffect::Impulse:
             if (PlayerRigidbody_) PlayerRigidbody_->AddForce({0, UpJump}, engine::ForceMode2D::Impulse);
             break;
-        case PlayerState::Move_Escape:
+        case PlayerMoveRule::PressEffect::Refused:
             engine().log().Info("Player Coll State:" + std::to_string(static_cast<int>(state)));
             return;
-        default:
+        case PlayerMoveRule::PressEffect::None:
             return;
     }
     ObjPlayer->PlaySound("Eff_Move_Up");
@@ -52,24 +53,12 @@ void PlayerMove::InputMoveUp() {
 void PlayerMove::FixedUpdate() {
     if (!ObjPlayer || !PlayerRigidbody_) return;
     engine::Vector2 v = PlayerRigidbody_->velocity();
-    switch (ObjPlayer->State) {
-        case PlayerState::Move_Down:
-            v.y -= TotalMoveDownSpeed();
-            PlayerRigidbody_->SetVelocity(v);
-            break;
-        case PlayerState::Move_Up:
-            if (_BtnDown) {
-                v.y += TotalMoveUpSpeed();
-                PlayerRigidbody_->SetVelocity(v);
-            } else {
-                v.y -= TotalMoveDownSpeed();
-                PlayerRigidbody_->SetVelocity(v);
-                if (v.y <= 0) ObjPlayer->SetState(PlayerState::Move_Down);
-            }
-            break;
-        default:
-            break;
-    }
+    const PlayerMoveRule::StepResult step =
+        PlayerMoveRule::FixedStep(ObjPlayer->State, _BtnDown, v.y, TotalMoveUpSpeed(), TotalMoveDownSpeed());
+    if (!step.setVelocity) return;
+    v.y = step.vy;
+    PlayerRigidbody_->SetVelocity(v);
+    if (step.sink) ObjPlayer->SetState(PlayerState::Move_Down);
 }
 
 void PlayerMove::TouchFloor() {
