@@ -159,6 +159,7 @@ private:
     static inline GameScreen* instance_ = nullptr;
     bool started_ = false;
     std::string text_;  // reused for counters and notes
+    std::string localText_;  // the last LocalText, valid until the next
 };
 
 }  // namespace zuli

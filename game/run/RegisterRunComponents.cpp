@@ -3,11 +3,124 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/run/BoosterSlot.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/FeverSystem.h"
+#include "game/run/GameLabel.h"
+#include "game/run/GameScreen.h"
+#include "game/run/GoalRock.h"
+#include "game/run/HeadUp.h"
+#include "game/run/InGameBoosterSlot.h"
+#include "game/run/ScreenEffectUI.h"
+#include "game/run/SkillSlot.h"
+#include "game/run/UICoinCollect.h"
+#include "game/run/UIEffectText_CoinCash.h"
+#include "game/run/UI_RuvoShoot.h"
 
 namespace zuli {
+namespace {
+
+using engine::Ease;
+const std::initializer_list<std::pair<const char*, Ease>> kEases = {
+    {"Linear", Ease::Linear},         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic},
+    {"InOutElastic", Ease::InOutElastic}};
+
+void RegisterGameScreen(engine::ComponentRegistry& r) {
+    r.Register<GameScreen>("GameScreen")
+        .Reference<engine::Text>("CoinText", &GameScreen::CoinText)
+        .Reference<engine::Text>("ScoreRateText", &GameScreen::ScoreRateText)
+        .Reference<engine::Text>("ScoreText", &GameScreen::ScoreText)
+        .Reference<engine::Text>("TreasureText", &GameScreen::TreasureText)
+        .Reference<engine::Text>("labelMsg", &GameScreen::labelMsg)
+        .Object("MoveRect", &GameScreen::MoveRect)
+        .Reference<FeverSystem>("FeverSystem_", &GameScreen::FeverSystem_)
+        .Reference<InGameBoosterSlot>("BoosterSlot_", &GameScreen::BoosterSlot_)
+        .Reference<DistanceSystem>("DistanceSystem_", &GameScreen::DistanceSystem_)
+        .Reference<engine::RectTransform>("GameScreenCanvas", &GameScreen::GameScreenCanvas)
+        .Object("HeadUpList", &GameScreen::HeadUpList)
+        .Reference<HeadUp>("PlayerHeadUp", &GameScreen::PlayerHeadUp)
+        .Reference<SkillSlot>("SkillSlot_", &GameScreen::SkillSlot_)
+        .Reference<GoalRock>("GoalRock_", &GameScreen::GoalRock_)
+        .Object("TreasureReward_", &GameScreen::TreasureReward_)
+        .Object("SpeedLine", &GameScreen::SpeedLine)
+        .Object("Celebration", &GameScreen::Celebration)
+        .Object("feverChargeEffect", &GameScreen::feverChargeEffect)
+        .Reference<UICoinCollect>("treasureCollect", &GameScreen::treasureCollect)
+        .Reference<UICoinCollect>("skillItemCollect", &GameScreen::skillItemCollect)
+        .Field("MissilePattern", &GameScreen::MissilePattern)
+        .Field("ObstaclePattern", &GameScreen::ObstaclePattern)
+        .Field("FriendPattern", &GameScreen::FriendPattern)
+        .Field("MissilePatternLine", &GameScreen::MissilePatternLine)
+        .Field("ObstaclePatternLine", &GameScreen::ObstaclePatternLine)
+        .Field("MagnetLen", &GameScreen::MagnetLen)
+        .Field("MoveDestory", &GameScreen::MoveDestory)
+        .Field("MoveDestoryRate", &GameScreen::MoveDestoryRate);
+}
+
+void RegisterNotes(engine::ComponentRegistry& r) {
+    r.Register<HeadUp>("HeadUp")
+        .Reference<engine::Text>("TimeText", &HeadUp::TimeText)
+        .Reference<engine::Text>("ScoreText", &HeadUp::ScoreText)
+        .Object("NiceObj", &HeadUp::NiceObj)
+        .Field("MoveTime", &HeadUp::MoveTime)
+        .Field("MoveDis", &HeadUp::MoveDis);
+    r.Register<GameLabel>("GameLabel").Reference<engine::Text>("label", &GameLabel::label);
+    r.Register<ScreenEffectUI>("ScreenEffectUI")
+        .Reference<engine::Image>("bg", &ScreenEffectUI::bg)
+        .Field("srcColor", &ScreenEffectUI::srcColor)
+        .Field("destColor", &ScreenEffectUI::destColor);
+    r.Register<UICoinCollect>("UICoinCollect")
+        .Field("maxCoins", &UICoinCollect::maxCoins)
+        .Object("animatedCoinPrefab", &UICoinCollect::animatedCoinPrefab)
+        .Reference<engine::RectTransform>("target", &UICoinCollect::target)
+        .Field("spread", &UICoinCollect::spread)
+        .Field("spread_end", &UICoinCollect::spread_end)
+        .Field("minAnimDuration", &UICoinCollect::minAnimDuration)
+        .Field("maxAnimDuration", &UICoinCollect::maxAnimDuration)
+        .Enum("easeType", kEases, &UICoinCollect::easeType);
+    r.Register<UIEffectText_CoinCash>("UIEffectText_CoinCash")
+        .Reference<engine::Text>("label", &UIEffectText_CoinCash::label);
+    r.Register<UI_RuvoShoot>("UI_RuvoShoot")
+        .Reference<engine::Button>("ClickBtn", &UI_RuvoShoot::ClickBtn)
+        .Reference<engine::Button>("PauseBtn", &UI_RuvoShoot::PauseBtn);
+    r.Register<GoalRock>("GoalRock")
+        .Reference<engine::RectTransform>("RectTransform", &GoalRock::RectTransform_)
+        .Reference<engine::Text>("ScoreText", &GoalRock::ScoreText)
+        .Reference<engine::Text>("TimeText", &GoalRock::TimeText)
+        .Reference<engine::Text>("AddText", &GoalRock::AddText)
+        .Reference<engine::RectTransform>("CanvasRect", &GoalRock::CanvasRect);
+}
+
+void RegisterSlots(engine::ComponentRegistry& r) {
+    r.Register<InGameBoosterSlot>("InGameBoosterSlot")
+        .Reference<engine::Image>("ItemImg1", &InGameBoosterSlot::ItemImg1)
+        .Reference<engine::Image>("ItemImg2", &InGameBoosterSlot::ItemImg2)
+        .Reference<engine::Image>("ItemImg3", &InGameBoosterSlot::ItemImg3);
+    r.Register<SkillSlot>("SkillSlot")
+        .Reference<engine::Image>("ItemBG", &SkillSlot::ItemBG)
+        .Reference<engine::Image>("ItemImg", &SkillSlot::ItemImg)
+        .Reference<engine::Image>("ItemMaskImg", &SkillSlot::ItemMaskImg);
+    r.Register<BoosterSlot>("BoosterSlot")
+        .Reference<engine::RectTransform>("priceTextRect", &BoosterSlot::priceTextRect)
+        .Object("ItemSBg", &BoosterSlot::ItemSBg)
+        .Reference<engine::Text>("ItemGoldText", &BoosterSlot::ItemGoldText)
+        .Reference<engine::Text>("ItemInfo", &BoosterSlot::ItemInfo)
+        .Object("ButtonOn", &BoosterSlot::ButtonOn)
+        .Object("ButtonOff", &BoosterSlot::ButtonOff)
+        .Reference<engine::Text>("MoveText", &BoosterSlot::MoveText)
+        .Field("SlotIdx", &BoosterSlot::SlotIdx)
+        .Field("MoveTime", &BoosterSlot::MoveTime)
+        .Field("MoveDis", &BoosterSlot::MoveDis);
+}
+
+}  // namespace
 
 void RegisterRunComponents(engine::ComponentRegistry& r) {
     r.Register<DistanceSystem>("DistanceSystem")
@@ -23,6 +136,9 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
         .Object("FeverArrowObj", &FeverSystem::FeverArrowObj)
         .Object("FeverText", &FeverSystem::FeverText)
         .Reference<engine::Button>("FeverButton", &FeverSystem::FeverButton);
+    RegisterGameScreen(r);
+    RegisterNotes(r);
+    RegisterSlots(r);
 }
 
 }  // namespace zuli
