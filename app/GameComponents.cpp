@@ -5,6 +5,7 @@
 #include "game/frame/RegisterScreenComponents.h"
 #include "game/frame/SoundManagerComponents.h"
 #include "game/actors/RegisterPlayerComponents.h"
+#include "game/run/RegisterPlainScreens.h"
 #include "game/run/RegisterRunComponents.h"
 
 namespace zuli::app {
@@ -16,6 +17,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     zuli::RegisterSoundManagerComponents(registry);
     zuli::RegisterRunComponents(registry);
     zuli::RegisterPlayerComponents(registry);
+    zuli::RegisterPlainScreens(registry);
 }
 
 }  // namespace zuli::app

@@ -173,7 +173,7 @@ void GameLoop::EndFrame(float dt) {
 
 bool GameLoop::quitRequested() const { return engine_->device().IsQuitRequested(); }
 
-void GameLoop::RunWindow(int frames) {
+void GameLoop::RunWindow(int frames, const FrameHook& hook) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; (frames < 0 || i < frames) && !quitRequested(); ++i) {
@@ -182,7 +182,9 @@ void GameLoop::RunWindow(int frames) {
         last = now;
         BeginFrame();
         if (quitRequested()) break;
-        EndFrame(std::clamp(elapsed, 0.0f, kMaxFrameTime));
+        float dt = std::clamp(elapsed, 0.0f, kMaxFrameTime);
+        if (hook) hook(i, dt);
+        EndFrame(dt);
     }
 }
 

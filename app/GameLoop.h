@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,7 +64,11 @@ public:
 
     // The window loop: real elapsed time, clamped, until the window closes or `frames`
     // frames have passed (-1: no limit).
-    void RunWindow(int frames);
+    void RunWindow(int frames) { RunWindow(frames, {}); }
+    // The same, with a look at each frame between its two halves: the hook gets the frame's
+    // number and its time, which it may change (a replay) or write down (a recording).
+    using FrameHook = std::function<void(int64_t frame, float& dt)>;
+    void RunWindow(int frames, const FrameHook& hook);
     bool quitRequested() const;
     // The renderer lost its textures: every picture is made again when next drawn.
     void OnDeviceReset();

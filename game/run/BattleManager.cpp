@@ -173,10 +173,12 @@ void BattleManager::PlayerDieState() {
 }
 
 void BattleManager::MoveControlDown() {
+    if (OnControl) OnControl(true);
     if (m_GamePlaying && m_Player) m_Player->InputDown();
 }
 
 void BattleManager::MoveControlUp() {
+    if (OnControl) OnControl(false);
     if (m_GamePlaying && m_Player) m_Player->InputUp();
 }
 

@@ -40,6 +40,8 @@ public:
     std::function<void(const StageResultData& result)> SendStageResult;
     // The tutorial's start routine, run as coInitStart in the tutorial instead of the count-in.
     std::function<engine::Routine()> TutorialStartProcess;
+    // Hears every press (true) and release of the control, taken or not: the input log.
+    std::function<void(bool down)> OnControl;
     // The switch back to the lobby when there is no player.
     std::function<void()> OnPlayerCreateFail;
 

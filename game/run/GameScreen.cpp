@@ -3,14 +3,27 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/frame/InstanceManager.h"
 #include "game/frame/ScreenManager.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/UIMainRoot.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
+#include "game/run/PlainLobbyScreen.h"
+#include "game/run/PlainResultPanel.h"
 #include "game/run/RunWiring.h"
 
 namespace zuli {
+
+namespace {
+// The plain result of the current run, taken from the pool when the run first reaches it.
+engine::GameObject* resultPanel = nullptr;
+
+void PutResultAway() {
+    if (resultPanel && !resultPanel->isDestroyed()) InstanceManager::Instance().Return(resultPanel);
+    resultPanel = nullptr;
+}
+}  // namespace
 
 GameScreen::GameScreen(const GameScreen& other) = default;
 
@@ -68,12 +81,15 @@ void GameScreen::ExitBattleResult() {
     engine().time().SetTimeScale(1);
     if (BgChange) BgChange->InitGameSprite(0);
     BattleManager::Instance().TermiateBattle();
+    ReleaseRunWorld();
     ScreenManager::Instance().Set(ScreenState::Lobby);
     ReleaseHeadUps();
 }
 
 void GameScreen::onBack() {
+    PutResultAway();
     BattleManager::Instance().TermiateBattle();
+    ReleaseRunWorld();
     ScreenManager::Instance().Set(ScreenState::Lobby);
 }
 
@@ -82,7 +98,25 @@ void GameScreen::TreasureRewardClose() {
     ExitBattleResult();
 }
 
-bool GameScreen::OpenResultPopup() { return false; }
+bool GameScreen::OpenResultPopup() {
+    BattleManager& battle = BattleManager::Instance();
+    const RunSetup& setup = CurrentRunSetup();
+    if (!resultPanel || resultPanel->isDestroyed()) {
+        resultPanel = InstanceManager::Instance().GetFromResources(PlainResultPanel::kTemplatePath);
+        if (!resultPanel) return false;
+        if (UIMainRoot* root = UIMainRoot::Instance()) root->SetChild(UIRootType::Popup, *resultPanel);
+        if (setup.onResult) setup.onResult();
+    }
+    PlainResultPanel* panel = resultPanel->GetComponent<PlainResultPanel>();
+    if (!panel) return false;
+    const int32_t score = battle.BattleScore.ToInt32();
+    PlainLobbyScreen::SetLastRun(score, battle.iBattleCoin);
+    panel->Show(score, battle.iBattleCoin, battle.BattleTreasure, [] {
+        PutResultAway();
+        BattleManager::Instance().StageResult();
+    });
+    return true;
+}
 
 void GameScreen::UpdateDistance(float fDis, float /*fTime*/, float fDeltaTime) {
     if (DistanceSystem_) DistanceSystem_->UpdateMove(fDis, fDeltaTime);

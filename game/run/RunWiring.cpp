@@ -1,9 +1,156 @@
 #include "game/run/RunWiring.h"
 
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/actors/EnemyObj.h"
+#include "game/actors/PlayerObj.h"
+#include "game/frame/InstanceManager.h"
+#include "game/run/BattleManager.h"
+#include "game/run/DistanceSystem.h"
+#include "game/run/EnemyManager.h"
+#include "game/run/FeverSystem.h"
 #include "game/run/GameScreen.h"
+#include "game/run/RunLinks.h"
 
 namespace zuli {
 
-void WireRun(GameScreen& /*screen*/) {}
+namespace {
+
+constexpr const char* kWorldPath = "Prefab/Run/RunWorld";
+constexpr const char* kPlayerPath = "Prefab/Player/ZuliRuvo2";
+// The play area is the camera's whole height.
+constexpr float kPlayHeight = 7.2f;
+
+RunSetup& Setup() {
+    static RunSetup setup;
+    return setup;
+}
+
+engine::GameObject*& World() {
+    static engine::GameObject* world = nullptr;
+    return world;
+}
+
+void MarkWall(engine::GameObject& world, const char* name, BaseObj::ObjEnemyType type) {
+    engine::GameObject* wall = world.FindChild(name);
+    if (!wall) return;
+    EnemyObj* actor = wall->GetComponent<EnemyObj>();
+    if (!actor) actor = &wall->AddComponent<EnemyObj>();
+    actor->m_ObjType = type;
+}
+
+engine::GameObject* TakeWorld(engine::Engine& e) {
+    engine::GameObject*& world = World();
+    if (world && world->isDestroyed()) world = nullptr;
+    if (!world) {
+        world = InstanceManager::Instance().GetFromResources(kWorldPath);
+        if (!world) {
+            e.log().Error("run world template missing: ", kWorldPath);
+            return nullptr;
+        }
+        MarkWall(*world, "Floor", BaseObj::ObjEnemyType::Floor);
+        MarkWall(*world, "TopWall", BaseObj::ObjEnemyType::TopWall);
+    }
+    world->SetActive(true);
+    return world;
+}
+
+PlayerObj* TakePlayer(engine::Engine& e) {
+    if (engine::GameObject* old = e.Find("player")) {
+        if (PlayerObj* p = old->GetComponent<PlayerObj>()) return p;
+    }
+    engine::GameObject* object = InstanceManager::Instance().GetFromResources(kPlayerPath);
+    if (!object) return nullptr;
+    object->SetName("player");
+    object->SetActive(true);
+    return object->GetComponent<PlayerObj>();
+}
+
+}  // namespace
+
+void SetRunSetup(RunSetup setup) { Setup() = std::move(setup); }
+
+const RunSetup& CurrentRunSetup() { return Setup(); }
+
+RunLinks& CurrentRunLinks() {
+    static RunLinks links;
+    return links;
+}
+
+void WireRun(GameScreen& screen) {
+    engine::Engine& e = screen.engine();
+    const RunSetup& setup = Setup();
+    TakeWorld(e);
+
+    BattleManager& battle = BattleManager::Instance();
+    EnemyManager& enemies = EnemyManager::Instance();
+    RunLinks& links = CurrentRunLinks();
+    links.Bind(&battle, &screen, screen.FeverSystem_, &enemies);
+    links.SetUserCoin(setup.userCoin);
+    links.ResetCounts();
+
+    PlayerObj* player = TakePlayer(e);
+    screen.player = player;
+    if (player) {
+        player->SetRun(setup.tables, &battle.GameAbility, &links);
+        player->LoadActor();
+        player->SetSkinCostume(setup.costumeIdx);
+    }
+
+    battle.SetTables(setup.tables);
+    battle.SetPlayer(player);
+    battle.SetGameScreen(&screen);
+    battle.SetEnemyManager(&enemies);
+    battle.SetDistanceSystem(screen.DistanceSystem_);
+    battle.SetUserScoreRate(setup.scoreRate);
+    battle.SetCostumeIdx(setup.costumeIdx);
+    GameScreen* screenPtr = &screen;
+    battle.SendStageResult = [screenPtr](const StageResultData& result) {
+        const RunSetup& s = Setup();
+        if (s.sendResult) {
+            s.sendResult(result);
+            return;
+        }
+        screenPtr->ExitBattleResult();
+    };
+    battle.OnPlayerCreateFail = [screenPtr] { screenPtr->onBack(); };
+
+    enemies.SetTables(setup.tables);
+    enemies.SetBattle(&battle);
+    enemies.SetDistanceSystem(screen.DistanceSystem_);
+    enemies.SetPlayerTransform(player ? &player->transform() : nullptr);
+    enemies.SetLookSource([](std::string_view path) { return InstanceManager::Instance().GetFromResources(path); });
+    const engine::Vector3 camera{0, 0, 0};
+    enemies.SetMoveRect(camera.y, kPlayHeight, camera.x);
+    enemies.MissilePattern = screen.MissilePattern;
+    enemies.ObstaclePattern = screen.ObstaclePattern;
+    enemies.FriendPattern = screen.FriendPattern;
+    enemies.MagnetLen = screen.MagnetLen;
+    enemies.MoveDestory = screen.MoveDestory;
+    enemies.MoveDestoryRate = screen.MoveDestoryRate;
+
+    if (DistanceSystem* clock = screen.DistanceSystem_) {
+        clock->Battle = &battle;
+        clock->fCostumeAddTime = setup.addPlayTime;
+    }
+    if (FeverSystem* fever = screen.FeverSystem_) {
+        fever->Battle = &battle;
+        fever->Distance = screen.DistanceSystem_;
+    }
+}
+
+void ReleaseRunWorld() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    if (engine::GameObject* object = e->Find("player")) {
+        if (PlayerObj* player = object->GetComponent<PlayerObj>()) player->Release();
+        e->Destroy(*object);
+    }
+    engine::GameObject*& world = World();
+    if (world && !world->isDestroyed()) world->SetActive(false);
+}
 
 }  // namespace zuli

@@ -1,12 +1,40 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "game/run/StageResultData.h"
+
 namespace zuli {
 
 class GameScreen;
+class RunLinks;
+class TableManager;
 
-// Puts the run together for the game screen's loading: the world (player, floor, roof), the
-// run controller, the spawn director, the clock and the fever gauge, and the player's links
-// to all of them. Called before BattleManager::Initialize.
+// What a run takes from the rest of the game: the tables and the user's side.
+struct RunSetup {
+    const TableManager* tables = nullptr;
+    int costumeIdx = 0;        // the user's current costume
+    float scoreRate = 1;       // 1 plus the score skills of owned costumes and treasures
+    float addPlayTime = 0;     // extra clock seconds from owned costumes and treasures
+    int64_t userCoin = 0;
+    // Sends a finished run's result; without one the result is taken as sent and the run
+    // goes back to the lobby.
+    std::function<void(const StageResultData&)> sendResult;
+    // Told when a run reaches its result (the totals are final), before the result shows.
+    std::function<void()> onResult;
+};
+
+void SetRunSetup(RunSetup setup);
+const RunSetup& CurrentRunSetup();
+
+// Puts the run together for the game screen's loading: the world (floor, roof, the player
+// from its template), the run controller, the spawn director, the clock and the fever gauge,
+// and the player's links to all of them. Called before BattleManager::Initialize.
 void WireRun(GameScreen& screen);
+// After the run has ended: the player goes (released and destroyed) and the world is put away.
+void ReleaseRunWorld();
+// The player's links of the current run (items collected are counted there).
+RunLinks& CurrentRunLinks();
 
 }  // namespace zuli

@@ -1,0 +1,95 @@
+#include "app/RunDriver.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "game/frame/ScreenManager.h"
+#include "game/run/BattleManager.h"
+#include "game/run/DistanceSystem.h"
+#include "game/run/EnemyManager.h"
+#include "game/run/GameScreen.h"
+#include "game/run/PlainResultPanel.h"
+#include "game/run/RunLinks.h"
+#include "game/run/RunWiring.h"
+
+namespace zuli::app {
+
+std::string RunReportJson(const RunReport& r) {
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "{\"seed\":%llu,\"frames\":%lld,\"distance\":%.2f,\"score\":%d,\"coins\":%lld,\"hits\":%d,"
+                  "\"goals\":%d,\"friends\":%d,\"treasures\":%d,\"items\":%d,\"timeout\":%s}",
+                  static_cast<unsigned long long>(r.seed), static_cast<long long>(r.frames),
+                  static_cast<double>(r.distance), r.score, static_cast<long long>(r.coins), r.hits, r.goals,
+                  r.friends, r.treasures, r.items, r.timeout ? "true" : "false");
+    return line;
+}
+
+RunDriver::RunDriver(const TableManager& tables, uint64_t seed, Control control)
+    : tables_(tables), seed_(seed), control_(control) {}
+
+RunDriver::~RunDriver() {
+    if (BattleManager::IsInstanceExists()) BattleManager::Instance().OnControl = nullptr;
+    RunSetup none;
+    SetRunSetup(std::move(none));
+}
+
+void RunDriver::Begin() {
+    RunSetup setup;
+    setup.tables = &tables_;
+    setup.onResult = [this] { TakeReport(); };
+    SetRunSetup(std::move(setup));
+    BattleManager::Instance().OnControl = [this](bool down) {
+        if (control_ == Control::Replay && !applyingReplay_) return;
+        if (record_) record_->AddEvent(frame_, down);
+    };
+    if (record_) record_->seed = seed_;
+    ScreenManager::Instance().Set(ScreenState::Game);
+}
+
+void RunDriver::BeforeFrame(float& dt) {
+    if (control_ == Control::Replay && replay_) {
+        dt = replay_->FrameTimeAt(frame_);
+        applyingReplay_ = true;
+        while (replayNext_ < replay_->events.size() && replay_->events[replayNext_].frame == frame_) {
+            if (replay_->events[replayNext_].down) BattleManager::Instance().MoveControlDown();
+            else BattleManager::Instance().MoveControlUp();
+            ++replayNext_;
+        }
+        applyingReplay_ = false;
+    } else if (control_ == Control::Pilot && !finished()) {
+        pilot_.Step();
+    }
+    if (record_) {
+        record_->AddFrameTime(frame_, dt);
+        record_->endFrame = frame_;
+    }
+    if (finished() && confirmResult_ && frame_ == resultFrame_ + 30) {
+        if (engine::Engine* e = engine::Engine::Current())
+            if (PlainResultPanel* panel = e->FindObjectOfType<PlainResultPanel>()) panel->OnClickConfirm();
+    }
+    ++frame_;
+}
+
+void RunDriver::TakeReport() {
+    if (report_) return;
+    const BattleManager& battle = BattleManager::Instance();
+    RunReport r;
+    r.seed = seed_;
+    r.frames = frame_;
+    const float cell = EnemyManager::IsInstanceExists() ? EnemyManager::Instance().fObstacleSize() : 0;
+    r.distance = cell > 0 ? battle.fCurrentDistance / cell : 0;
+    r.score = battle.BattleScore.ToInt32();
+    r.coins = battle.iBattleCoin;
+    r.hits = battle.Analytics_Hit;
+    r.goals = battle.Analytics_Goal;
+    r.friends = battle.m_Player ? static_cast<int32_t>(battle.m_Player->ListFriend().size()) : 0;
+    r.treasures = battle.BattleTreasure;
+    r.items = CurrentRunLinks().itemCount();
+    const GameScreen* screen = GameScreen::Instance();
+    r.timeout = screen && screen->DistanceSystem_ && screen->DistanceSystem_->fLifeTime <= 0;
+    report_ = r;
+    resultFrame_ = frame_;
+}
+
+}  // namespace zuli::app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/AutoPilot.h"
+#include "app/InputLog.h"
+
+namespace zuli {
+class TableManager;
+}
+
+namespace zuli::app {
+
+// The totals of one run, as the run ends.
+struct RunReport {
+    uint64_t seed = 0;
+    int64_t frames = 0;
+    float distance = 0;  // cells
+    int32_t score = 0;
+    int64_t coins = 0;
+    int32_t hits = 0, goals = 0, friends = 0, treasures = 0, items = 0;
+    bool timeout = false;  // the clock ran out
+};
+
+// One line of JSON: {"seed":7,"frames":...,"timeout":true}.
+std::string RunReportJson(const RunReport& report);
+
+// Takes the application into a run and through it: the run setup, the switch to the game
+// screen, then each frame the pilot's or the replay's presses, and the recording of all of
+// them. The run is over when it reaches its result.
+class RunDriver {
+public:
+    enum class Control { Player, Pilot, Replay };
+
+    RunDriver(const TableManager& tables, uint64_t seed, Control control);
+    ~RunDriver();
+    RunDriver(const RunDriver&) = delete;
+    RunDriver& operator=(const RunDriver&) = delete;
+
+    // The log to play back (Control::Replay); its seed must be the session's.
+    void SetReplay(const InputLog* log) { replay_ = log; }
+    // Writes every press and release, and the frame times, into log.
+    void SetRecord(InputLog* log) { record_ = log; }
+    // After the result: confirm it (headless runs), so the run goes back to the lobby.
+    void SetConfirmResult(bool confirm) { confirmResult_ = confirm; }
+
+    // Switches to the game screen; call once the application has started.
+    void Begin();
+    // Before each frame is stepped, with that frame's time (a replay sets it).
+    void BeforeFrame(float& dt);
+
+    bool finished() const { return report_.has_value(); }
+    const std::optional<RunReport>& report() const { return report_; }
+    int64_t frame() const { return frame_; }
+
+private:
+    void TakeReport();
+
+    const TableManager& tables_;
+    uint64_t seed_;
+    Control control_;
+    AutoPilot pilot_;
+    const InputLog* replay_ = nullptr;
+    InputLog* record_ = nullptr;
+    size_t replayNext_ = 0;
+    int64_t frame_ = 0;
+    int64_t resultFrame_ = -1;
+    bool confirmResult_ = false;
+    bool applyingReplay_ = false;
+    std::optional<RunReport> report_;
+};
+
+}  // namespace zuli::app

@@ -1,0 +1,63 @@
+#include "game/run/PlainLobbyScreen.h"
+
+#include <string>
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/frame/SB.h"
+#include "game/frame/LocalString.h"
+#include "game/frame/ScreenManager.h"
+
+namespace zuli {
+
+namespace {
+struct LastRun {
+    bool played = false;
+    int score = 0;
+    long long coins = 0;
+};
+LastRun& Last() {
+    static LastRun last;
+    return last;
+}
+}  // namespace
+
+PlainLobbyScreen::PlainLobbyScreen(const PlainLobbyScreen& other)
+    : ScreenBase(other), btnStart(other.btnStart), labelLast(other.labelLast) {}
+
+void PlainLobbyScreen::OnCloned(const engine::CloneMap& map) {
+    if (btnStart) btnStart = map.Map(btnStart);
+    if (labelLast) labelLast = map.Map(labelLast);
+}
+
+void PlainLobbyScreen::Awake() {
+    if (btnStart) listener_ = btnStart->onClick.AddListener([this] { OnClickStart(); });
+}
+
+void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
+
+void PlainLobbyScreen::OnEnter() {
+    if (!labelLast) return;
+    const LastRun& last = Last();
+    if (!last.played) {
+        labelLast->SetText("");
+        return;
+    }
+    std::string text = LocalString::Get("text_score");
+    text += " : ";
+    text += SB::NumberStr(static_cast<int64_t>(last.score));
+    text += "    <color=#FFDF00>";
+    text += SB::NumberStr(static_cast<int64_t>(last.coins));
+    text += "</color>";
+    labelLast->SetText(text);
+}
+
+void PlainLobbyScreen::OnClickStart() {
+    ScreenManager& screens = ScreenManager::Instance();
+    if (screens.isSwitching()) return;
+    screens.Set(ScreenState::Game);
+}
+
+}  // namespace zuli

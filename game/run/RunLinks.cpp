@@ -1,0 +1,154 @@
+#include "game/run/RunLinks.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "game/actors/FriendObj.h"
+#include "game/frame/EffectManager.h"
+#include "game/frame/SoundManager.h"
+#include "game/run/BattleManager.h"
+#include "game/run/EnemyManager.h"
+#include "game/run/FeverSystem.h"
+#include "game/run/GameScreen.h"
+
+namespace zuli {
+
+void RunLinks::Bind(BattleManager* battle, GameScreen* screen, FeverSystem* fever, EnemyManager* enemies) {
+    battle_ = battle;
+    screen_ = screen;
+    fever_ = fever;
+    enemies_ = enemies;
+}
+
+void RunLinks::PlayerHitinvincibility(float seconds) {
+    if (battle_) battle_->PlayerHitinvincibility(seconds);
+}
+
+void RunLinks::UpdateItemScore(int64_t score) {
+    ++itemCount_;
+    if (battle_) battle_->UpdateItemScore(score);
+}
+
+void RunLinks::UpdateFriendScore() {
+    if (battle_) battle_->UpdateFriendScore();
+}
+
+void RunLinks::SetObjectSpeed(float cellsPerSecond) {
+    if (battle_) battle_->SetObjectSpeed(cellsPerSecond);
+}
+
+void RunLinks::SetChangeSpeed(float speed) {
+    if (battle_) battle_->SetChangeSpeed(speed);
+}
+
+void RunLinks::AddTreasure(int count, engine::GameObject* itemObj) {
+    if (!battle_) return;
+    battle_->AddTreasure(count);
+    const engine::Vector3 from = itemObj ? itemObj->transform().position() : engine::Vector3{0, 0, 0};
+    GameScreen* screen = screen_;
+    GameScreen::ColliectTreasure(from, 1, [screen] {
+        if (screen && GameScreen::Instance() == screen) screen->UpdateTreasure();
+    });
+}
+
+void RunLinks::PlayerDieState() {
+    if (battle_) battle_->PlayerDieState();
+}
+
+void RunLinks::BattleResultPopup() {
+    if (battle_) battle_->BattleResultPopup();
+}
+
+void RunLinks::AddAnalyticsHit() {
+    if (battle_) ++battle_->Analytics_Hit;
+}
+
+int64_t RunLinks::iUseCoin() const { return battle_ ? battle_->iUseCoin : 0; }
+
+void RunLinks::AddUseCoin(int64_t coins) {
+    if (battle_) battle_->iUseCoin += coins;
+}
+
+void RunLinks::UpdateDistanceTime(float seconds) {
+    if (screen_) screen_->UpdateDistanceTime(seconds);
+}
+
+void RunLinks::UpdateScoreRate() {
+    if (screen_) screen_->UpdateScoreRate();
+}
+
+void RunLinks::EndMsgStage() {
+    if (screen_) screen_->EndMsgStage();
+}
+
+void RunLinks::SetSpeedLineEffect() {
+    if (screen_) screen_->SetSpeedLineEffect();
+}
+
+void RunLinks::CloseSpeedLineEffect() {
+    if (screen_) screen_->CloseSpeedLineEffect();
+}
+
+void RunLinks::SetSkillSlot(int /*itemIdx*/, float /*seconds*/) {}
+
+void RunLinks::Item1Translucency(float /*alpha*/) {}
+
+void RunLinks::ScreenEffect(float /*strength*/) {
+    if (screen_) screen_->ScreenEffect();
+}
+
+void RunLinks::ShakeCamera(float /*seconds*/, float /*strength*/, int /*vibrato*/, float /*randomness*/) {}
+
+void RunLinks::HidePlayerHeadUp() {
+    if (screen_) screen_->HidePlayerHeadUp();
+}
+
+void RunLinks::FeverInitialize() {
+    if (fever_ && battle_) fever_->Initialize(battle_->m_Player);
+}
+
+void RunLinks::FeverAdd(float amount) {
+    if (fever_) fever_->FeverAdd(amount);
+}
+
+void RunLinks::InUseSkill(float seconds) {
+    if (fever_) fever_->InUseSkill(seconds);
+}
+
+void RunLinks::SetCoinParty(float value) {
+    if (enemies_) enemies_->SetCoinParty(value);
+}
+
+void RunLinks::GetCoinMagnetMove() {
+    if (enemies_) enemies_->GetCoinMagnetMove();
+}
+
+void RunLinks::AllObjectMove() {
+    if (enemies_) enemies_->AllObjectMove();
+}
+
+void RunLinks::FriendRunDestroy(int friendIndex) {
+    if (!enemies_) return;
+    for (FriendObj* f : enemies_->friendObjList) {
+        if (f->friendIdx == friendIndex && f->MoveState == FriendMoveState::Add && !f->IsLeaving()) {
+            f->RunDestroy();
+            return;
+        }
+    }
+}
+
+// The continue popup is not there yet: no offer, so the player goes on to the result.
+bool RunLinks::ShowPlayOn(PlayOnHandlers /*handlers*/) { return false; }
+
+void RunLinks::PlaySound(std::string_view name) {
+    if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play(name);
+}
+
+engine::GameObject* RunLinks::TakeEffect(std::string_view path) {
+    return EffectManager::Instance().GetFromResources(std::string(path));
+}
+
+void RunLinks::LogStagePlay(std::string_view /*key*/, int /*value*/) {}
+
+}  // namespace zuli
