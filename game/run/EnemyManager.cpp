@@ -130,6 +130,8 @@ void EnemyManager::SetTime(float fTime) {
 
 void EnemyManager::GrantGoalBonus() {
     const float bonus = cPatternAddTime.fAddTime + (battle_ ? battle_->GameAbility.fAddGoalTime : 0);
+    if (battle_ && battle_->Screen())
+        battle_->Screen()->GoalPassed(battle_->BattleScore, distance_ ? distance_->fLifeTime : 0, bonus);
     if (distance_) distance_->SetTime(bonus);
     cPatternAddTime.Init();
     const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID);
