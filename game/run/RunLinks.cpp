@@ -11,6 +11,8 @@
 #include "game/run/EnemyManager.h"
 #include "game/run/FeverSystem.h"
 #include "game/run/GameScreen.h"
+#include "game/run/InGameBoosterSlot.h"
+#include "game/run/SkillSlot.h"
 
 namespace zuli {
 
@@ -90,9 +92,13 @@ void RunLinks::CloseSpeedLineEffect() {
     if (screen_) screen_->CloseSpeedLineEffect();
 }
 
-void RunLinks::SetSkillSlot(int /*itemIdx*/, float /*seconds*/) {}
+void RunLinks::SetSkillSlot(int itemIdx, float seconds) {
+    if (screen_ && screen_->SkillSlot_ && battle_) screen_->SkillSlot_->SetSkillSlot(battle_->m_Player, itemIdx, seconds);
+}
 
-void RunLinks::Item1Translucency(float /*alpha*/) {}
+void RunLinks::Item1Translucency(float alpha) {
+    if (screen_ && screen_->BoosterSlot_) screen_->BoosterSlot_->Item1Translucency(alpha);
+}
 
 void RunLinks::ScreenEffect(float /*strength*/) {
     if (screen_) screen_->ScreenEffect();
@@ -118,6 +124,8 @@ void RunLinks::InUseSkill(float seconds) {
 
 void RunLinks::SetCoinParty(float value) {
     if (enemies_) enemies_->SetCoinParty(value);
+    // The slot shows the party, a new one or a longer one alike.
+    if (screen_ && screen_->SkillSlot_ && battle_) screen_->SkillSlot_->SetCoinPartySlot(battle_->m_Player, SkillSlot::ItemCoinParty);
 }
 
 void RunLinks::GetCoinMagnetMove() {
