@@ -1,0 +1,94 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/LabelTextDrawer.h"
+#include "engine/ui/UiRenderPass.h"
+#include "game/run/InGameBoosterSlot.h"
+#include "game/run/SkillSlot.h"
+#include "tests/game/hud/HudFixture.h"
+
+namespace zuli::hudtest {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The game screen drawn off-screen at the 1280 x 720 design size, written as a PNG for a look.
+class GameScreenLookTest : public HudFixture {
+protected:
+    GameScreenLookTest() : fonts(&assets), text(fonts) {
+        engine.SetAssets(&assets);
+        auto renderer = engine::CreateOffscreenRenderer(1280, 720);
+        EXPECT_NE(renderer, nullptr);
+        render = std::make_unique<engine::RenderSystem>(engine, std::move(renderer));
+        render->sprites().SetAssets(&assets);
+        render->clearColor = engine::Color{0.05f, 0.32f, 0.50f, 1};
+        EXPECT_TRUE(engine::AddSystemFonts(fonts)) << fonts.lastError();
+        pass = std::make_unique<engine::UiRenderPass>(engine);
+        pass->SetTextDrawer(&text);
+        pass->AttachTo(*render);
+    }
+    ~GameScreenLookTest() override {
+        pass.reset();
+        text.Clear();
+        render.reset();
+    }
+    static std::filesystem::path ShotFolder() {
+        const char* build = std::getenv("ZULI_BUILD_DIR");
+        std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    static Rgb At(const engine::SurfacePtr& frame, int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    engine::FontLibrary fonts;
+    engine::LabelTextDrawer text;
+    std::unique_ptr<engine::RenderSystem> render;
+    std::unique_ptr<engine::UiRenderPass> pass;
+};
+
+TEST_F(GameScreenLookTest, TheHudDrawsItsCountersSlotsAndCountIn) {
+    engine.prefs().SetInt("Slot1", 1);
+    engine.prefs().SetInt("Slot3", 1);
+    GameScreen& s = Screen();
+    battle->iBattleCoin = 12345;
+    battle->BattleTreasure = 3;
+    battle->GameAbility.fAddScoreRate = 1.25f;
+    battle->BattleScore = Decimal::FromInt(1234567);
+    s.UpdateCoin();
+    s.UpdateScore();
+    s.UpdateScoreRate();
+    s.UpdateTreasure();
+    s.BoosterSlot_->InitSlot();
+    s.SkillSlot_->Tables = &tables;
+    s.SkillSlot_->SetSkillSlot(&player, 52, 10);
+    s.SetSpeedLineEffect();
+    s.StartMsgStage();
+    s.SetHeadUp(HeadUpType::AddTime, {-2, 0, 0}, 5);
+    s.SetHeadUp(HeadUpType::DelTime, {3, -1, 0}, -3);
+    Frames(20);
+    std::string error;
+    EXPECT_TRUE(render->SaveScreenshot(ShotFolder() / "game_screen.png", &error)) << error;
+    engine::SurfacePtr frame = render->Capture();
+    ASSERT_NE(frame, nullptr);
+
+    const Rgb water = At(frame, 640, 560);
+    const Rgb countIn = At(frame, 640, 360);
+    EXPECT_GT(water.b, water.r + 40) << "the course shows through the screen";
+    EXPECT_GT(countIn.r, 180) << "the yellow 3 in the middle";
+    EXPECT_GT(countIn.g, 150);
+    EXPECT_LT(countIn.b, 120);
+}
+
+}  // namespace
+}  // namespace zuli::hudtest
