@@ -10,14 +10,39 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "game/actors/EnemyEffect.h"
 #include "game/actors/IActorCourse.h"
+#include "game/frame/EffectManager.h"
+#include "game/frame/InstanceManager.h"
 #include "game/actors/PlayerObj.h"
 
 namespace zuli {
 
+namespace {
+// Built once, so a party coin's effect builds no text.
+const std::string& CoinPartyEffect() {
+    static const std::string path = "Prefab/Effect/CoinParty";
+    return path;
+}
+
+void PlayCoinParty(engine::Vector3 at) {
+    if (InstanceManager::IsInstanceExists()) EffectManager::Instance().PlayEffect(CoinPartyEffect(), at);
+}
+}  // namespace
+
+void CoinObj::ReleaseEffect() {
+    if (EnemyEffect) EnemyEffect->Release();
+    EnemyEffect = nullptr;
+}
+
 void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pattern, int _Total,
                             std::string_view lookPath) {
+    ReleaseEffect();
     if (!lookPath.empty()) SetLook(lookPath);
+    if (resourceObject) {
+        EnemyEffect = &zuli::EnemyEffect::On(*resourceObject, Looks);
+        EnemyEffect->LoadCoinEffect(resourceObject->transform());
+    }
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     Pattern = _Pattern;
     Total = _Total;
@@ -48,9 +73,11 @@ void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pa
 
 void CoinObj::LoadCoinPartyActor(int _Idx, engine::Vector3 _Pos, float _Size, std::string_view lookPath) {
     LoadCoinActor(_Idx, _Pos, _Size, 0, 0, lookPath);
+    if (EnemyEffect && resourceObject) EnemyEffect->AddBubbleEffect(resourceObject->transform(), 3);
     bCoinMove = true;
     fDefaultY = transform().position().y;
     fSinTime = 0;
+    PlayCoinParty(transform().position());
 }
 
 void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -61,7 +88,9 @@ void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
     if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
     State = kGoldGet;
+    if (bCoinMove) PlayCoinParty(transform().position());
     if (Course) Course->AddHitCoin(t);
+    if (EnemyEffect) EnemyEffect->HitPlayEffect();
     if (resourceObject) {
         if (auto* sprite = resourceObject->GetComponentInChildren<engine::SpriteRenderer>(true)) {
             engine().tweens()
@@ -115,6 +144,7 @@ void CoinObj::Update() {
 
 void CoinObj::Release() {
     State = kReleased;
+    ReleaseEffect();
     BaseObj::Release();
 }
 

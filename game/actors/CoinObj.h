@@ -12,6 +12,8 @@ class Collider2D;
 
 namespace zuli {
 
+class EnemyEffect;
+
 // A coin of the course (types 40 to 43): scrolls with the course until it leaves the screen.
 class CoinObj : public BaseObj {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr int32_t kReleased = 3;  // free for reuse
 
     int32_t State = kReleased;
+    zuli::EnemyEffect* EnemyEffect = nullptr;
     int32_t Pattern = 0;
     int32_t Total = 0;
 
@@ -35,6 +38,9 @@ public:
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Release() override;
+
+private:
+    void ReleaseEffect();
 };
 
 }  // namespace zuli

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/Animator.h"
+#include "game/actors/EnemyEffect.h"
 #include "game/actors/EnemyMove.h"
 #include "game/actors/PlayerObj.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -33,6 +35,8 @@ std::optional<EnemyObj::Placement> EnemyObj::ObstaclePlacement(int type) {
 void EnemyObj::CommonSetUp(ObjEnemyType type) {
     m_ObjType = type;
     StopRoutine(coAnimationHit);
+    // A reload without a release must not leave the old look's effects out of the pool.
+    ReleaseEffect();
     auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
     body->SetSimulated(true);
@@ -48,6 +52,18 @@ void EnemyObj::CommonSetUp(ObjEnemyType type) {
     transform().SetLocalEulerAngles({0, 0, 0});
 }
 
+zuli::EnemyEffect* EnemyObj::TakeEffect() {
+    animator_ = resourceObject ? resourceObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    if (!resourceObject) return nullptr;
+    EnemyEffect = &zuli::EnemyEffect::On(*resourceObject, Looks);
+    return EnemyEffect;
+}
+
+void EnemyObj::ReleaseEffect() {
+    if (EnemyEffect) EnemyEffect->Release();
+    EnemyEffect = nullptr;
+}
+
 void EnemyObj::FitLook(float width, float height) {
     if (!resourceObject) return;
     const auto* sprite = resourceObject->GetComponentInChildren<engine::SpriteRenderer>(true);
@@ -61,6 +77,12 @@ void EnemyObj::LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size, st
     if (!lookPath.empty()) SetLook(lookPath);
     EnemyMissileType = MissileType::None;
     TriggerIdx = 0;
+    if (_Idx == 13) {
+        if (zuli::EnemyEffect* effect = TakeEffect())
+            effect->LoadObstacleCollider(resourceObject->transform(), resourceObject);
+    } else {
+        animator_ = resourceObject ? resourceObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    }
     engine::Vector3 p = _Pos;
     if (const auto place = ObstaclePlacement(_Idx)) {
         p.x += place->dx * _Size;
@@ -91,6 +113,8 @@ void EnemyObj::LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _Tri
         SetLook("Prefab/Missile/Hurdle");
         p.y -= 0.67f;
     }
+    if (zuli::EnemyEffect* effect = TakeEffect())
+        effect->LoadMissileEffect(resourceObject->transform(), resourceObject, static_cast<int32_t>(EnemyMissileType));
     transform().SetPosition(p);
     State = EnemyState::Idle;
 }
@@ -98,6 +122,7 @@ void EnemyObj::LoadEnemyActor(ObjEnemyType _Type, engine::Vector3 _Pos, int _Tri
 void EnemyObj::LoadGoalObstacleActor(engine::Vector3 _Pos) {
     CommonSetUp(ObjEnemyType::Goal);
     SetLook("Prefab/Obstacle/Obstacle_Goal");
+    animator_ = resourceObject ? resourceObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
     EnemyMissileType = MissileType::None;
     TriggerIdx = 0;
     transform().SetPosition({_Pos.x, _Pos.y + 5, _Pos.z});
@@ -124,6 +149,9 @@ void EnemyObj::HitCheck(PlayerObj& player) {
             const engine::Vector3 p = player.transform().position(), q = transform().position();
             const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
             MoveDestroy(len > 0 ? engine::Vector2{dx / len, dy / len} : engine::Vector2{1, 0}, MoveDestoryRate);
+        } else if (t == 13 && EnemyEffect) {
+            // The big one lets the player through after the hit; the others stay solid.
+            EnemyEffect->OffObstacleCollider();
         }
     } else {
         return;
@@ -134,21 +162,38 @@ void EnemyObj::HitCheck(PlayerObj& player) {
 void EnemyObj::SetState(EnemyState s) {
     if (s == State) return;
     State = s;
-    // Looks without their own hit animation take the plain hit.
     if (s == EnemyState::Hit) {
         StopRoutine(coAnimationHit);
-        coAnimationHit = StartRoutine(AnimationHit());
+        // Looks without their own hit animation take the plain hit, so every hit ends.
+        const bool animated = EnemyMissileType == MissileType::HurdleType && animator_ && animator_->controller() &&
+                              animator_->SetTrigger("Hit");
+        coAnimationHit = StartRoutine(animated ? AnimatedHit() : AnimationHit());
+    } else if (s == EnemyState::Idle && animator_ && animator_->controller()) {
+        animator_->SetTrigger("Idle");
     }
 }
 
 engine::Routine EnemyObj::AnimationHit() {
+    if (EnemyEffect) EnemyEffect->HitPlayEffect();
     co_await engine::WaitSeconds(0.5f);
+    StopAllRoutines();
+    Release();
+}
+
+engine::Routine EnemyObj::AnimatedHit() {
+    if (EnemyEffect) EnemyEffect->HitPlayEffect();
+    for (;;) {
+        co_await engine::WaitSeconds(0.1f);
+        const engine::AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo();
+        if (info.IsName("Hit") && info.normalizedTime >= 0.99f) break;
+    }
     StopAllRoutines();
     Release();
 }
 
 void EnemyObj::Release() {
     State = EnemyState::Die;
+    ReleaseEffect();
     BaseObj::Release();
 }
 

@@ -8,8 +8,13 @@
 #include "engine/routine/Routine.h"
 #include "game/actors/BaseObj.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace zuli {
 
+class EnemyEffect;
 class EnemyMove;
 class PlayerObj;
 class triggerList;
@@ -32,6 +37,7 @@ public:
     MissileType EnemyMissileType = MissileType::None;
     int32_t TriggerIdx = 0;
     EnemyMove* movement = nullptr;
+    zuli::EnemyEffect* EnemyEffect = nullptr;
 
     // Unknown obstacle types keep the slot point and are still released normally.
     // The look is "Prefab/Obstacle/" + the type's res (lookPath), scaled to its block of cells.
@@ -50,8 +56,13 @@ public:
 
 private:
     engine::Routine AnimationHit();
+    engine::Routine AnimatedHit();
+    // The look's "EffectPos" effect, made when the look has none.
+    zuli::EnemyEffect* TakeEffect();
+    void ReleaseEffect();
     void CommonSetUp(ObjEnemyType type);
     engine::RoutineHandle coAnimationHit;
+    engine::Animator* animator_ = nullptr;
     // Scales the actor so its look's first picture covers width x height world units.
     void FitLook(float width, float height);
 };

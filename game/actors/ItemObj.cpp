@@ -8,6 +8,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/actors/EnemyEffect.h"
 #include "game/actors/IActorCourse.h"
 #include "game/actors/PlayerObj.h"
 
@@ -22,7 +23,13 @@ void ItemObj::LoadItemActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Fl
     body->SetSimulated(true);
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     body->SetGravityScale(0);
+    if (EnemyEffect) EnemyEffect->Release();
+    EnemyEffect = nullptr;
     if (!lookPath.empty()) SetLook(lookPath);
+    if (resourceObject) {
+        EnemyEffect = &zuli::EnemyEffect::On(*resourceObject, Looks);
+        EnemyEffect->AddBubbleEffect(resourceObject->transform(), 1.8f);
+    }
     auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>();
     if (!shape) shape = &gameObject().AddComponent<engine::CapsuleCollider2D>();
     shape->SetEnabled(true);
@@ -80,6 +87,8 @@ void ItemObj::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void ItemObj::Release() {
     MoveState = kReleased;
+    if (EnemyEffect) EnemyEffect->Release();
+    EnemyEffect = nullptr;
     BaseObj::Release();
 }
 

@@ -12,6 +12,8 @@ class Collider2D;
 
 namespace zuli {
 
+class EnemyEffect;
+
 // An item of the course or of a trigger (types 50 to 90).
 class ItemObj : public BaseObj {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr int32_t kReleased = 2;  // free for reuse
 
     int32_t MoveState = kReleased;
+    zuli::EnemyEffect* EnemyEffect = nullptr;
     int32_t ItemIdx = 0;
     int32_t Flag = 0;  // 1: sent by a trigger
     float fDefaultY = 0, fSinTime = 0;

@@ -1,10 +1,81 @@
 #include "game/actors/MissileRail.h"
 
+#include <cmath>
+
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/actors/IActorCourse.h"
 
 namespace zuli {
+
+namespace {
+engine::GameObject* FindBelow(const engine::Transform& t, std::string_view name) {
+    for (engine::Transform* child : t.children()) {
+        if (child->gameObject().name() == name) return &child->gameObject();
+        if (engine::GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::Material* MaterialOf(engine::GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* m = object->GetComponent<engine::Material>()) return m;
+    return &object->AddComponent<engine::Material>();
+}
+}  // namespace
+
+MissileRail::MissileRail(const MissileRail& other)
+    : engine::Component(other),
+      flashBeforTime(other.flashBeforTime),
+      flashAfterTime(other.flashAfterTime),
+      flashTime(other.flashTime),
+      flashBeforColor(other.flashBeforColor),
+      flashAfterColor(other.flashAfterColor),
+      FlashObj(other.FlashObj),
+      LineObj(other.LineObj) {}
+
+void MissileRail::OnCloned(const engine::CloneMap& map) {
+    if (FlashObj) FlashObj = map.Map(FlashObj);
+    if (LineObj) LineObj = map.Map(LineObj);
+}
+
+void MissileRail::FindParts() {
+    if (!FlashObj) FlashObj = FindBelow(transform(), "FlashObj");
+    if (!LineObj) LineObj = FindBelow(transform(), "LineObj");
+    SpriteRender = FlashObj ? FlashObj->GetComponent<engine::SpriteRenderer>() : nullptr;
+    LineSpriteRender = LineObj ? LineObj->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!flashMaterial_) flashMaterial_ = MaterialOf(FlashObj);
+    if (!lineMaterial_) lineMaterial_ = MaterialOf(LineObj);
+}
+
+void MissileRail::SetColor(engine::Color color) {
+    if (flashMaterial_) flashMaterial_->color = color;
+    if (lineMaterial_) lineMaterial_->color = color;
+}
+
+engine::Color MissileRail::CurrentColor() const {
+    if (flashMaterial_) return flashMaterial_->color;
+    return lineMaterial_ ? lineMaterial_->color : engine::Color::White();
+}
+
+void MissileRail::InitSize() {
+    if (!LineObj || !LineSpriteRender || !Course) return;
+    engine::Transform& t = LineObj->transform();
+    const engine::Vector3 scale = t.localScale();
+    const float width = LineSpriteRender->size.x;
+    if (scale.x >= 1 || width <= 0) return;
+    t.SetLocalScale({(std::fabs(Course->WidthLeft()) + std::fabs(Course->WidthRight())) / width, scale.y, scale.z});
+}
+
+void MissileRail::EndBlink() {
+    blinking_ = false;
+    if (FlashObj) FlashObj->SetActive(true);
+    SetColor(flashAfterColor);
+}
 
 void MissileRail::SetMissileFix(engine::Transform* target, engine::Vector3 pos, int triggerIdx,
                                 IMissileRailOwner* cb) {
@@ -28,8 +99,16 @@ void MissileRail::SetMissileAuto(engine::Transform* target, int triggerIdx, IMis
 }
 
 void MissileRail::SetData() {
+    FindParts();
+    SetColor(flashBeforColor);
+    InitSize();
     beforeLeft_ = flashBeforTime;
     afterLeft_ = flashAfterTime;
+    // A rail cancelled mid-blink may have its marker hidden; each warning starts shown.
+    if (FlashObj) FlashObj->SetActive(true);
+    FlashShow = false;
+    blinkTimer_ = 0;
+    blinking_ = true;
 }
 
 void MissileRail::Update() {
@@ -40,13 +119,25 @@ void MissileRail::Update() {
     if (playing) {
         beforeLeft_ -= dt;
         afterLeft_ -= dt;
-        if (afterLeft_ > 0 && MissileType == BaseObj::ObjEnemyType::MissileAuto && TargetObj) {
-            engine::Vector3 p = transform().position();
-            p.y = TargetObj->position().y + 0.8f;
-            transform().SetPosition(p);
+        if (blinking_ && afterLeft_ > 0) {
+            blinkTimer_ += dt;
+            if (blinkTimer_ > flashTime) {
+                blinkTimer_ = 0;
+                if (FlashObj) FlashObj->SetActive(FlashShow);
+                FlashShow = !FlashShow;
+            }
+            if (MissileType == BaseObj::ObjEnemyType::MissileAuto && TargetObj) {
+                engine::Vector3 p = transform().position();
+                p.y = TargetObj->position().y + 0.8f;
+                transform().SetPosition(p);
+            }
+        } else if (blinking_) {
+            EndBlink();
         }
         if (beforeLeft_ > 0) return;
     }
+    if (blinking_) EndBlink();
+    FlashShow = false;
     IMissileRailOwner* owner = cbDelete;
     cbDelete = nullptr;
     owner->SetMissileDeleteObj(*this, MissileType, transform().position(), TriggerIdx);

@@ -4,6 +4,7 @@
 #include "game/actors/FriendObj.h"
 #include "game/actors/PlayerMove.h"
 #include "game/actors/PlayerObj.h"
+#include "game/actors/RegisterCourseComponents.h"
 
 namespace zuli {
 
@@ -16,6 +17,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& r) {
         .Field("MoveDownSpeedFactor", &PlayerMove::MoveDownSpeedFactor);
     r.Register<PlayerObj>("PlayerObj").Field("PlayerStartPos", &PlayerObj::PlayerStartPos);
     r.Register<FriendObj>("FriendObj");
+    RegisterCourseComponents(r);
 }
 
 }  // namespace zuli

@@ -422,7 +422,9 @@ TEST_F(EnemyManagerTest, LooksComeFromThePoolFitTheirCellsAndGoBackOnRelease) {
     enemies->AddGroupCoin(40, 0, 0, 0, 0);
     EnemyObj* rock = enemies->EnemyObjList.at(0);
     ASSERT_NE(rock->resourceObject, nullptr);
-    EXPECT_EQ(asked, (std::vector<std::string>{"Prefab/Obstacle/Rock_Large", "Prefab/Coin/Coin_Bronze"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Prefab/Obstacle/Rock_Large", "Prefab/Coin/Coin_Bronze",
+                                               "Prefab/Effect/Coin_S"}))
+        << "the coin's sparkle comes from the pool too";
     // Obstacle 3 covers 4 x 2 cells of 1 unit; its picture is 2 x 1.
     EXPECT_FLOAT_EQ(rock->transform().localScale().x, 2);
     EXPECT_FLOAT_EQ(rock->transform().localScale().y, 2);
