@@ -368,7 +368,8 @@ void EnemyManager::SetTrigger(int Idx) {
     int type = 0;
     const int a = tables_->triggerList.GetPattern(Idx, type, engine().random());
     if (a <= 0) return;
-    if (type == 2) AddItem(a, FriendStartPos.x, FriendStartPos.y, FriendStartPos.z, 1);
+    if (type == 3) AddFriend(a);
+    else if (type == 2) AddItem(a, FriendStartPos.x, FriendStartPos.y, FriendStartPos.z, 1);
     else if (type == 1) SetMissilePattern(a, Idx);
 }
 
