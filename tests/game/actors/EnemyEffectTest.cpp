@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +14,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/template/registry/RegisterComponents.h"
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyEffect.h"
 #include "game/actors/EnemyObj.h"
@@ -19,6 +25,7 @@
 #include "game/data/triggerList.h"
 #include "game/frame/EffectManager.h"
 #include "game/frame/InstanceManager.h"
+#include "game/frame/RegisterFrameComponents.h"
 #include "tests/game/actors/PlayerFixture.h"
 
 namespace player_test {
@@ -271,6 +278,47 @@ TEST_F(EnemyEffectTest, AnItemSwimsInItsBubbleUntilTaken) {
     Step(3);
     EXPECT_EQ(item.MoveState, ItemObj::kReleased);
     EXPECT_FALSE(HandedOut(bubble)) << "the bubble goes back with the item";
+}
+
+// The shipped effect templates build and draw art that exists; the ones that mark a moment
+// (a hit, a collection) wait to be played and end by themselves.
+TEST(EffectTemplatesTest, EveryEffectTheActorsTakeBuildsFromTheContent) {
+    const std::string source = std::getenv("ZULI_SOURCE_DIR") ? std::getenv("ZULI_SOURCE_DIR") : ".";
+    engine::FolderAssetSource assets(source + "/content");
+    engine::AnimatorControllerLoader controllers(&assets);
+    engine::ComponentRegistry registry;
+    engine::RegisterEngineComponents(registry, controllers);
+    RegisterFrameComponents(registry);
+    engine::TemplateLoader loader(registry, &assets);
+    engine::Engine engine;
+    struct Case {
+        const char* path;
+        bool particles, waits;
+    };
+    const Case cases[] = {
+        {"Prefab/Effect/Coin_S", true, true},      {"Prefab/Effect/hit01", true, true},
+        {"Prefab/Effect/enemy_body", true, false}, {"Prefab/Effect/enemy_bubble01", true, false},
+        {"Prefab/Effect/CoinParty", true, false},  {"Prefab/Effect/Bubble", false, false},
+    };
+    for (const Case& c : cases) {
+        auto made = loader.Instantiate(engine, c.path);
+        ASSERT_TRUE(made) << c.path << ": " << made.error();
+        engine::GameObject& effect = *made.value();
+        if (c.particles) {
+            const auto* p = effect.GetComponentInChildren<engine::ParticleSystem>(true);
+            ASSERT_NE(p, nullptr) << c.path;
+            EXPECT_TRUE(assets.Exists(p->sprite)) << c.path << " draws " << p->sprite;
+            if (c.waits) {
+                EXPECT_FALSE(p->playOnAwake) << c.path;
+                EXPECT_FALSE(p->loop) << c.path;
+            }
+        } else {
+            const auto* s = effect.GetComponentInChildren<engine::SpriteRenderer>(true);
+            ASSERT_NE(s, nullptr) << c.path;
+            EXPECT_TRUE(assets.Exists(s->sprite())) << c.path << " draws " << s->sprite();
+        }
+        engine.Destroy(effect);
+    }
 }
 
 }  // namespace
