@@ -160,6 +160,7 @@ private:
     bool started_ = false;
     std::string text_;  // reused for counters and notes
     std::string localText_;  // the last LocalText, valid until the next
+    std::string goalLine_;   // "text_goalLine" of this run, so a note allocates nothing
 };
 
 }  // namespace zuli

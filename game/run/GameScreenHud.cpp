@@ -168,11 +168,11 @@ void GameScreen::SetHeadUp(HeadUpType type, engine::Vector3 position, float valu
         headUp->SetNice();
         return;
     }
-    const std::string goalLine = LocalString::Get("text_goalLine");
+    if (goalLine_.empty()) goalLine_ = LocalString::Get("text_goalLine");
     if (type == HeadUpType::AddTime)
-        text_ = SB::Str("+ ", value, goalLine);
+        text_ = SB::Str("+ ", value, goalLine_);
     else
-        text_ = SB::Str(value, goalLine);
+        text_ = SB::Str(value, goalLine_);
     headUp->SetTime(type == HeadUpType::AddTime, text_);
 }
 
@@ -224,6 +224,7 @@ void GameScreen::ReleaseHeadUps() {
 }
 
 void GameScreen::ResetHud() {
+    goalLine_ = LocalString::Get("text_goalLine");
     if (BoosterSlot_) BoosterSlot_->InitSlot();
     if (SkillSlot_) SkillSlot_->EmptyItemSlot();
 }

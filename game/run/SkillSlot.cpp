@@ -51,8 +51,12 @@ bool SkillSlot::Show(IRunPlayer* player, int index, const char* error) {
         ItemBG->SetColor(c);
     }
     if (ItemImg) {
-        path_ = IconPath(row->res);
-        ItemImg->SetSpritePath(path_);
+        // Skills repeat within a run; the art is looked up once per icon.
+        if (row->res != res_) {
+            res_ = row->res;
+            path_ = IconPath(res_);
+        }
+        if (ItemImg->spritePath() != path_) ItemImg->SetSpritePath(path_);
         engine::Vector2 size{kDefaultIconPixels, kDefaultIconPixels};
         if (engine::RenderSystem* render = engine().render()) {
             engine::SpriteCache& sprites = render->sprites();

@@ -50,7 +50,7 @@ private:
     bool Show(IRunPlayer* player, int index, const char* error);
     const TableManager* tables() const;
 
-    std::string path_;
+    std::string res_, path_;
 };
 
 }  // namespace zuli
