@@ -111,6 +111,50 @@ def level_marker():
     return svg(64, 64, b + circle(32, 26, 9, fill="#ffffff", stroke=NAVY, sw=2.5))
 
 
+def nice_badge():
+    """A gold star burst with a white star: the "nice" note for a close pass."""
+    defs = rad("nb", [(0, "#fff6a8"), (0.6, "#ffd23f"), (1, "#ff9a20")])
+    b = poly(star(48, 48, 44, 32, n=12, rot=-90), fill="url(#nb)", stroke=NAVY, sw=3)
+    b += poly(star(48, 50, 22, 9.5), fill="#ffffff", stroke=NAVY, sw=2.5)
+    b += ellipse(34, 28, 7, 4, fill="#ffffff", stroke=None, op=0.7)
+    return svg(96, 96, b, defs)
+
+
+def fever_button():
+    """The fever button, ready: a glowing coral disc with the bolt."""
+    defs = rad("fb", [(0, "#ffb09a"), (0.7, "#ff6b5a"), (1, "#e0443a")])
+    b = circle(48, 48, 44, fill="#fff27a", stroke=None, op=0.35)
+    b += circle(48, 48, 36, fill="url(#fb)", stroke=NAVY, sw=3)
+    b += path("M53 20 L33 52 L46 52 L41 76 L64 42 L50 42 Z", fill="#fff27a", stroke=NAVY, sw=2.5)
+    return svg(96, 96, b, defs)
+
+
+def celebration_burst():
+    """Rays and confetti around the middle of the screen as the goal passes."""
+    w, h = 640, 360
+    cx, cy = w / 2, h / 2
+    b = ""
+    for i in range(16):
+        tri = rotate([(cx - 14, cy), (cx + 14, cy), (cx, cy - 170)], cx, cy, i * 22.5)
+        b += poly(tri, fill="#fff27a", stroke=None, op=0.22 if i % 2 else 0.12)
+    colors = ["#ff6b5a", "#ffd23f", "#5ad46a", "#3ad8e8", "#ffffff", "#b07cff"]
+    for i in range(36):
+        x = (i * 97) % w
+        y = (i * 53 + (i % 5) * 31) % h
+        c = colors[i % len(colors)]
+        if i % 3 == 0:
+            b += circle(x, y, 5 + i % 4, fill=c, stroke=None, op=0.9)
+        else:
+            b += poly(rotate([(x - 8, y - 3), (x + 8, y - 3), (x + 8, y + 3), (x - 8, y + 3)], x, y, i * 37),
+                      fill=c, stroke=None, op=0.9)
+    return svg(w, h, b)
+
+
+def skill_mask():
+    """The cool-down cover of the skill slot, filled round as the skill runs out."""
+    return svg(96, 96, rect(4, 4, 88, 88, 28, fill="#02101c", stroke=None, op=0.65))
+
+
 def make(root):
     U = "HUD"
     write(root, f"{U}/TimeBar_Frame.svg", bar("", [], frame=True), "time bar frame", "8 x 0.75 (stretches)", "one look")
@@ -140,3 +184,9 @@ def make(root):
     write(root, f"{U}/Treasure_Icon.svg", svg(64, 64, g(treasure(), "translate(-2 -2) scale(0.7)")),
           "small chest for flying icons", "0.5 x 0.5", "one look")
     write(root, f"{U}/Clock_Icon.svg", svg(96, 96, clock()), "clock beside the time bar", "1 x 1", "one look")
+    write(root, f"{U}/Nice_Badge.svg", nice_badge(), "star burst of a \"nice\" note", "1.5 x 1.5", "one look; rises")
+    write(root, f"{U}/Fever_Button.svg", fever_button(), "fever button, ready to press", "1.5 x 1.5", "one look")
+    write(root, f"{U}/Celebration_Burst.svg", celebration_burst(), "rays and confetti as the goal passes (stretch to the screen)",
+          "whole screen", "one look")
+    write(root, f"{U}/Skill_Mask.svg", skill_mask(), "cool-down cover of the skill slot (filled radially)", "1.5 x 1.5",
+          "one look")

@@ -9,6 +9,9 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/LabelTextDrawer.h"
 #include "engine/ui/UiRenderPass.h"
+#include "engine/ui/Image.h"
+#include "game/run/FeverSystem.h"
+#include "game/run/GoalRock.h"
 #include "game/run/InGameBoosterSlot.h"
 #include "game/run/SkillSlot.h"
 #include "tests/game/hud/HudFixture.h"
@@ -88,6 +91,28 @@ TEST_F(GameScreenLookTest, TheHudDrawsItsCountersSlotsAndCountIn) {
     EXPECT_GT(countIn.r, 180) << "the yellow 3 in the middle";
     EXPECT_GT(countIn.g, 150);
     EXPECT_LT(countIn.b, 120);
+}
+
+TEST_F(GameScreenLookTest, TheGoalPanelCelebrationAndReadyFeverDraw) {
+    GameScreen& s = Screen();
+    s.SkillSlot_->Tables = &tables;
+    s.SkillSlot_->SetSkillSlot(&player, 50, 2);
+    s.FeverSystem_->FeverOnOff(true);
+    s.SetFeverChargeEffect(true);
+    s.SetCelebrationEffect();
+    s.GoalRock_->gameObject().SetActive(true);
+    s.GoalRock_->SetGoal(Decimal::FromInt(48210), 37, 10);
+    s.GoalRock_->UpdateGoal({0, 1.2f, 0});
+    s.SetHeadUp(HeadUpType::Nice, {-3, -1, 0}, 0);
+    Seconds(1);  // the skill's mask half full
+    std::string error;
+    EXPECT_TRUE(render->SaveScreenshot(ShotFolder() / "game_screen_goal.png", &error)) << error;
+    engine::SurfacePtr frame = render->Capture();
+    ASSERT_NE(frame, nullptr);
+    const Rgb panel = At(frame, 640 - 200, 360 - 120 - 20);
+    const Rgb button = At(frame, 12 + 32, 720 - 10 - 36);
+    EXPECT_LT(panel.r, 60) << "the goal panel's deep blue over the water";
+    EXPECT_GT(button.r, button.b + 60) << "the fever button lit coral";
 }
 
 }  // namespace
