@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/frame/UIMainRoot.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/FeverSystem.h"
 #include "game/run/GameLabel.h"
@@ -82,6 +83,23 @@ TEST_F(GameScreenTemplateTest, PooledLabelsAndFlashesGoBackAfterTheirAnimation) 
     Seconds(0.6f);
     EXPECT_FALSE(InstanceManager::Instance().IsHandedOut(flash->gameObject()));
     EXPECT_EQ(flash->bg->color(), flash->destColor);
+}
+
+TEST_F(GameScreenTemplateTest, LabelsAndFlashesGoOnTheFrontBackgroundLayer) {
+    engine::GameObject* root = InstanceManager::Instance().GetFromResources("Prefab/UI/UIMainRoot");
+    ASSERT_NE(root, nullptr) << templates.lastError();
+    root->SetActive(true);
+    Frame();
+    ASSERT_NE(UIMainRoot::Instance(), nullptr);
+    engine::GameObject* front = UIMainRoot::Instance()->GetUIRoot(UIRootType::BG_Front);
+    ASSERT_NE(front, nullptr);
+    GameLabel* label = GameLabel::Create({-120, 80, 0}, "Time out", 1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->transform().parent(), &front->transform());
+    EXPECT_EQ(label->transform().localPosition(), engine::Vector3(-120, 80, 0));
+    ScreenEffectUI* flash = ScreenEffectUI::Create({0, 0, 0}, 1);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->transform().parent(), &front->transform());
 }
 
 }  // namespace
