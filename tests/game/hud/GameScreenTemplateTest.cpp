@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OwnComponent.h"
 #include "game/frame/UIMainRoot.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/FeverSystem.h"
@@ -27,6 +28,14 @@ TEST_F(GameScreenTemplateTest, TheScreenLoadsWithEveryReferenceSet) {
                           s.HeadUpList,   s.PlayerHeadUp,    s.SkillSlot_,       s.GoalRock_,       s.TreasureReward_,
                           s.SpeedLine,    s.Celebration,     s.feverChargeEffect, s.treasureCollect, s.skillItemCollect};
     for (size_t i = 0; i < std::size(refs); ++i) EXPECT_NE(refs[i], nullptr) << "reference " << i;
+    // The copy's references point into the copy, not into the template it was made from.
+    const engine::Component* parts[] = {s.CoinText,       s.ScoreRateText, s.ScoreText,  s.TreasureText,
+                                        s.labelMsg,       s.FeverSystem_,  s.BoosterSlot_, s.DistanceSystem_,
+                                        s.PlayerHeadUp,   s.SkillSlot_,    s.GoalRock_,  s.treasureCollect,
+                                        s.skillItemCollect};
+    for (size_t i = 0; i < std::size(parts); ++i) EXPECT_TRUE(engine::IsBelow(s.gameObject(), parts[i])) << "part " << i;
+    for (engine::GameObject* o : {s.MoveRect, s.HeadUpList, s.SpeedLine, s.Celebration, s.feverChargeEffect})
+        EXPECT_TRUE(o->transform().IsChildOf(s.transform())) << o->name();
     EXPECT_EQ(GameScreen::Instance(), &s);
 
     // The parts' own references point into this copy.

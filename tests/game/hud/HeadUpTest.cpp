@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/actors/PlayerObj.h"
 #include "game/run/HeadUp.h"
 #include "tests/game/hud/HudFixture.h"
 
@@ -107,6 +108,20 @@ TEST_F(HeadUpTest, TheRunControllersNotesGoAboveThePlayerAndAreDestroyedAtTheEnd
     EXPECT_TRUE(s.HeadUPList.empty());
     EXPECT_TRUE(first->isDestroyed());
     EXPECT_FALSE(s.PlayerHeadUp->gameObject().activeSelf());
+}
+
+TEST_F(HeadUpTest, NotesOfTheRunGoThreeUnitsAboveThePlayer) {
+    GameScreen& s = Screen();
+    engine::GameObject& object = engine.CreateGameObject("player");
+    PlayerObj& p = object.AddComponent<PlayerObj>();
+    object.transform().SetPosition({2, -1, 0});
+    s.player = &p;
+    s.SetHeadUp(HeadUpType::DelTime, -2);
+    ASSERT_EQ(s.HeadUPList.size(), 1u);
+    const engine::Vector2 at = Note(s.HeadUPList[0])->rect()->anchoredPosition();
+    EXPECT_NEAR(at.x, 200, 0.01f);
+    EXPECT_NEAR(at.y, 200, 0.01f);
+    s.player = nullptr;
 }
 
 }  // namespace
