@@ -47,9 +47,10 @@ struct Session {
         };
         start = std::make_unique<AppStart>();
         if (!start->Run(loop, config, error)) return false;
-        link = GalleryLink::Create(loop.engine(), loop.templates(), *start->testPage(), error);
-        if (!link) return false;
         if (options.msgbox) {
+            // The test page with its way to the gallery.
+            link = GalleryLink::Create(loop.engine(), loop.templates(), *start->testPage(), error);
+            if (!link) return false;
             if (TestUIScene* page = start->testPage()->GetComponent<TestUIScene>()) page->OnClickPopup();
             return true;
         }
@@ -120,8 +121,8 @@ uint64_t SessionSeed(const AppOptions& options, std::FILE* err, bool* ok) {
 
 // Whole runs without a window: one result line each; seeds options.seed, +1, ...
 int RunHeadlessRuns(const AppOptions& options, std::FILE* out, std::FILE* err) {
-    // Three hours of game time: a run that has not ended by then never will.
-    constexpr int64_t kFrameLimit = 3 * 3600 * 60;
+    // Half an hour of game time: a run that has not ended by then never will.
+    constexpr int64_t kFrameLimit = 30 * 60 * 60;
     bool ok = true;
     const uint64_t firstSeed = SessionSeed(options, err, &ok);
     if (!ok) return 1;

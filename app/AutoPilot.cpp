@@ -20,12 +20,12 @@ namespace zuli::app {
 namespace {
 
 // The swimmer's picture sits this far above its origin and is about this tall.
-constexpr float kBodyOffset = 0.97f;
-constexpr float kBodyHalfHeight = 0.34f;
+constexpr float kBodyOffset = 1.45f;
+constexpr float kBodyHalfHeight = 0.5f;
 constexpr float kMargin = 0.18f;
 constexpr float kLookAheadSeconds = 1.1f;
 // Where the swimmer can be: between the floor and the roof.
-constexpr float kLowest = -2.5f, kHighest = 2.5f;
+constexpr float kLowest = -2.35f, kHighest = 2.35f;
 
 struct Box {
     float left, right, bottom, top;

@@ -16,12 +16,14 @@
 namespace zuli {
 
 namespace {
-// The plain result of the current run, taken from the pool when the run first reaches it.
-engine::GameObject* resultPanel = nullptr;
+// The plain result shown now, if any: the one active in the scene.
+PlainResultPanel* ShownResult() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->FindObjectOfType<PlainResultPanel>() : nullptr;
+}
 
 void PutResultAway() {
-    if (resultPanel && !resultPanel->isDestroyed()) InstanceManager::Instance().Return(resultPanel);
-    resultPanel = nullptr;
+    if (PlainResultPanel* panel = ShownResult()) InstanceManager::Instance().Return(&panel->gameObject());
 }
 }  // namespace
 
@@ -100,15 +102,15 @@ void GameScreen::TreasureRewardClose() {
 
 bool GameScreen::OpenResultPopup() {
     BattleManager& battle = BattleManager::Instance();
-    const RunSetup& setup = CurrentRunSetup();
-    if (!resultPanel || resultPanel->isDestroyed()) {
-        resultPanel = InstanceManager::Instance().GetFromResources(PlainResultPanel::kTemplatePath);
-        if (!resultPanel) return false;
-        if (UIMainRoot* root = UIMainRoot::Instance()) root->SetChild(UIRootType::Popup, *resultPanel);
+    PlainResultPanel* panel = ShownResult();
+    if (!panel) {
+        engine::GameObject* object = InstanceManager::Instance().GetFromResources(PlainResultPanel::kTemplatePath);
+        panel = object ? object->GetComponent<PlainResultPanel>() : nullptr;
+        if (!panel) return false;
+        if (UIMainRoot* root = UIMainRoot::Instance()) root->SetChild(UIRootType::Popup, *object);
+        const RunSetup& setup = CurrentRunSetup();
         if (setup.onResult) setup.onResult();
     }
-    PlainResultPanel* panel = resultPanel->GetComponent<PlainResultPanel>();
-    if (!panel) return false;
     const int32_t score = battle.BattleScore.ToInt32();
     PlainLobbyScreen::SetLastRun(score, battle.iBattleCoin);
     panel->Show(score, battle.iBattleCoin, battle.BattleTreasure, [] {

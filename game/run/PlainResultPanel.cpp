@@ -48,7 +48,6 @@ bool PlainResultPanel::shown() const { return gameObject().activeSelf() && onCon
 void PlainResultPanel::OnClickConfirm() {
     std::function<void()> confirm = std::move(onConfirm_);
     onConfirm_ = nullptr;
-    gameObject().SetActive(false);
     if (confirm) confirm();
 }
 

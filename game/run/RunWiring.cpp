@@ -20,6 +20,7 @@ namespace zuli {
 namespace {
 
 constexpr const char* kWorldPath = "Prefab/Run/RunWorld";
+constexpr const char* kWorldName = "RunWorld";
 constexpr const char* kPlayerPath = "Prefab/Player/ZuliRuvo2";
 // The play area is the camera's whole height.
 constexpr float kPlayHeight = 7.2f;
@@ -27,11 +28,6 @@ constexpr float kPlayHeight = 7.2f;
 RunSetup& Setup() {
     static RunSetup setup;
     return setup;
-}
-
-engine::GameObject*& World() {
-    static engine::GameObject* world = nullptr;
-    return world;
 }
 
 void MarkWall(engine::GameObject& world, const char* name, BaseObj::ObjEnemyType type) {
@@ -42,20 +38,17 @@ void MarkWall(engine::GameObject& world, const char* name, BaseObj::ObjEnemyType
     actor->m_ObjType = type;
 }
 
-engine::GameObject* TakeWorld(engine::Engine& e) {
-    engine::GameObject*& world = World();
-    if (world && world->isDestroyed()) world = nullptr;
+// The floor and the roof, from the pool for each run and back to it after.
+void TakeWorld(engine::Engine& e) {
+    if (e.Find(kWorldName)) return;
+    engine::GameObject* world = InstanceManager::Instance().GetFromResources(kWorldPath);
     if (!world) {
-        world = InstanceManager::Instance().GetFromResources(kWorldPath);
-        if (!world) {
-            e.log().Error("run world template missing: ", kWorldPath);
-            return nullptr;
-        }
-        MarkWall(*world, "Floor", BaseObj::ObjEnemyType::Floor);
-        MarkWall(*world, "TopWall", BaseObj::ObjEnemyType::TopWall);
+        e.log().Error("run world template missing: ", kWorldPath);
+        return;
     }
+    MarkWall(*world, "Floor", BaseObj::ObjEnemyType::Floor);
+    MarkWall(*world, "TopWall", BaseObj::ObjEnemyType::TopWall);
     world->SetActive(true);
-    return world;
 }
 
 PlayerObj* TakePlayer(engine::Engine& e) {
@@ -97,6 +90,8 @@ void WireRun(GameScreen& screen) {
     if (player) {
         player->SetRun(setup.tables, &battle.GameAbility, &links);
         player->LoadActor();
+        // The run takes the swimmer as the lobby shows it; starting the run halves that size.
+        player->SetLobbyPlayer();
         player->SetSkinCostume(setup.costumeIdx);
     }
 
@@ -149,8 +144,7 @@ void ReleaseRunWorld() {
         if (PlayerObj* player = object->GetComponent<PlayerObj>()) player->Release();
         e->Destroy(*object);
     }
-    engine::GameObject*& world = World();
-    if (world && !world->isDestroyed()) world->SetActive(false);
+    if (engine::GameObject* world = e->Find(kWorldName)) InstanceManager::Instance().Return(world);
 }
 
 }  // namespace zuli

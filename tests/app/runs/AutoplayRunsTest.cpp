@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppModes.h"
+#include "app/AppOptions.h"
+
+namespace zuli::app {
+namespace {
+
+std::string UserData(const std::string& name) {
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    const std::string dir = std::string(build ? build : ".") + "/test-home/runs/" + name;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// What `zuli --headless --autoplay` prints: one line per run.
+std::vector<std::string> Play(AppOptions options, const std::string& name) {
+    options.headless = true;
+    options.run = true;
+    options.autoplay = options.replay.empty();
+    options.userData = UserData(name);
+    std::FILE* out = std::tmpfile();
+    EXPECT_EQ(RunHeadlessMode(options, out, stderr), 0);
+    std::rewind(out);
+    std::vector<std::string> lines;
+    char chunk[1024];
+    while (std::fgets(chunk, sizeof chunk, out)) {
+        std::string line = chunk;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        lines.push_back(line);
+    }
+    std::fclose(out);
+    return lines;
+}
+
+// A number field of a result line.
+double Field(const std::string& line, const std::string& key) {
+    const size_t at = line.find("\"" + key + "\":");
+    if (at == std::string::npos) return -1;
+    return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
+}
+
+// Twenty seeds, five to a test so the four groups run side by side.
+class AutoplayRunsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayRunsTest, EveryRunEndsByTimeOutHavingGoneSomewhere) {
+    AppOptions options;
+    options.seed = static_cast<uint64_t>(1 + GetParam() * 5);
+    options.runs = 5;
+    const std::vector<std::string> lines = Play(options, "group" + std::to_string(GetParam()));
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        EXPECT_EQ(Field(line, "seed"), static_cast<double>(options.seed + i)) << line;
+        EXPECT_NE(line.find("\"timeout\":true"), std::string::npos) << line;
+        EXPECT_GT(Field(line, "distance"), 0) << line;
+        EXPECT_GT(Field(line, "score"), 0) << line;
+        EXPECT_GT(Field(line, "coins"), 0) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRunsTest, ::testing::Values(0, 1, 2, 3));
+
+TEST(AutoplayReplayTest, OneSeedOneLineAndARecordedRunReplaysToTheSameEnd) {
+    const std::string log = UserData("replay") + "/run.log";
+    AppOptions options;
+    options.seed = 9;
+    options.record = log;
+    const std::vector<std::string> first = Play(options, "replay");
+    options.record.clear();
+    const std::vector<std::string> again = Play(options, "replay-again");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(again, first);
+
+    AppOptions replay;
+    replay.seed = 1234;  // the log's seed counts
+    replay.replay = log;
+    EXPECT_EQ(Play(replay, "replay-back"), first);
+}
+
+}  // namespace
+}  // namespace zuli::app
