@@ -179,6 +179,14 @@ int RunScreenshotMode(const AppOptions& options, std::FILE* err) {
     }
     const int frames = options.frames >= 0 ? options.frames : options.run ? kRunScreenshotFrames : kScreenshotFrames;
     for (int i = 0; i < frames; ++i) session.Frame(GameLoop::kFixedFrameTime);
+    if (options.run && options.frames < 0 && session.driver) {
+        // A picture of the run under way: wait (a little) for a missile warning to be on show.
+        int shown = 0;
+        for (int i = 0; i < kRunScreenshotWaitFrames && shown < 20 && !session.driver->finished(); ++i) {
+            session.Frame(GameLoop::kFixedFrameTime);
+            shown = RunDriver::MissileWarningShown() ? shown + 1 : 0;
+        }
+    }
     if (!session.loop.render().SaveScreenshot(options.screenshot, &error)) {
         std::fprintf(err, "zuli: screenshot failed: %s\n", error.c_str());
         return 1;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/actors/MissileRail.h"
 #include "game/frame/ScreenManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
@@ -69,6 +71,13 @@ void RunDriver::BeforeFrame(float& dt) {
             if (PlainResultPanel* panel = e->FindObjectOfType<PlainResultPanel>()) panel->OnClickConfirm();
     }
     ++frame_;
+}
+
+bool RunDriver::MissileWarningShown() {
+    if (!EnemyManager::IsInstanceExists()) return false;
+    for (const MissileRail* rail : EnemyManager::Instance().ListMissile)
+        if (rail->gameObject().activeInHierarchy()) return true;
+    return false;
 }
 
 void RunDriver::TakeReport() {

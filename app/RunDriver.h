@@ -52,6 +52,8 @@ public:
     void BeforeFrame(float& dt);
 
     bool finished() const { return report_.has_value(); }
+    // A missile warning line is on the screen.
+    static bool MissileWarningShown();
     const std::optional<RunReport>& report() const { return report_; }
     int64_t frame() const { return frame_; }
 

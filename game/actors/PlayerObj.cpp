@@ -71,6 +71,8 @@ void PlayerObj::LoadActor() {
     }
     if (!PlayerEffect_) {
         engine::GameObject& effectPos = engine().CreateGameObject("EffectPos", &gameObject());
+        // On the body, where the look draws it: the effects ride there rather than at the feet.
+        effectPos.transform().SetLocalPosition({0, 2.77f, 0});
         PlayerEffect_ = &effectPos.AddComponent<PlayerEffect>();
     }
     LoadEffects();
