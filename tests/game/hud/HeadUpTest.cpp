@@ -102,11 +102,11 @@ TEST_F(HeadUpTest, TheRunControllersNotesGoAboveThePlayerAndAreDestroyedAtTheEnd
     EXPECT_NEAR(Note(s.HeadUPList[0])->rect()->anchoredPosition().y, 300, 0.01f) << "3 units up";
     s.SetHeadUpText(HeadUpType::Score, "+10");
     ASSERT_EQ(s.HeadUPList.size(), 2u);
-    engine::GameObject* first = s.HeadUPList[0];
+    EXPECT_EQ(s.HeadUpList->transform().childCount(), 2);
     s.PlayerHeadUp->gameObject().SetActive(true);
     s.ExitBattleResult();
     EXPECT_TRUE(s.HeadUPList.empty());
-    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(s.HeadUpList->transform().childCount(), 0) << "detached and destroyed";
     EXPECT_FALSE(s.PlayerHeadUp->gameObject().activeSelf());
 }
 
