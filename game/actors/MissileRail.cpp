@@ -57,11 +57,6 @@ void MissileRail::SetColor(engine::Color color) {
     if (lineMaterial_) lineMaterial_->color = color;
 }
 
-engine::Color MissileRail::CurrentColor() const {
-    if (flashMaterial_) return flashMaterial_->color;
-    return lineMaterial_ ? lineMaterial_->color : engine::Color::White();
-}
-
 void MissileRail::InitSize() {
     if (!LineObj || !LineSpriteRender || !Course) return;
     engine::Transform& t = LineObj->transform();

@@ -50,9 +50,6 @@ public:
     void SetMissileAuto(engine::Transform* target, int triggerIdx, IMissileRailOwner* cb);
     void Update() override;
     void OnCloned(const engine::CloneMap& map) override;
-    // The colour marker and line are drawn in now (white before the first warning).
-    engine::Color CurrentColor() const;
-    bool IsBlinking() const { return blinking_; }
     // Cancels the pending hand-over.
     void Stop() { cbDelete = nullptr; }
 
