@@ -9,6 +9,7 @@
 #include "game/actors/EnemyEffect.h"
 #include "game/actors/EnemyMove.h"
 #include "game/actors/PlayerObj.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -37,6 +38,7 @@ void EnemyObj::CommonSetUp(ObjEnemyType type) {
     StopRoutine(coAnimationHit);
     // A reload without a release must not leave the old look's effects out of the pool.
     ReleaseEffect();
+    Collider = nullptr;
     auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
     if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
     body->SetSimulated(true);
@@ -82,6 +84,8 @@ void EnemyObj::LoadObstacleActor(int _Idx, engine::Vector3 _Pos, float _Size, st
             effect->LoadObstacleCollider(resourceObject->transform(), resourceObject);
     } else {
         animator_ = resourceObject ? resourceObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
+        Collider = gameObject().GetComponentInChildren<engine::CapsuleCollider2D>(true);
+        if (Collider) Collider->SetEnabled(true);
     }
     engine::Vector3 p = _Pos;
     if (const auto place = ObstaclePlacement(_Idx)) {
@@ -123,6 +127,8 @@ void EnemyObj::LoadGoalObstacleActor(engine::Vector3 _Pos) {
     CommonSetUp(ObjEnemyType::Goal);
     SetLook("Prefab/Obstacle/Obstacle_Goal");
     animator_ = resourceObject ? resourceObject->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    // On or off as the template has it.
+    Collider = gameObject().GetComponentInChildren<engine::CapsuleCollider2D>(true);
     EnemyMissileType = MissileType::None;
     TriggerIdx = 0;
     transform().SetPosition({_Pos.x, _Pos.y + 5, _Pos.z});
@@ -149,9 +155,11 @@ void EnemyObj::HitCheck(PlayerObj& player) {
             const engine::Vector3 p = player.transform().position(), q = transform().position();
             const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
             MoveDestroy(len > 0 ? engine::Vector2{dx / len, dy / len} : engine::Vector2{1, 0}, MoveDestoryRate);
-        } else if (t == 13 && EnemyEffect) {
+        } else if (t == 13) {
             // The big one lets the player through after the hit; the others stay solid.
-            EnemyEffect->OffObstacleCollider();
+            if (EnemyEffect) EnemyEffect->OffObstacleCollider();
+        } else if (Collider) {
+            Collider->SetEnabled(true);
         }
     } else {
         return;

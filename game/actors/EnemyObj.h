@@ -10,7 +10,8 @@
 
 namespace engine {
 class Animator;
-}
+class CapsuleCollider2D;
+}  // namespace engine
 
 namespace zuli {
 
@@ -38,6 +39,8 @@ public:
     int32_t TriggerIdx = 0;
     EnemyMove* movement = nullptr;
     zuli::EnemyEffect* EnemyEffect = nullptr;
+    // The look's contact shape (obstacles 1 to 12 and the goal).
+    engine::CapsuleCollider2D* Collider = nullptr;
 
     // Unknown obstacle types keep the slot point and are still released normally.
     // The look is "Prefab/Obstacle/" + the type's res (lookPath), scaled to its block of cells.

@@ -68,6 +68,8 @@ protected:
         hurdle.GetComponent<engine::CapsuleCollider2D>()->SetEnabled(false);
         engine.CreateGameObject("light", &hurdle).transform().SetLocalPosition({0.3f, 0.4f, 0});
         Look("Look/Pufferfish", true);
+        for (const char* off : {"Look/ShapeOff", "Prefab/Obstacle/Obstacle_Goal"})
+            Look(off, true).GetComponent<engine::CapsuleCollider2D>()->SetEnabled(false);
         InstanceManager::Instance().SetResourceLoader([this](std::string_view path) -> engine::GameObject* {
             auto it = templates.find(std::string(path));
             return it == templates.end() ? nullptr : it->second;
@@ -263,6 +265,19 @@ TEST_F(EnemyEffectTest, TheBigObstacleLetsThePlayerThroughAfterOneHit) {
         engine.Destroy(big.gameObject());
         Step(1);
     }
+}
+
+TEST_F(EnemyEffectTest, ObstaclesSwitchTheirLooksShapeOnAndTheGoalKeepsItAsMade) {
+    auto& rock = Actor<EnemyObj>("rock");
+    rock.LoadObstacleActor(3, {30, 0, 0}, 0.5f, "Look/ShapeOff");
+    ASSERT_NE(rock.Collider, nullptr);
+    EXPECT_EQ(&rock.Collider->gameObject(), rock.resourceObject);
+    EXPECT_TRUE(rock.Collider->enabled());
+    EXPECT_EQ(rock.EnemyEffect, nullptr) << "plain obstacles carry no effect";
+    auto& goal = Actor<EnemyObj>("goal");
+    goal.LoadGoalObstacleActor({30, 0, 0});
+    ASSERT_NE(goal.Collider, nullptr);
+    EXPECT_FALSE(goal.Collider->enabled());
 }
 
 TEST_F(EnemyEffectTest, AnItemSwimsInItsBubbleUntilTaken) {
