@@ -9,6 +9,7 @@
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -296,7 +297,8 @@ TEST_F(EnemyEffectTest, AnItemSwimsInItsBubbleUntilTaken) {
 }
 
 // The shipped effect templates build and draw art that exists; the ones that mark a moment
-// (a hit, a collection) wait to be played and end by themselves.
+// (a hit, a collection) wait to be played and end by themselves; none draws from the run's
+// generator, so the course is the same with or without them.
 TEST(EffectTemplatesTest, EveryEffectTheActorsTakeBuildsFromTheContent) {
     const std::string source = std::getenv("ZULI_SOURCE_DIR") ? std::getenv("ZULI_SOURCE_DIR") : ".";
     engine::FolderAssetSource assets(source + "/content");
@@ -316,9 +318,13 @@ TEST(EffectTemplatesTest, EveryEffectTheActorsTakeBuildsFromTheContent) {
         {"Prefab/Effect/CoinParty", true, false},  {"Prefab/Effect/Bubble", false, false},
     };
     for (const Case& c : cases) {
+        engine.random().Seed(5);
         auto made = loader.Instantiate(engine, c.path);
         ASSERT_TRUE(made) << c.path << ": " << made.error();
         engine::GameObject& effect = *made.value();
+        engine.Step(0.02f);
+        engine::Random untouched(5);
+        EXPECT_EQ(engine.random().NextUInt(), untouched.NextUInt()) << c.path << ": a look never shifts the run's draws";
         if (c.particles) {
             const auto* p = effect.GetComponentInChildren<engine::ParticleSystem>(true);
             ASSERT_NE(p, nullptr) << c.path;
