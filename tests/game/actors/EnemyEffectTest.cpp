@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/AssetSource.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -34,6 +37,22 @@ namespace {
 
 using namespace zuli;
 using Type = BaseObj::ObjEnemyType;
+
+// One controller, read from memory.
+class ControllerAssets : public engine::AssetSource {
+public:
+    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
+        if (path != "Anim/Hurdle.json") return std::nullopt;
+        return std::vector<uint8_t>(text.begin(), text.end());
+    }
+    // A hit that plays for a whole second, so it is told apart from the plain half-second hit.
+    std::string text = R"({"parameters": {"Idle": "trigger", "Hit": "trigger"},
+        "clips": {"Idle": {"frames": ["a.svg"], "fps": 4, "loop": true},
+                  "Hit": {"frames": ["b.svg"], "fps": 4, "loop": false, "length": 1.0}},
+        "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Hit", "clip": "Hit"}],
+        "anyState": [{"to": "Idle", "trigger": "Idle"}, {"to": "Hit", "trigger": "Hit"}]})";
+};
 
 struct StillCourse : IActorCourse {
     std::vector<int> coins;
@@ -222,6 +241,29 @@ TEST_F(EnemyEffectTest, MissileEffectsStandWhereTheirLookWantsThemAndPlayTheHit)
         engine.Destroy(missile.gameObject());
         Step(1);
     }
+}
+
+TEST_F(EnemyEffectTest, AHurdleWithAHitAnimationEndsWhenItHasPlayed) {
+    ControllerAssets assets;
+    engine::AnimatorControllerLoader controllers(&assets);
+    auto controller = controllers.Load("Anim/Hurdle");
+    ASSERT_TRUE(controller) << controller.error();
+    templates["Prefab/Missile/Hurdle"]->FindChild("Body")->AddComponent<engine::Animator>().SetController(
+        controller.value());
+    auto& hurdle = Actor<EnemyObj>("hurdle");
+    hurdle.LoadEnemyActor(Type::MissileFix, {30, 0, 0}, 0, 0.5f, &triggers);
+    Step(1);
+    engine::GameObject* hit = hurdle.EnemyEffect->HitObj;
+    auto* animator = hurdle.resourceObject->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    hurdle.SetState(EnemyObj::EnemyState::Hit);
+    EXPECT_TRUE(Particles(hit)->isEmitting());
+    Step(35);
+    EXPECT_TRUE(animator->IsInState("Hit"));
+    EXPECT_EQ(hurdle.State, EnemyObj::EnemyState::Hit) << "still playing its hit at 0.7 s";
+    Step(30);
+    EXPECT_EQ(hurdle.State, EnemyObj::EnemyState::Die) << "released once the hit has played";
+    EXPECT_FALSE(HandedOut(hit));
 }
 
 TEST_F(EnemyEffectTest, TheEffectFollowsTheLooksNamedChildInPlaceOfABone) {
