@@ -47,7 +47,9 @@ void EnemyManager::SetMoveRect(float centerY, float height, float middleX) {
     fObstacleSize_ = height / 12;
     ObstacleStartPos = {0, bottom_};
     for (int i = 0; i < 10; ++i) DicMissilePos_[i] = bottom_ + height / 11 * static_cast<float>(i + 1);
-    FriendStartPos = {middleX, height, height / 2};
+    // Top minus half the height: companions and trigger items swim in at the middle of the
+    // play area wherever the area stands, not at its top edge.
+    FriendStartPos = {middleX, bottom_ + height, height / 2};
     fMiddleHeight = height / 2;
     fMiddleWidth = middleX;
     TriggerPos = {bottom_, height};

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/actors/FriendObj.h"
+#include "game/actors/ItemObj.h"
 #include "game/data/TableManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/EnemyManager.h"
@@ -107,6 +108,22 @@ TEST_F(EnemyManagerFriendTest, TheLevelTableDecidesWhenAndWhichCompanionSwimsIn)
     EXPECT_FLOAT_EQ(f.transform().position().x, 8) << "at the right edge";
     EXPECT_FLOAT_EQ(f.transform().position().y, enemies->FriendStartPos.y - enemies->FriendStartPos.z);
     EXPECT_EQ(f.MoveState, FriendMoveState::Move);
+}
+
+TEST_F(EnemyManagerFriendTest, CompanionsAndTriggerItemsSwimInAtTheMiddleOfThePlayArea) {
+    struct Area {
+        float centerY, height;
+    };
+    for (const Area a : {Area{0, 12}, Area{2, 12}, Area{-1, 7.2f}}) {
+        enemies->SetMoveRect(a.centerY, a.height, 0);
+        Start();
+        ASSERT_TRUE(enemies->AddFriend(11));
+        EXPECT_FLOAT_EQ(InPlay().back()->transform().position().y, a.centerY) << a.centerY << ", " << a.height;
+        enemies->AddItem(52, enemies->FriendStartPos.x, enemies->FriendStartPos.y, enemies->FriendStartPos.z, 1);
+        ASSERT_FALSE(enemies->ItemObjList.empty());
+        EXPECT_FLOAT_EQ(enemies->ItemObjList.back()->transform().position().y, a.centerY) << "a trigger's item";
+        enemies->Release();
+    }
 }
 
 TEST_F(EnemyManagerFriendTest, ACompanionWithoutARowSpawnsNothingAndLeavesNoActorInPlay) {
