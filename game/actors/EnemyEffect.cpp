@@ -10,13 +10,10 @@
 namespace zuli {
 
 EnemyEffect& EnemyEffect::On(engine::GameObject& look, const BaseObj::LookSource* looks) {
-    EnemyEffect* effect = nullptr;
-    if (engine::Transform* at = look.transform().Find("EffectPos")) effect = at->gameObject().GetComponent<EnemyEffect>();
-    if (!effect) {
-        engine::Transform* at = look.transform().Find("EffectPos");
-        engine::GameObject& object = at ? at->gameObject() : look.engine().CreateGameObject("EffectPos", &look);
-        effect = &object.AddComponent<EnemyEffect>();
-    }
+    engine::Transform* at = look.transform().Find("EffectPos");
+    engine::GameObject& object = at ? at->gameObject() : look.engine().CreateGameObject("EffectPos", &look);
+    EnemyEffect* effect = object.GetComponent<EnemyEffect>();
+    if (!effect) effect = &object.AddComponent<EnemyEffect>();
     effect->Looks = looks;
     return *effect;
 }
