@@ -82,7 +82,12 @@ bool GameLoop::Start(std::string* error) {
         audio_ = engine::OpenAudioDevice(&rm.assetSource(), &audioError);
         if (!audioError.empty()) engine_->log().Warning("zuli: no sound (", audioError, ")");
     }
-    if (!audio_) audio_ = std::make_unique<engine::SilentAudioDevice>(&rm.assetSource());
+    if (!audio_) {
+        auto silent = std::make_unique<engine::SilentAudioDevice>(&rm.assetSource());
+        // The game keeps no log of its sounds: over a long run it would only grow.
+        silent->SetRecordCalls(false);
+        audio_ = std::move(silent);
+    }
     engine_->SetAudio(audio_.get());
 
     engine::GameObject& events = engine_->CreateGameObject("EventSystem");

@@ -39,13 +39,12 @@ void SpriteCache::SetAssets(const AssetSource* assets) {
 
 SpriteId SpriteCache::Find(std::string_view path) {
     if (path.empty()) return kNoSprite;
-    std::string key(path);
-    if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+    if (auto it = ids_.find(path); it != ids_.end()) return it->second;
     const auto id = static_cast<SpriteId>(entries_.size());
     Entry& e = entries_.emplace_back();
-    e.path = key;
+    e.path.assign(path.data(), path.size());
     e.svg = EndsWithSvg(path);
-    ids_.emplace(std::move(key), id);
+    ids_.emplace(e.path, id);
     return id;
 }
 

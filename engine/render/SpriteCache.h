@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -103,7 +104,12 @@ private:
     Renderer& renderer_;
     Logger* log_;
     const AssetSource* assets_ = nullptr;
-    std::unordered_map<std::string, SpriteId> ids_;
+    // Looked up by view, so finding a known sprite allocates nothing.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, SpriteId, PathHash, std::equal_to<>> ids_;
     std::vector<Entry> entries_;
     uint64_t frame_ = 1;
     Stats stats_;

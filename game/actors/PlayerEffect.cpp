@@ -6,6 +6,10 @@
 
 namespace zuli {
 
+void PlayerRunLinks::ReleaseEffect(engine::GameObject* effect) {
+    if (effect) effect->engine().Destroy(*effect);
+}
+
 engine::GameObject* PlayerEffect::Take(PlayerRunLinks& links, const char* path, engine::Transform& parent, float x,
                                        float y) {
     engine::GameObject* effect = links.TakeEffect(path);
@@ -17,6 +21,7 @@ engine::GameObject* PlayerEffect::Take(PlayerRunLinks& links, const char* path, 
 
 void PlayerEffect::LoadEffect(engine::Transform& parent, PlayerRunLinks* links) {
     if (!links || BubbleObj || ReviveObj) return;
+    links_ = links;
     BubbleObj = Take(*links, "Prefab/Effect/bubble01", parent, 0, 0);
     ReviveObj = Take(*links, "Prefab/Effect/Revive", parent, 3, 4);
     ReviveObjParticle = ReviveObj ? ReviveObj->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
@@ -37,10 +42,12 @@ void PlayerEffect::ShowEffect() {
 
 void PlayerEffect::Release() {
     for (engine::GameObject** effect : {&BodyObj, &BubbleObj, &ReviveObj, &HitObj}) {
-        if (*effect) engine().Destroy(**effect);
+        if (*effect && links_) links_->ReleaseEffect(*effect);
+        else if (*effect) engine().Destroy(**effect);
         *effect = nullptr;
     }
     ReviveObjParticle = nullptr;
+    links_ = nullptr;
 }
 
 }  // namespace zuli

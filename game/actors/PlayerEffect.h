@@ -29,6 +29,8 @@ public:
 
 private:
     engine::GameObject* Take(PlayerRunLinks& links, const char* path, engine::Transform& parent, float x, float y);
+    // Where the effects came from, and go back to.
+    PlayerRunLinks* links_ = nullptr;
 };
 
 }  // namespace zuli

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -71,6 +73,10 @@ public:
     // Sounds, effects from the object pool ("Prefab/Effect/..."), analytics.
     virtual void PlaySound(std::string_view /*name*/) {}
     virtual engine::GameObject* TakeEffect(std::string_view /*path*/) { return nullptr; }
+    // Gives an effect from TakeEffect back; destroyed where there is no pool.
+    virtual void ReleaseEffect(engine::GameObject* effect);
+    // A one-shot effect at a world position, given back by itself when it has played.
+    virtual void PlayEffectAt(std::string_view /*path*/, engine::Vector3 /*position*/) {}
     virtual void LogStagePlay(std::string_view /*key*/, int /*value*/) {}
 };
 

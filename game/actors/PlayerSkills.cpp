@@ -76,10 +76,7 @@ void PlayerObj::SkillAdd(const skillRow& skill, int ItemIdx, engine::GameObject*
             break;
         case SkillType::Skill_PlayTimeItem:
             if (links_) links_->UpdateDistanceTime(v + ab.fAddClockItemTime + ab.fAddGameItemTime);
-            if (itemObj && links_) {
-                if (engine::GameObject* fx = links_->TakeEffect("Prefab/Effect/extraTime"))
-                    fx->transform().SetPosition(itemObj->transform().position());
-            }
+            if (itemObj && links_) links_->PlayEffectAt("Prefab/Effect/extraTime", itemObj->transform().position());
             break;
         case SkillType::Skill_Treasure:
             if (links_) links_->AddTreasure(static_cast<int>(v), itemObj);
@@ -259,7 +256,8 @@ engine::Routine PlayerObj::AddOneShotEffect(const char* name) {
     auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true);
     if (particles) particles->Play();
     while (particles && particles->isPlaying()) co_await engine::NextFrame();
-    engine().Destroy(*effect);
+    if (links_) links_->ReleaseEffect(effect);
+    else engine().Destroy(*effect);
 }
 
 void PlayerObj::CreateSkillEffect(const skillRow& skill) {
@@ -287,7 +285,8 @@ void PlayerObj::RemoveSkillEffect(int id) {
     if (it == EffectList.end()) return;
     engine::GameObject* effect = *it;
     EffectList.erase(it);
-    engine().Destroy(*effect);
+    if (links_) links_->ReleaseEffect(effect);
+    else engine().Destroy(*effect);
 }
 
 }  // namespace zuli

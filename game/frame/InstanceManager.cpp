@@ -29,23 +29,30 @@ void InstanceManager::OnDestroy() {
             if (copy)
                 if (auto* marker = copy->GetComponent<InstanceManagerManaged>()) marker->source = nullptr;
     objectLists.clear();
-    activatedObjects.clear();
 }
 
-GameObject* InstanceManager::TemplateFor(std::string key, std::string_view path, const TemplateLoader& loader) {
-    if (auto it = sourceLists.find(key); it != sourceLists.end()) return it->second;
+GameObject* InstanceManager::TemplateFor(std::string_view prefix, std::string_view path, const TemplateLoader& loader) {
+    // The key is built in a kept buffer: a lookup of a known template allocates nothing.
+    key_.assign(prefix);
+    key_.append(path);
+    if (auto it = sourceLists.find(std::string_view(key_)); it != sourceLists.end()) return it->second;
     GameObject* source = loader ? loader(path) : nullptr;
-    if (source) sourceLists.emplace(std::move(key), source);
+    if (source) sourceLists.emplace(key_, source);
     return source;
 }
 
+bool InstanceManager::IsOut(const GameObject& copy) {
+    const auto* marker = copy.GetComponent<InstanceManagerManaged>();
+    return marker && marker->handedOut;
+}
+
 GameObject* InstanceManager::GetFromResources(std::string_view path) {
-    GameObject* source = TemplateFor("*" + std::string(path), path, resourceLoader_);
+    GameObject* source = TemplateFor("*", path, resourceLoader_);
     return source ? &GetFromSource(*source) : nullptr;
 }
 
 GameObject* InstanceManager::GetFromAssetBundle(std::string_view path) {
-    GameObject* source = TemplateFor(std::string(path), path, bundleLoader_);
+    GameObject* source = TemplateFor("", path, bundleLoader_);
     return source ? &GetFromSource(*source) : nullptr;
 }
 
@@ -69,7 +76,7 @@ engine::Routine InstanceManager::GetFromAssetBundleAsync(std::string path,
         source = answer->source;
         if (source) sourceLists.emplace(path, source);
     } else {
-        source = TemplateFor(path, path, bundleLoader_);
+        source = TemplateFor("", path, bundleLoader_);
     }
     if (callback) callback(source ? &GetFromSource(*source) : nullptr);
 }
@@ -83,7 +90,7 @@ GameObject* InstanceManager::FreeOrNewCopy(GameObject& source) {
             copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!activatedObjects.contains(copy)) return copy;
+        if (!IsOut(*copy)) return copy;
     }
     GameObject& copy = engine().Instantiate(source);
     copy.AddComponent<InstanceManagerManaged>().source = &source;
@@ -98,7 +105,7 @@ GameObject& InstanceManager::GetFromSource(GameObject& source) {
 }
 
 void InstanceManager::PreloadFromResources(std::string_view path) {
-    GameObject* source = TemplateFor("*" + std::string(path), path, resourceLoader_);
+    GameObject* source = TemplateFor("*", path, resourceLoader_);
     if (!source) return;
     GameObject* copy = FreeOrNewCopy(*source);
     copy->transform().SetParent(&deactivatedObjectContainer->transform(), false);
@@ -106,11 +113,11 @@ void InstanceManager::PreloadFromResources(std::string_view path) {
 
 void InstanceManager::HandOut(GameObject& copy) {
     copy.transform().SetParent(nullptr, false);
-    activatedObjects.insert(&copy);
+    if (auto* marker = copy.GetComponent<InstanceManagerManaged>()) marker->handedOut = true;
 }
 
 void InstanceManager::Park(GameObject& copy) {
-    activatedObjects.erase(&copy);
+    if (auto* marker = copy.GetComponent<InstanceManagerManaged>()) marker->handedOut = false;
     copy.transform().SetParent(&deactivatedObjectContainer->transform(), false);
 }
 
@@ -120,7 +127,7 @@ void InstanceManager::Return(GameObject* copy) {
     copy->GetComponentsInChildren(scratch_, true);
     for (size_t i = scratch_.size(); i-- > 0;) {
         GameObject& pooled = scratch_[i]->gameObject();
-        if (activatedObjects.contains(&pooled)) Park(pooled);
+        if (scratch_[i]->handedOut) Park(pooled);
     }
 }
 
@@ -128,7 +135,7 @@ void InstanceManager::Cleanup() {
     for (auto& [source, copies] : objectLists) {
         for (size_t i = copies.size(); i-- > 0;) {
             GameObject* copy = copies[i];
-            if (copy && activatedObjects.contains(copy)) continue;
+            if (copy && IsOut(*copy)) continue;
             if (copy) {
                 copy->GetComponent<InstanceManagerManaged>()->source = nullptr;
                 engine().Destroy(*copy);
@@ -140,7 +147,7 @@ void InstanceManager::Cleanup() {
 
 void InstanceManager::OnCopyDestroyed(InstanceManagerManaged& marker) {
     GameObject* copy = &marker.gameObject();
-    activatedObjects.erase(copy);
+    marker.handedOut = false;
     auto it = objectLists.find(marker.source);
     if (it == objectLists.end()) return;
     // Cleared, not erased: the next request for this template drops it from the list.
@@ -149,8 +156,10 @@ void InstanceManager::OnCopyDestroyed(InstanceManagerManaged& marker) {
 
 void InstanceManager::OnSceneUnloading() {
     scratch_.clear();
-    for (GameObject* copy : activatedObjects)
-        if (!copy->survivesSceneLoads()) scratch_.push_back(copy->GetComponent<InstanceManagerManaged>());
+    for (auto& [source, copies] : objectLists)
+        for (GameObject* copy : copies)
+            if (copy && IsOut(*copy) && !copy->survivesSceneLoads())
+                scratch_.push_back(copy->GetComponent<InstanceManagerManaged>());
     for (InstanceManagerManaged* marker : scratch_) Park(marker->gameObject());
 }
 

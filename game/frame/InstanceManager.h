@@ -28,6 +28,7 @@ private:
     friend class InstanceManager;
     void Forget();
     engine::GameObject* source = nullptr;
+    bool handedOut = false;  // out of the inactive container, in use
 };
 
 // The one pool of copies of templates: screens, popups, actors, labels, effects. A copy is
@@ -58,7 +59,7 @@ public:
     // Destroys every free copy.
     void Cleanup();
 
-    bool IsHandedOut(const engine::GameObject& copy) const { return activatedObjects.contains(const_cast<engine::GameObject*>(&copy)); }
+    bool IsHandedOut(const engine::GameObject& copy) const { return IsOut(copy); }
     engine::GameObject& container() const { return *deactivatedObjectContainer; }
 
     void Awake() override;
@@ -67,7 +68,8 @@ public:
 private:
     friend class InstanceManagerManaged;
 
-    engine::GameObject* TemplateFor(std::string key, std::string_view path, const TemplateLoader& loader);
+    engine::GameObject* TemplateFor(std::string_view prefix, std::string_view path, const TemplateLoader& loader);
+    static bool IsOut(const engine::GameObject& copy);
     engine::GameObject* FreeOrNewCopy(engine::GameObject& source);
     void HandOut(engine::GameObject& copy);
     void Park(engine::GameObject& copy);
@@ -76,9 +78,9 @@ private:
 
     std::unordered_map<std::string, engine::GameObject*, IgnoreCaseHash, IgnoreCaseEqual> sourceLists;
     std::unordered_map<engine::GameObject*, std::vector<engine::GameObject*>> objectLists;
-    std::unordered_set<engine::GameObject*> activatedObjects;
     engine::GameObject* deactivatedObjectContainer = nullptr;
     std::vector<InstanceManagerManaged*> scratch_;
+    std::string key_;
     TemplateLoader resourceLoader_;
     TemplateLoader bundleLoader_;
     AsyncTemplateLoader asyncBundleLoader_;

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/actors/FriendObj.h"
 #include "game/frame/EffectManager.h"
+#include "game/frame/InstanceManager.h"
 #include "game/frame/SoundManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/EnemyManager.h"
@@ -153,8 +154,16 @@ void RunLinks::PlaySound(std::string_view name) {
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play(name);
 }
 
-engine::GameObject* RunLinks::TakeEffect(std::string_view path) {
-    return EffectManager::Instance().GetFromResources(std::string(path));
+// The swimmer keeps these until it gives them back: from the pool, not the timed effects.
+engine::GameObject* RunLinks::TakeEffect(std::string_view path) { return InstanceManager::Instance().GetFromResources(path); }
+
+void RunLinks::ReleaseEffect(engine::GameObject* effect) {
+    if (effect) InstanceManager::Instance().Return(effect);
+}
+
+void RunLinks::PlayEffectAt(std::string_view path, engine::Vector3 position) {
+    effectPath_.assign(path.data(), path.size());
+    EffectManager::Instance().PlayEffect(effectPath_, position);
 }
 
 void RunLinks::LogStagePlay(std::string_view /*key*/, int /*value*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/actors/PlayerRunLinks.h"
@@ -60,6 +61,8 @@ public:
 
     void PlaySound(std::string_view name) override;
     engine::GameObject* TakeEffect(std::string_view path) override;
+    void ReleaseEffect(engine::GameObject* effect) override;
+    void PlayEffectAt(std::string_view path, engine::Vector3 position) override;
     void LogStagePlay(std::string_view key, int value) override;
 
 private:
@@ -69,6 +72,7 @@ private:
     EnemyManager* enemies_ = nullptr;
     int64_t userCoin_ = 0;
     int32_t itemCount_ = 0;
+    std::string effectPath_;  // reused for the effect manager's path
 };
 
 }  // namespace zuli
