@@ -60,7 +60,16 @@ void HeadUp::Hide() { gameObject().SetActive(false); }
 
 void HeadUp::StartMove(bool up) {
     if (*moveRoutine) StopRoutine(*moveRoutine);
+    if (!isActiveAndEnabled()) {
+        pending_ = up ? PendingMove::Up : PendingMove::Down;
+        return;
+    }
+    pending_ = PendingMove::None;
     moveRoutine = StartRoutine(Move(up));
+}
+
+void HeadUp::OnEnable() {
+    if (pending_ != PendingMove::None) StartMove(pending_ == PendingMove::Up);
 }
 
 engine::Routine HeadUp::Move(bool up) {
@@ -84,6 +93,7 @@ engine::Routine HeadUp::Move(bool up) {
 void HeadUp::OnDisable() {
     scoreTween->Kill();
     *moveRoutine = {};
+    pending_ = PendingMove::None;
 }
 
 void HeadUp::OnDestroy() { scoreTween->Kill(); }

@@ -37,6 +37,7 @@ public:
 
     engine::RectTransform* rect() const;
     void OnCloned(const engine::CloneMap& map) override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -44,6 +45,9 @@ private:
     void ShowOnly(engine::GameObject* shown);
     void StartMove(bool up);
     engine::Routine Move(bool up);
+    // A note shown in the frame it was taken wakes at the frame's end: its move starts then.
+    enum class PendingMove { None, Up, Down };
+    PendingMove pending_ = PendingMove::None;
 };
 
 }  // namespace zuli
