@@ -1,0 +1,67 @@
+#include "tools/pattern_check/Capsule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zuli::patterns {
+
+namespace {
+
+// The engine's smallest extent of a shape.
+constexpr double kMinExtent = 0.001;
+
+double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+Point Sub(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point Add(Point a, Point b, double t) { return {a.x + b.x * t, a.y + b.y * t}; }
+
+}  // namespace
+
+Capsule PlaceCapsule(const CapsuleSpec& spec, Point origin, double sx, double sy, double degrees) {
+    const double width = std::fabs(spec.width * sx), height = std::fabs(spec.height * sy);
+    const double radius = std::max((spec.vertical ? width : height) * 0.5, kMinExtent);
+    const double straight = std::max((spec.vertical ? height : width) - 2 * radius, 0.0);
+    const double angle = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double ox = spec.offsetX * sx, oy = spec.offsetY * sy;
+    const Point center{origin.x + ox * c - oy * s, origin.y + ox * s + oy * c};
+    const Point axis = spec.vertical ? Point{-s, c} : Point{c, s};
+    const double half = straight <= 2 * kMinExtent ? 0 : straight * 0.5;
+    return {Add(center, axis, half), Add(center, axis, -half), radius};
+}
+
+double SegmentDistance(Point p0, Point p1, Point q0, Point q1) {
+    const Point d1 = Sub(p1, p0), d2 = Sub(q1, q0), r = Sub(p0, q0);
+    const double a = Dot(d1, d1), e = Dot(d2, d2), f = Dot(d2, r);
+    double s = 0, t = 0;
+    if (a <= 1e-12 && e <= 1e-12) {
+        // Both are points.
+    } else if (a <= 1e-12) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    } else {
+        const double c = Dot(d1, r);
+        if (e <= 1e-12) {
+            s = std::clamp(-c / a, 0.0, 1.0);
+        } else {
+            const double b = Dot(d1, d2), denom = a * e - b * b;
+            s = denom > 1e-12 ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0, 1.0);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0, 1.0);
+            }
+        }
+    }
+    const Point cp = Add(p0, d1, s), cq = Add(q0, d2, t);
+    const Point gap = Sub(cp, cq);
+    return std::sqrt(Dot(gap, gap));
+}
+
+bool Overlap(const Capsule& p, const Capsule& q) {
+    return SegmentDistance(p.a, p.b, q.a, q.b) <= p.radius + q.radius;
+}
+
+}  // namespace zuli::patterns

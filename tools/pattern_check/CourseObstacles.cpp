@@ -1,0 +1,88 @@
+#include "tools/pattern_check/CourseObstacles.h"
+
+#include <cmath>
+
+#include "game/actors/EnemyObj.h"
+
+namespace zuli::patterns {
+
+namespace {
+
+constexpr float kLoadObstacleSize = 100;
+
+bool Swings(int type) { return type == 11 || type == 12; }
+
+}  // namespace
+
+double ChunkLoadDistance(int n, double cell) {
+    if (n <= 0) return -1;  // the first chunk comes with the start of the run
+    // fMaxPatternDistance after chunk n - 1, in the spawn director's float arithmetic.
+    const float c = static_cast<float>(cell);
+    return std::trunc(kLoadObstacleSize * static_cast<float>(n - 1) * c + kLoadObstacleSize * 0.5f * c);
+}
+
+double CourseObstacle::TurnAt(double runTime) const {
+    if (!swings) return degrees;
+    const double swung = std::max(0.0, runTime - spawnTime) * 90.0;
+    const double p = std::fmod(swung, 360.0);
+    return p <= 180 ? -90 + p : 90 - (p - 180);
+}
+
+Capsule CourseObstacle::At(double runDistance, double runTime) const {
+    return PlaceCapsule(collider, {x - runDistance, y}, sx, sy, TurnAt(runTime));
+}
+
+std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& rows, const PatternLevel& level,
+                                           const CourseGrid& grid, const CourseRun& run,
+                                           const std::map<int, ObstacleLook>& looks) {
+    std::vector<CourseObstacle> out;
+    const double c = grid.cell;
+    for (int chunk = 0; chunk < level.chunks; ++chunk) {
+        const double fMin = chunk * kLoadObstacleSize, fMax = fMin + kLoadObstacleSize;
+        const int n = level.firstChunk + chunk;
+        // The chunk routine starts on the first frame past the load distance and places one
+        // row a frame.
+        const double load = ChunkLoadDistance(n, c);
+        double frame = load < 0 || run.speed <= 0 ? 0 : std::floor(load / (run.speed * run.frameTime)) + 1;
+        for (const obstacle_patternRow& row : rows) {
+            const double d = row.distance;
+            if (!(fMin < d && d <= fMax)) continue;
+            const double spawnTime = frame * run.frameTime;
+            frame += 1;
+            const double slotX = c * std::trunc(level.base + d);
+            for (const obstacleSlotData& slot : row.ListSlot) {
+                const int type = slot.obstacleIdx;
+                if (type >= 40) continue;  // coins, items and triggers
+                const auto look = looks.find(type);
+                if (look == looks.end() || !look->second.collider) continue;
+                CourseObstacle o;
+                o.column = row.distance;
+                o.slot = slot.Slot;
+                o.type = type;
+                o.collider = *look->second.collider;
+                o.spawnTime = spawnTime;
+                o.x = slotX;
+                o.y = grid.SlotY(slot.Slot);
+                if (const auto place = EnemyObj::ObstaclePlacement(type)) {
+                    o.x += place->dx * c;
+                    o.y = place->y ? *place->y : o.y - place->dy * c;
+                    if (type == 11) {
+                        o.sx = o.sy = 0.9;
+                    } else if (type != 12 && look->second.spriteW > 0 && look->second.spriteH > 0) {
+                        o.sx = place->width * c / look->second.spriteW;
+                        o.sy = place->height * c / look->second.spriteH;
+                    }
+                }
+                o.swings = Swings(type);
+                o.degrees = o.swings ? -90 : 0;
+                const CapsuleSpec& s = o.collider;
+                const double ox = std::fabs(s.offsetX * o.sx), oy = std::fabs(s.offsetY * o.sy);
+                o.reach = std::hypot(ox, oy) + std::hypot(s.width * o.sx, s.height * o.sy) * 0.5;
+                out.push_back(o);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace zuli::patterns

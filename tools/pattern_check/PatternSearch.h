@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "tools/pattern_check/CourseObstacles.h"
+#include "tools/pattern_check/PlayerFlight.h"
+
+namespace zuli::patterns {
+
+// How finely states count as the same: two states of one step whose heights and speeds fall
+// into one bin are searched once. Every path found is flown exactly; the bins only prune.
+struct SearchGrid {
+    double height = 0.01;  // world units
+    double speed = 0.05;   // world units per second
+    size_t maxStates = 0;  // 0: no limit
+};
+
+struct SearchResult {
+    bool passed = false;
+    // Without a way: the obstacle that stopped the paths that came farthest.
+    std::optional<CourseObstacle> blockedBy;
+    double farthestDistance = 0;  // run distance the farthest path reached
+    size_t states = 0;            // states searched
+};
+
+// Searches hold and release, one decision each physics step, from the player at rest on the
+// floor when the run is at startDistance until every obstacle has passed behind the player.
+// The course runs at run.speed from the start of the run, so run time = distance / speed.
+SearchResult SearchPath(const std::vector<CourseObstacle>& obstacles, const PlayerFlight& flight,
+                        const CourseRun& run, double startDistance, const SearchGrid& grid = {});
+
+}  // namespace zuli::patterns
