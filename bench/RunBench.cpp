@@ -65,7 +65,7 @@ void TopUpClock() {
 
 // Five minutes of play: every pattern, companion and effect of the content has been met and
 // every pool has grown to what the run needs.
-constexpr int kWarmUpFrames = 5 * 60 * 60;
+constexpr int kWarmUpFrames = 20 * 60 * 60;
 
 void BM_DenseRunFrame(benchmark::State& state) {
     const AppOptions options = RunOptions(7);
