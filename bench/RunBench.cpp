@@ -4,7 +4,7 @@
 //   run_bench
 //
 // BM_DenseRunFrame: one played frame well into a run (the clock topped up so it never runs
-//   out), after five minutes of warm-up so every pool has grown; counters: allocs_per_frame (heap
+//   out), after twenty minutes of warm-up so every pool has grown; counters: allocs_per_frame (heap
 //   allocations while the measured frames ran) and live_actors (course actors on the course,
 //   on average).
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
@@ -63,7 +63,7 @@ void TopUpClock() {
         if (screen->DistanceSystem_ && screen->DistanceSystem_->LifeTime() < 30) screen->DistanceSystem_->AddLifeTime(60);
 }
 
-// Five minutes of play: every pattern, companion and effect of the content has been met and
+// Twenty minutes of play: every pattern, companion and effect of the content has been met and
 // every pool has grown to what the run needs.
 constexpr int kWarmUpFrames = 20 * 60 * 60;
 
