@@ -1,5 +1,6 @@
 #include "tools/pattern_check/CourseObstacles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/actors/EnemyObj.h"
@@ -13,6 +14,20 @@ constexpr float kLoadObstacleSize = 100;
 bool Swings(int type) { return type == 11 || type == 12; }
 
 }  // namespace
+
+int CourseRun::FramesBefore(int step) const {
+    // A step runs in the first frame whose time reaches it, as the engine's accumulator does.
+    const double t = step * 0.02;
+    const int frame = static_cast<int>(std::ceil(t / frameTime - 1e-9));
+    return std::max(0, frame - 1);
+}
+
+int CourseRun::FirstStepAt(double distance) const {
+    if (speed <= 0) return 0;
+    int step = std::max(0, static_cast<int>(distance / (speed * 0.02)) - 2);
+    while (DistanceAt(step) < distance) ++step;
+    return step;
+}
 
 double ChunkLoadDistance(int n, double cell) {
     if (n <= 0) return -1;  // the first chunk comes with the start of the run

@@ -35,6 +35,15 @@ struct PatternLevel {
 struct CourseRun {
     double speed = 0;  // world units per second
     double frameTime = 1.0 / 60;
+
+    // Physics step k (of 0.02 s from the start of the run) comes at the start of a frame,
+    // before that frame moves the course: it sees the run distance and the swing of the
+    // frames before it.
+    int FramesBefore(int step) const;
+    double DistanceAt(int step) const { return speed * frameTime * FramesBefore(step); }
+    double TimeAt(int step) const { return frameTime * FramesBefore(step); }
+    // The first step that sees at least the run distance.
+    int FirstStepAt(double distance) const;
 };
 
 // One obstacle actor of a pattern, as EnemyObj places it. Its x is a course x: the world x

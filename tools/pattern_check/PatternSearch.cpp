@@ -15,6 +15,10 @@ constexpr int kLookAhead = 60, kLookStride = 3;
 constexpr double kStopDeceleration = 20;  // world units per second squared, a little under the release's
 constexpr double kKickWorth = 10;         // world units per second short of the wanted rise speed
 constexpr double kSteerBand = 0.02;       // world units
+// Steps without a blocked height ahead that make open water (1.5 s), and how much coarser
+// its bins are.
+constexpr int kOpenWaterSteps = 75;
+constexpr double kOpenWaterBins = 8;
 
 struct Node {
     int step;
@@ -112,21 +116,32 @@ public:
         const CourseObstacle* widest = nullptr;       // the obstacle that blocks the most
     };
 
-    Openings(const Nearby& nearby, const PlayerFlight& flight, double stepDistance, int first, int last)
-        : nearby_(nearby), flight_(flight), stepDistance_(stepDistance), first_(first),
+    Openings(const Nearby& nearby, const PlayerFlight& flight, const CourseRun& run, int first, int last)
+        : nearby_(nearby), flight_(flight), run_(run), first_(first),
           steps_(static_cast<size_t>(std::max(0, last - first + 1))), blocked_(steps_.size(), 0) {
         for (int step = first; step <= last; ++step) {
             const auto i = static_cast<size_t>(step - first);
             Work(step, steps_[i]);
             blocked_[i] = Unblocked(steps_[i]) ? 0 : 1;
         }
+        // Open water: nothing blocks for a while ahead.
+        openWater_.assign(steps_.size(), 0);
+        int nextBlocked = 1 << 30;
+        for (int i = static_cast<int>(steps_.size()) - 1; i >= 0; --i) {
+            if (blocked_[static_cast<size_t>(i)]) nextBlocked = i;
+            openWater_[static_cast<size_t>(i)] = nextBlocked - i > kOpenWaterSteps ? 1 : 0;
+        }
     }
+
+    // No height is blocked within kOpenWaterSteps after the step: any state there can still
+    // go anywhere before the next obstacle.
+    bool OpenWater(int step) const { return openWater_[static_cast<size_t>(step - first_)] != 0; }
 
     const Step& At(int step) const { return steps_[static_cast<size_t>(step - first_)]; }
 
 private:
     void Work(int step, Step& out) const {
-        const double distance = step * stepDistance_, time = step * PlayerFlight::kStep;
+        const double distance = run_.DistanceAt(step), time = run_.TimeAt(step);
         const double lo = flight_.FloorY(), hi = flight_.RoofY();
         std::vector<std::pair<double, double>> blocked;
         double widest = 0;
@@ -205,10 +220,11 @@ public:
 private:
     const Nearby& nearby_;
     const PlayerFlight& flight_;
-    double stepDistance_;
+    const CourseRun& run_;
     int first_;
     std::vector<Step> steps_;
     std::vector<uint8_t> blocked_;  // some heights blocked at the step
+    std::vector<uint8_t> openWater_;
 };
 
 // The searched bins: open addressing over one array, as the search inserts millions of keys.
@@ -247,9 +263,11 @@ private:
     size_t count_ = 0;
 };
 
-uint64_t Key(const Node& n, const PlayerFlight& flight, const SearchGrid& grid) {
-    const auto y = static_cast<int64_t>(std::lround((n.state.y - flight.FloorY()) / grid.height));
-    const auto v = static_cast<int64_t>(std::lround(n.state.vy / grid.speed));
+// In open water the bins are coarser: which of two near states goes on matters little there.
+uint64_t Key(const Node& n, const PlayerFlight& flight, const SearchGrid& grid, bool openWater) {
+    const double coarse = openWater ? kOpenWaterBins : 1;
+    const auto y = static_cast<int64_t>(std::lround((n.state.y - flight.FloorY()) / (grid.height * coarse)));
+    const auto v = static_cast<int64_t>(std::lround(n.state.vy / (grid.speed * coarse)));
     uint64_t key = static_cast<uint64_t>(n.step) & 0xfffff;
     key = (key << 17) | (static_cast<uint64_t>(y) & 0x1ffff);
     key = (key << 20) | (static_cast<uint64_t>(v) & 0xfffff);
@@ -273,11 +291,11 @@ bool PrefersHold(const Openings& openings, const Node& node, int last) {
 
 // Depth first, the steered choice first. A state of a step whose height and speed fall into a
 // bin already searched is not searched again.
-void DepthFirst(const Nearby& nearby, const Openings& openings, const PlayerFlight& flight, double stepDistance,
+void DepthFirst(const Nearby& nearby, const Openings& openings, const PlayerFlight& flight, const CourseRun& run,
                 int first, int last, const SearchGrid& grid, bool steer, SearchResult& result) {
     BinSet seen;
     std::vector<Node> open{{first, flight.Rest()}};
-    seen.Insert(Key(open.back(), flight, grid));
+    seen.Insert(Key(open.back(), flight, grid, openings.OpenWater(first)));
     int deepestHit = -1;
     while (!open.empty()) {
         const Node node = open.back();
@@ -285,7 +303,7 @@ void DepthFirst(const Nearby& nearby, const Openings& openings, const PlayerFlig
         ++result.states;
         if (grid.maxStates && result.states > grid.maxStates) return;
         const int step = node.step + 1;
-        const double distance = step * stepDistance, time = step * PlayerFlight::kStep;
+        const double distance = run.DistanceAt(step), time = run.TimeAt(step);
         const bool preferred = steer ? PrefersHold(openings, node, last) : node.state.held;
         // Pushed in reverse, so the preferred choice is searched first.
         for (bool hold : {!preferred, preferred}) {
@@ -305,7 +323,7 @@ void DepthFirst(const Nearby& nearby, const Openings& openings, const PlayerFlig
                 result.blockedBy.reset();
                 return;
             }
-            if (seen.Insert(Key(next, flight, grid))) open.push_back(next);
+            if (seen.Insert(Key(next, flight, grid, openings.OpenWater(step)))) open.push_back(next);
         }
     }
 }
@@ -316,32 +334,35 @@ SearchResult SearchPath(const std::vector<CourseObstacle>& obstacles, const Play
                         const CourseRun& run, double startDistance, const SearchGrid& grid) {
     SearchResult result;
     const Nearby nearby(obstacles, flight.X(), flight.HalfWidth());
-    const double stepDistance = run.speed * PlayerFlight::kStep;
-    const int first = static_cast<int>(std::ceil(startDistance / stepDistance));
-    const int last = static_cast<int>(std::ceil(nearby.ClearDistance() / stepDistance));
-    result.farthestDistance = first * stepDistance;
-    if (obstacles.empty() || last <= first || run.speed <= 0) {
+    if (obstacles.empty() || run.speed <= 0) {
         result.passed = true;
         return result;
     }
-    const Openings openings(nearby, flight, stepDistance, first, last);
+    const int first = run.FirstStepAt(startDistance);
+    const int last = run.FirstStepAt(nearby.ClearDistance());
+    result.farthestDistance = run.DistanceAt(first);
+    if (last <= first) {
+        result.passed = true;
+        return result;
+    }
+    const Openings openings(nearby, flight, run, first, last);
     // A step without any clear height blocks every path, whatever was done before it.
     for (int step = first + 1; step <= last; ++step) {
         const Openings::Step& s = openings.At(step);
         if (!s.open.empty()) continue;
         if (s.widest) result.blockedBy = *s.widest;
-        result.farthestDistance = (step - 1) * stepDistance;
+        result.farthestDistance = run.DistanceAt(step - 1);
         return result;
     }
     // Coarse bins first: a way found there is as real as any; only a block is searched again
     // with the finer bins, where fewer ways are pruned.
     SearchGrid coarse = grid;
-    coarse.height = std::max(grid.height, 0.03);
-    coarse.speed = std::max(grid.speed, 0.2);
-    DepthFirst(nearby, openings, flight, stepDistance, first, last, coarse, true, result);
+    coarse.height = std::max(grid.height, 0.02);
+    coarse.speed = std::max(grid.speed, 0.1);
+    DepthFirst(nearby, openings, flight, run, first, last, coarse, true, result);
     if (result.passed || (coarse.height == grid.height && coarse.speed == grid.speed)) return result;
     // Most likely blocked, so every bin is searched anyway: no steering.
-    DepthFirst(nearby, openings, flight, stepDistance, first, last, grid, false, result);
+    DepthFirst(nearby, openings, flight, run, first, last, grid, true, result);
     return result;
 }
 

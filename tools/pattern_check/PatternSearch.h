@@ -27,7 +27,7 @@ struct SearchResult {
 
 // Searches hold and release, one decision each physics step, from the player at rest on the
 // floor when the run is at startDistance until every obstacle has passed behind the player.
-// The course runs at run.speed from the start of the run, so run time = distance / speed.
+// The course runs at run.speed from the start of the run, frame by frame (CourseRun).
 SearchResult SearchPath(const std::vector<CourseObstacle>& obstacles, const PlayerFlight& flight,
                         const CourseRun& run, double startDistance, const SearchGrid& grid = {});
 
