@@ -38,9 +38,23 @@ double ChunkLoadDistance(int n, double cell) {
 
 double CourseObstacle::TurnAt(double runTime) const {
     if (!swings) return degrees;
-    const double swung = std::max(0.0, runTime - spawnTime) * 90.0;
-    const double p = std::fmod(swung, 360.0);
-    return p <= 180 ? -90 + p : 90 - (p - 180);
+    // EnemyMove's swing, frame by frame in its float arithmetic: a frame that would pass an
+    // end stops there and turns back.
+    const int frames = static_cast<int>(std::lround((runTime - spawnTime) / frameTime));
+    const float dt = static_cast<float>(frameTime);
+    float fZ = -90;
+    bool up = true;
+    for (int i = 0; i < frames; ++i) {
+        fZ += (up ? 90.0f : -90.0f) * dt;
+        if (fZ > 90) {
+            fZ = 90;
+            up = false;
+        } else if (fZ < -90) {
+            fZ = -90;
+            up = true;
+        }
+    }
+    return fZ;
 }
 
 Capsule CourseObstacle::At(double runDistance, double runTime) const {
@@ -55,15 +69,17 @@ std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& 
     for (int chunk = 0; chunk < level.chunks; ++chunk) {
         const double fMin = chunk * kLoadObstacleSize, fMax = fMin + kLoadObstacleSize;
         const int n = level.firstChunk + chunk;
-        // The chunk routine starts on the first frame past the load distance and places one
-        // row a frame.
+        // The chunk routine starts on the first frame past the load distance, during the
+        // frame: it places its first row at once and each next one at the end of a frame, the
+        // first of those at the end of the frame it started in.
         const double load = ChunkLoadDistance(n, c);
-        double frame = load < 0 || run.speed <= 0 ? 0 : std::floor(load / (run.speed * run.frameTime)) + 1;
+        const double start = load < 0 || run.speed <= 0 ? 0 : std::floor(load / (run.speed * run.frameTime)) + 1;
+        int placed = 0;
         for (const obstacle_patternRow& row : rows) {
             const double d = row.distance;
             if (!(fMin < d && d <= fMax)) continue;
-            const double spawnTime = frame * run.frameTime;
-            frame += 1;
+            const double spawnTime = (start + std::max(0, placed - 1)) * run.frameTime;
+            ++placed;
             const double slotX = c * std::trunc(level.base + d);
             for (const obstacleSlotData& slot : row.ListSlot) {
                 const int type = slot.obstacleIdx;
@@ -76,6 +92,7 @@ std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& 
                 o.type = type;
                 o.collider = *look->second.collider;
                 o.spawnTime = spawnTime;
+                o.frameTime = run.frameTime;
                 o.x = slotX;
                 o.y = grid.SlotY(slot.Slot);
                 if (const auto place = EnemyObj::ObstaclePlacement(type)) {

@@ -55,6 +55,7 @@ struct CourseObstacle {
     double degrees = 0;      // its turn when it does not swing
     bool swings = false;     // types 11 and 12: from -90 to 90 and back, 90 degrees a second
     double spawnTime = 0;    // run time of the frame its actor is placed
+    double frameTime = 1.0 / 60;
     CapsuleSpec collider;
     double reach = 0;        // farthest point of the shape from the actor at any turn
 

@@ -24,7 +24,8 @@ int ChunkCount(int length) {
 std::optional<CheckSetup> MakeSetup(const TableManager& tables, const PatternSource& source, std::string& error,
                                     double bottom, double height) {
     CheckSetup setup;
-    setup.grid = {height / 12, bottom};
+    // The director's cell is a float: 7.2f / 12 is a hair under 0.6, which moves its chunk loads.
+    setup.grid = {static_cast<double>(static_cast<float>(height) / 12.0f), bottom};
     setup.arena = {bottom, bottom + height};
     const std::optional<std::string> player = source.templates ? source.templates(kPlayerTemplate) : std::nullopt;
     if (!player) {
