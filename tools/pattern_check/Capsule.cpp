@@ -64,4 +64,57 @@ bool Overlap(const Capsule& p, const Capsule& q) {
     return SegmentDistance(p.a, p.b, q.a, q.b) <= p.radius + q.radius;
 }
 
+namespace {
+
+// Grows [lo, hi] by the heights at which the segment e0-e1, widened by r, crosses x = 0.
+void CutAtZero(Point e0, Point e1, double r, double& lo, double& hi) {
+    const auto take = [&](double y) {
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+    };
+    for (const Point& e : {e0, e1})
+        if (std::fabs(e.x) <= r) {
+            const double h = std::sqrt(r * r - e.x * e.x);
+            take(e.y - h);
+            take(e.y + h);
+        }
+    const Point d = Sub(e1, e0);
+    const double len = std::sqrt(Dot(d, d));
+    if (len < 1e-12) return;
+    const Point n{-d.y / len, d.x / len};
+    // Points e0 + t d + s n with t in [0, 1], |s| <= r, on x = 0: a t + b s = c.
+    const double a = d.x, b = n.x, c = -e0.x;
+    if (std::fabs(b) > 1e-12) {
+        double t0 = 0, t1 = 1;
+        if (std::fabs(a) > 1e-12) {
+            double u = (c - b * r) / a, v = (c + b * r) / a;
+            if (u > v) std::swap(u, v);
+            t0 = std::max(t0, u);
+            t1 = std::min(t1, v);
+        } else if (std::fabs(c / b) > r) {
+            return;
+        }
+        if (t0 > t1) return;
+        for (double t : {t0, t1}) take(e0.y + t * d.y + (c - a * t) / b * n.y);
+    } else {
+        const double t = c / a;
+        if (t < 0 || t > 1) return;
+        take(e0.y + t * d.y - r * std::fabs(n.y));
+        take(e0.y + t * d.y + r * std::fabs(n.y));
+    }
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> TouchingSpan(const Capsule& moving, const Capsule& fixed) {
+    // (0, y) lies in {q - p} widened by both radii: a parallelogram, cut along its edges.
+    const double r = moving.radius + fixed.radius;
+    const Point v[4] = {Sub(fixed.a, moving.a), Sub(fixed.b, moving.a), Sub(fixed.b, moving.b),
+                        Sub(fixed.a, moving.b)};
+    double lo = 1e300, hi = -1e300;
+    for (int i = 0; i < 4; ++i) CutAtZero(v[i], v[(i + 1) % 4], r, lo, hi);
+    if (lo > hi) return std::nullopt;
+    return std::make_pair(lo, hi);
+}
+
 }  // namespace zuli::patterns

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 namespace zuli::patterns {
 
 struct Point {
@@ -29,5 +32,9 @@ bool Overlap(const Capsule& p, const Capsule& q);
 
 // Smallest distance between the segments p0-p1 and q0-q1.
 double SegmentDistance(Point p0, Point p1, Point q0, Point q1);
+
+// The heights y by which `moving` (a capsule given at height 0) can be raised so that it
+// touches `fixed`: one span, as both shapes are convex; nothing when no height touches.
+std::optional<std::pair<double, double>> TouchingSpan(const Capsule& moving, const Capsule& fixed);
 
 }  // namespace zuli::patterns

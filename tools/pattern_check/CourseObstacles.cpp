@@ -13,6 +13,28 @@ constexpr float kLoadObstacleSize = 100;
 
 bool Swings(int type) { return type == 11 || type == 12; }
 
+// EnemyMove's swing, frame by frame in its float arithmetic (a frame that would pass an end
+// stops there and turns back), from -90 until it is back at -90 rising.
+std::vector<float> SwingTurns(double frameTime) {
+    std::vector<float> turns;
+    const float dt = static_cast<float>(frameTime);
+    if (dt <= 0) return turns;
+    float fZ = -90;
+    bool up = true;
+    do {
+        turns.push_back(fZ);
+        fZ += (up ? 90.0f : -90.0f) * dt;
+        if (fZ > 90) {
+            fZ = 90;
+            up = false;
+        } else if (fZ < -90) {
+            fZ = -90;
+            up = true;
+        }
+    } while (!(up && fZ == -90) && turns.size() < 1000000);
+    return turns;
+}
+
 }  // namespace
 
 int CourseRun::FramesBefore(int step) const {
@@ -37,24 +59,9 @@ double ChunkLoadDistance(int n, double cell) {
 }
 
 double CourseObstacle::TurnAt(double runTime) const {
-    if (!swings) return degrees;
-    // EnemyMove's swing, frame by frame in its float arithmetic: a frame that would pass an
-    // end stops there and turns back.
-    const int frames = static_cast<int>(std::lround((runTime - spawnTime) / frameTime));
-    const float dt = static_cast<float>(frameTime);
-    float fZ = -90;
-    bool up = true;
-    for (int i = 0; i < frames; ++i) {
-        fZ += (up ? 90.0f : -90.0f) * dt;
-        if (fZ > 90) {
-            fZ = 90;
-            up = false;
-        } else if (fZ < -90) {
-            fZ = -90;
-            up = true;
-        }
-    }
-    return fZ;
+    if (!swings || !swingTurns || swingTurns->empty()) return degrees;
+    const long frames = std::max(0L, std::lround((runTime - spawnTime) / frameTime));
+    return (*swingTurns)[static_cast<size_t>(frames) % swingTurns->size()];
 }
 
 Capsule CourseObstacle::At(double runDistance, double runTime) const {
@@ -66,6 +73,7 @@ std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& 
                                            const std::map<int, ObstacleLook>& looks) {
     std::vector<CourseObstacle> out;
     const double c = grid.cell;
+    const auto swing = std::make_shared<const std::vector<float>>(SwingTurns(run.frameTime));
     for (int chunk = 0; chunk < level.chunks; ++chunk) {
         const double fMin = chunk * kLoadObstacleSize, fMax = fMin + kLoadObstacleSize;
         const int n = level.firstChunk + chunk;
@@ -93,6 +101,7 @@ std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& 
                 o.collider = *look->second.collider;
                 o.spawnTime = spawnTime;
                 o.frameTime = run.frameTime;
+                o.swingTurns = swing;
                 o.x = slotX;
                 o.y = grid.SlotY(slot.Slot);
                 if (const auto place = EnemyObj::ObstaclePlacement(type)) {

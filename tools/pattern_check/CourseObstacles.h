@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct CourseObstacle {
     bool swings = false;     // types 11 and 12: from -90 to 90 and back, 90 degrees a second
     double spawnTime = 0;    // run time of the frame its actor is placed
     double frameTime = 1.0 / 60;
+    // The swing's turn after each frame of one whole swing there and back.
+    std::shared_ptr<const std::vector<float>> swingTurns;
     CapsuleSpec collider;
     double reach = 0;        // farthest point of the shape from the actor at any turn
 

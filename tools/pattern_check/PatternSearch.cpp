@@ -75,38 +75,6 @@ private:
     std::vector<size_t> order_;
 };
 
-// The heights of the character at which a shape of it (given at height 0) touches an obstacle
-// shape: one span, as the gap between two convex shapes grows both ways from its smallest.
-std::optional<std::pair<double, double>> TouchingSpan(const Capsule& player, const Capsule& obstacle, double lo,
-                                                      double hi) {
-    const double reach = player.radius + obstacle.radius;
-    // Side by side with no height in common: no span at all.
-    if (std::min(player.a.x, player.b.x) - reach > std::max(obstacle.a.x, obstacle.b.x) ||
-        std::max(player.a.x, player.b.x) + reach < std::min(obstacle.a.x, obstacle.b.x))
-        return std::nullopt;
-    const auto gap = [&](double y) {
-        return SegmentDistance({player.a.x, player.a.y + y}, {player.b.x, player.b.y + y}, obstacle.a, obstacle.b) -
-               reach;
-    };
-    double a = lo, b = hi;
-    for (int i = 0; i < 40; ++i) {
-        const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
-        if (gap(m1) < gap(m2)) b = m2;
-        else a = m1;
-    }
-    const double best = (a + b) / 2;
-    if (gap(best) > 0) return std::nullopt;
-    const auto edge = [&](double inside, double outside) {
-        if (gap(outside) <= 0) return outside;
-        for (int i = 0; i < 30; ++i) {
-            const double m = (inside + outside) / 2;
-            (gap(m) <= 0 ? inside : outside) = m;
-        }
-        return inside;
-    };
-    return std::make_pair(edge(best, lo), edge(best, hi));
-}
-
 // Per step, the heights between floor and roof at which the character is clear of every
 // obstacle, worked out once for each step that needs them.
 class Openings {
@@ -149,8 +117,10 @@ private:
         nearby_.ForEach(distance, [&](const CourseObstacle& o) {
             const Capsule shape = o.At(distance, time);
             for (const Capsule& p : shapes) {
-                const auto span = TouchingSpan(p, shape, lo, hi);
-                if (!span) continue;
+                auto span = TouchingSpan(p, shape);
+                if (!span || span->second < lo || span->first > hi) continue;
+                span->first = std::max(span->first, lo);
+                span->second = std::min(span->second, hi);
                 blocked.push_back(*span);
                 if (span->second - span->first > widest) {
                     widest = span->second - span->first;
