@@ -17,6 +17,7 @@
 #include "app/AppSession.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/RoutineFramePool.h"
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
 #include "game/actors/FriendObj.h"
@@ -80,6 +81,8 @@ void BM_DenseRunFrame(benchmark::State& state) {
         session.Frame(GameLoop::kFixedFrameTime);
     }
     long long actors = 0, frames = 0;
+    const double routinesBefore = static_cast<double>(session.loop.engine().routines().runningCount());
+    const double framesBefore = static_cast<double>(engine::RoutineFramePool::systemAllocations());
     const long long before = bench::AllocationCount();
     for (auto _ : state) {
         TopUpClock();
@@ -89,6 +92,9 @@ void BM_DenseRunFrame(benchmark::State& state) {
     }
     const long long allocations = bench::AllocationCount() - before;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["routines_before"] = routinesBefore;
+    state.counters["routine_frames_made"] = static_cast<double>(engine::RoutineFramePool::systemAllocations()) - framesBefore;
+    state.counters["routines_after"] = static_cast<double>(session.loop.engine().routines().runningCount());
     state.counters["live_actors"] = frames ? static_cast<double>(actors) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_DenseRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);

@@ -23,7 +23,7 @@ public:
         return std::make_unique<Texture>(surface.w, surface.h);
     }
     bool UpdateTexture(Texture& texture, SDL_Surface& surface) override {
-        return texture.width() == surface.w && texture.height() == surface.h;
+        return texture.ResizeStub(surface.w, surface.h);
     }
     SurfacePtr ReadPixels(RectI) override { return nullptr; }
 

@@ -39,7 +39,7 @@ public:
     };
 
     // Buckets kept per SVG path; the least recently used one not used this frame goes first.
-    static constexpr int kBucketsPerPath = 4;
+    static constexpr int kBucketsPerPath = 8;
     // No side of a rasterised SVG exceeds this, however far a sprite is zoomed: a runaway
     // scale must not ask for gigabytes of pixels.
     static constexpr int kMaxRasterSide = 4096;

@@ -18,6 +18,13 @@ public:
     int height() const { return height_; }
     // Null for the headless backend's stubs.
     SDL_Texture* native() const { return native_; }
+    // A stub holds no pixels, so it takes any new size in place of a new stub.
+    bool ResizeStub(int width, int height) {
+        if (native_) return false;
+        width_ = width;
+        height_ = height;
+        return true;
+    }
 
 private:
     int width_;

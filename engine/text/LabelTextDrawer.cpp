@@ -56,9 +56,16 @@ void LabelTextDrawer::DrawText(Renderer& renderer, const UiTextDraw& draw) {
 void LabelTextDrawer::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
+    // An unused label gives its picture back; its cache stays a while longer, so a pooled label
+    // that shows again (a note, a flash) reuses it rather than making a new one.
     for (auto it = labels_.begin(); it != labels_.end();) {
-        if (frame_ - it->second.lastFrame > keepFrames_) it = labels_.erase(it);
-        else ++it;
+        const int64_t idle = frame_ - it->second.lastFrame;
+        if (idle > static_cast<int64_t>(keepFrames_) * kForgetAfterKeeps) {
+            it = labels_.erase(it);
+            continue;
+        }
+        if (idle > keepFrames_ && it->second.cache) it->second.cache->ReleasePicture();
+        ++it;
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // The language whose font chain draws every label ("en", "ko", ...).
     void SetLanguage(std::string language) { language_ = std::move(language); }
     const std::string& language() const { return language_; }
-    // Labels not drawn for this many frames give their pictures back.
+    // Labels not drawn for this many frames give their pictures back; after twenty times as
+    // many they are forgotten.
     void SetKeepFrames(int frames) { keepFrames_ = frames; }
 
     void DrawText(Renderer& renderer, const UiTextDraw& draw) override;
@@ -44,6 +45,7 @@ private:
     std::unordered_map<uint64_t, Entry> labels_;
     int64_t frame_ = 0;
     int keepFrames_ = 300;
+    static constexpr int kForgetAfterKeeps = 20;
 };
 
 }  // namespace engine

@@ -20,6 +20,11 @@ bool TextLabelCache::Same(const TextLabelRequest& request) const {
 
 void TextLabelCache::Invalidate() { valid_ = false; }
 
+void TextLabelCache::ReleasePicture() {
+    texture_.reset();
+    valid_ = false;
+}
+
 const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
     if (Same(request)) return texture_.get();
     ++renderCount_;
@@ -35,8 +40,14 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
         if (request.richText) {
             ParseRichText(request.text, request.style, spans_);
         } else {
-            spans_.clear();
-            if (!request.text.empty()) spans_.push_back({std::string(request.text), request.style});
+            // One span, its text buffer kept from label to label.
+            if (request.text.empty()) {
+                spans_.clear();
+            } else {
+                spans_.resize(1);
+                spans_[0].text.assign(request.text);
+                spans_[0].style = request.style;
+            }
         }
         layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
     }

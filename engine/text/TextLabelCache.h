@@ -30,6 +30,8 @@ public:
     const Texture* Update(const TextLabelRequest& request);
     // Drops the picture so the next Update draws again (fonts or chains changed).
     void Invalidate();
+    // Gives the picture back but keeps the layout's buffers, for a label that comes back.
+    void ReleasePicture();
 
     const Texture* texture() const { return texture_.get(); }
     const TextLayoutResult& layout() const { return layout_; }

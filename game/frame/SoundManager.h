@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <functional>
 #include <map>
 #include <optional>
@@ -81,7 +81,7 @@ private:
     float m_fVolumeBGM = DefaultVolumeBGM;
     float m_fVolumeSE = DefaultVolumeSE;
     float m_fVolumeVoice = DefaultVolumeVoice;
-    std::deque<TsSound*> m_deads;
+    std::vector<TsSound*> m_deads;  // finished effect players, reused last-in first-out
     TsSound* m_bgm = nullptr;
     std::string m_bgmKey;
     TsSound* m_voice = nullptr;

@@ -54,7 +54,9 @@ bool SkillSlot::Show(IRunPlayer* player, int index, const char* error) {
         // Skills repeat within a run; the art is looked up once per icon.
         if (row->res != res_) {
             res_ = row->res;
-            path_ = IconPath(res_);
+            auto known = iconPaths_.find(res_);
+            if (known == iconPaths_.end()) known = iconPaths_.emplace(res_, IconPath(res_)).first;
+            path_ = known->second;
         }
         if (ItemImg->spritePath() != path_) ItemImg->SetSpritePath(path_);
         engine::Vector2 size{kDefaultIconPixels, kDefaultIconPixels};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -51,6 +52,8 @@ private:
     const TableManager* tables() const;
 
     std::string res_, path_;
+    // Icon paths by item res, looked up once: skills come back often in a run.
+    std::map<std::string, std::string, std::less<>> iconPaths_;
 };
 
 }  // namespace zuli

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,56 @@ TEST_F(RoutineTest, FramesAreReusedOnceThePoolIsWarm) {
         host.StopRoutine(h);
     }
     EXPECT_EQ(RoutineFramePool::systemAllocations(), before);
+}
+
+// As an actor's hit does: stops every routine of its owner, itself included, then ends.
+Routine StopsItsOwner(Component& owner, int& ends) {
+    co_await NextFrame();
+    owner.StopAllRoutines();
+    ++ends;
+}
+
+// As a note does: hides its own object as its last step.
+Routine HidesItsOwner(GameObject& owner, int& ends) {
+    co_await NextFrame();
+    ++ends;
+    owner.SetActive(false);
+}
+
+Routine EndsAfterAFrame(int& ends) {
+    co_await NextFrame();
+    ++ends;
+}
+
+TEST_F(RoutineTest, FramesComeBackHoweverTheRoutineEnds) {
+    int ticks = 0, ends = 0;
+    struct Case {
+        const char* how;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"ends by itself", [&] { host.StartRoutine(EndsAfterAFrame(ends)); Frames(2); }},
+        {"stops its owner's routines", [&] { host.StartRoutine(StopsItsOwner(host, ends)); Frames(2); }},
+        {"hides its owner", [&] {
+             object.SetActive(true);
+             Frames(1);
+             host.StartRoutine(HidesItsOwner(object, ends));
+             Frames(2);
+         }},
+        {"owner deactivated", [&] {
+             host.StartRoutine(Forever(ticks));
+             object.SetActive(false);
+             Frames(1);
+             object.SetActive(true);
+             Frames(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) c.run();
+        const size_t before = RoutineFramePool::systemAllocations();
+        for (int i = 0; i < 50; ++i) c.run();
+        EXPECT_EQ(RoutineFramePool::systemAllocations(), before) << c.how;
+    }
 }
 
 }  // namespace

@@ -68,17 +68,25 @@ TEST_F(LabelTextDrawerTest, RedrawsOnlyWhatChanged) {
     EXPECT_EQ(cache->layout().runs[0].style.size, 48);
 }
 
-TEST_F(LabelTextDrawerTest, UnusedLabelsAreDropped) {
+TEST_F(LabelTextDrawerTest, UnusedLabelsGiveTheirPictureBackThenAreDropped) {
     drawer_.SetKeepFrames(100);
     drawer_.DrawText(*renderer_, Label("a"));
     UiTextDraw other = Label("b");
     other.key = 8;
-    for (int frame = 0; frame < 240; ++frame) {
-        drawer_.DrawText(*renderer_, other);
-        drawer_.EndFrame();
-    }
+    auto frames = [&](int n) {
+        for (int frame = 0; frame < n; ++frame) {
+            drawer_.DrawText(*renderer_, other);
+            drawer_.EndFrame();
+        }
+    };
+    frames(240);
+    ASSERT_NE(drawer_.label(7), nullptr) << "kept for its return";
+    EXPECT_EQ(drawer_.label(7)->texture(), nullptr) << "but its picture is given back";
+    EXPECT_NE(drawer_.label(8)->texture(), nullptr);
+    drawer_.DrawText(*renderer_, Label("a"));
+    EXPECT_NE(drawer_.label(7)->texture(), nullptr) << "drawn again when it comes back";
+    frames(100 * 20 + 120);
     EXPECT_EQ(drawer_.label(7), nullptr);
-    EXPECT_NE(drawer_.label(8), nullptr);
     EXPECT_EQ(drawer_.labelCount(), 1u);
 }
 
