@@ -85,8 +85,9 @@ PatternVerdict CheckPattern(int pattern, const obstacle_patternList::Pattern& ro
     const PlayerFlight flight(setup.player, setup.arena, setup.variableMoveDownSpeed);
     const SearchResult found = SearchPath(obstacles, flight, setup.run, setup.grid.cell * level.base, setup.search);
     verdict.passed = found.passed;
+    verdict.undecided = found.undecided;
     verdict.states = found.states;
-    if (found.blockedBy) {
+    if (found.blockedBy && !found.undecided) {
         verdict.column = found.blockedBy->column;
         verdict.slot = found.blockedBy->slot;
     }
@@ -130,6 +131,7 @@ std::vector<std::string> PatternReport::Lines() const {
     for (const PatternVerdict& v : verdicts) {
         std::string line = "pattern " + std::to_string(v.pattern);
         if (v.passed) line += " ok";
+        else if (v.undecided) line += " undecided after " + std::to_string(v.states) + " states";
         else
             line += " blocked at cell (column " + std::to_string(v.column) + ", slot " + std::to_string(v.slot) + ")";
         lines.push_back(std::move(line));
@@ -139,10 +141,15 @@ std::vector<std::string> PatternReport::Lines() const {
 
 std::string PatternReport::Summary() const {
     if (!error.empty()) return "Pattern check FAILED: the content could not be read.";
-    const auto blocked = std::count_if(verdicts.begin(), verdicts.end(), [](const PatternVerdict& v) { return !v.passed; });
-    if (blocked == 0) return "Pattern check passed: " + std::to_string(verdicts.size()) + " patterns have a way through.";
-    return "Pattern check FAILED: " + std::to_string(blocked) + " of " + std::to_string(verdicts.size()) +
-           " patterns are blocked.";
+    const auto blocked = std::count_if(verdicts.begin(), verdicts.end(),
+                                       [](const PatternVerdict& v) { return !v.passed && !v.undecided; });
+    const auto undecided = std::count_if(verdicts.begin(), verdicts.end(), [](const PatternVerdict& v) { return v.undecided; });
+    if (blocked + undecided == 0)
+        return "Pattern check passed: " + std::to_string(verdicts.size()) + " patterns have a way through.";
+    std::string summary = "Pattern check FAILED: " + std::to_string(blocked) + " of " + std::to_string(verdicts.size()) +
+                          " patterns are blocked";
+    if (undecided > 0) summary += ", " + std::to_string(undecided) + " undecided";
+    return summary + ".";
 }
 
 PatternReport CheckSource(const PatternSource& source) {

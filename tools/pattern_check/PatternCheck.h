@@ -36,6 +36,7 @@ struct PatternVerdict {
     bool passed = false;
     int level = 0;            // the level id it was checked in; 0 when no level draws it
     int column = 0, slot = 0;  // where every path was blocked
+    bool undecided = false;    // the search gave up: neither a way nor a block
     size_t states = 0;
 };
 
@@ -54,7 +55,8 @@ struct PatternReport {
     std::string error;  // content that could not be read; no verdicts then
     std::vector<PatternVerdict> verdicts;
     bool Ok() const;
-    // "pattern 12 ok" or "pattern 12 blocked at cell (column 34, slot 5)" per pattern.
+    // "pattern 12 ok", "pattern 12 blocked at cell (column 34, slot 5)" or "pattern 12
+    // undecided after 40000000 states" per pattern.
     std::vector<std::string> Lines() const;
     std::string Summary() const;
 };

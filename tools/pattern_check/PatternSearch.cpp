@@ -271,7 +271,10 @@ void DepthFirst(const Nearby& nearby, const Openings& openings, const PlayerFlig
         const Node node = open.back();
         open.pop_back();
         ++result.states;
-        if (grid.maxStates && result.states > grid.maxStates) return;
+        if (grid.maxStates && result.states > grid.maxStates) {
+            result.undecided = true;
+            return;
+        }
         const int step = node.step + 1;
         const double distance = run.DistanceAt(step), time = run.TimeAt(step);
         const bool preferred = steer ? PrefersHold(openings, node, last) : node.state.held;
@@ -330,7 +333,8 @@ SearchResult SearchPath(const std::vector<CourseObstacle>& obstacles, const Play
     coarse.height = std::max(grid.height, 0.02);
     coarse.speed = std::max(grid.speed, 0.1);
     DepthFirst(nearby, openings, flight, run, first, last, coarse, true, result);
-    if (result.passed || (coarse.height == grid.height && coarse.speed == grid.speed)) return result;
+    if (result.passed || result.undecided || (coarse.height == grid.height && coarse.speed == grid.speed))
+        return result;
     // Most likely blocked, so every bin is searched anyway: no steering.
     DepthFirst(nearby, openings, flight, run, first, last, grid, true, result);
     return result;

@@ -14,7 +14,9 @@ namespace zuli::patterns {
 struct SearchGrid {
     double height = 0.01;  // world units
     double speed = 0.05;   // world units per second
-    size_t maxStates = 0;  // 0: no limit
+    // States searched before the search gives up undecided (0: no limit); a way is found in
+    // far fewer, and the shipped blocks need a few million at most.
+    size_t maxStates = 40'000'000;
 };
 
 struct SearchResult {
@@ -23,6 +25,7 @@ struct SearchResult {
     std::optional<CourseObstacle> blockedBy;
     double farthestDistance = 0;  // run distance the farthest path reached
     size_t states = 0;            // states searched
+    bool undecided = false;       // stopped at SearchGrid::maxStates without a way or a block
 };
 
 // Searches hold and release, one decision each physics step, from the player at rest on the

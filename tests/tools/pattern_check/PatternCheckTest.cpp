@@ -38,7 +38,8 @@ protected:
     }
 
     // The verdicts of the given pattern rows, in one level of 400 cells, at a top speed.
-    std::vector<PatternVerdict> Check(const std::string& rows, float speed, int patternsInLevel) {
+    std::vector<PatternVerdict> Check(const std::string& rows, float speed, int patternsInLevel,
+                                      size_t maxStates = SearchGrid{}.maxStates) {
         std::string ids, rates;
         for (int p = 1; p <= patternsInLevel; ++p) {
             ids += (p > 1 ? ";" : "") + std::to_string(p);
@@ -50,9 +51,10 @@ protected:
         Load(t.obstacleLevelList, "1,0,400," + ids + "," + rates + ",20\n");
         Load(t.obstaclePatternList, rows);
         std::string error;
-        const std::optional<CheckSetup> setup = MakeSetup(t, source, error);
+        std::optional<CheckSetup> setup = MakeSetup(t, source, error);
         EXPECT_TRUE(setup) << error;
         if (!setup) return {};
+        setup->search.maxStates = maxStates;
         return CheckPatterns(t, *setup);
     }
 
@@ -110,6 +112,20 @@ TEST_F(CraftedPatternTest, ARiseAfterALowPassagePassesOnlyWithRoomForTheTopSpeed
             EXPECT_EQ(v[0].column, 23 + c.gap) << "gap " << c.gap << " at speed " << c.speed;
         }
     }
+}
+
+TEST_F(CraftedPatternTest, ASearchThatGivesUpSaysSoInsteadOfBlocked) {
+    std::string rows;
+    for (int column = 1; column <= 21; column += 2) rows += Row(1, column, {{7, 9}, {11, 9}});
+    rows += Row(1, 26, {{3, 9}, {7, 9}});
+    PatternReport report;
+    report.verdicts = Check(rows, 9.9f, 1, 50);
+    ASSERT_EQ(report.verdicts.size(), 1u);
+    EXPECT_FALSE(report.verdicts[0].passed);
+    EXPECT_TRUE(report.verdicts[0].undecided);
+    EXPECT_FALSE(report.Ok());
+    EXPECT_EQ(report.Lines().at(0).rfind("pattern 1 undecided after ", 0), 0u) << report.Lines().at(0);
+    EXPECT_EQ(report.Summary(), "Pattern check FAILED: 0 of 1 patterns are blocked, 1 undecided.");
 }
 
 TEST_F(CraftedPatternTest, LevelsFollowEachOtherInChunksOfAHundredCells) {
