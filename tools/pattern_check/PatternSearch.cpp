@@ -47,14 +47,15 @@ public:
         }
     }
 
-    // The first obstacle that touches one of the shapes, or nothing.
-    const CourseObstacle* Hit(const std::array<Capsule, 3>& shapes, double distance, double time) const {
+    // The first obstacle that touches a shape of the character that takes hits, or nothing.
+    const CourseObstacle* Hit(const PlayerFlight& flight, float y, double distance, double time) const {
+        const std::array<Capsule, 3> shapes = flight.Shapes(y);
         const CourseObstacle* hit = nullptr;
         ForEach(distance, [&](const CourseObstacle& o) {
             if (hit) return;
             const Capsule shape = o.At(distance, time);
-            for (const Capsule& p : shapes)
-                if (Overlap(p, shape)) hit = &o;
+            for (size_t i = 0; i < shapes.size(); ++i)
+                if (flight.TakesHits(i) && Overlap(shapes[i], shape)) hit = &o;
         });
         return hit;
     }
@@ -116,8 +117,9 @@ private:
         const std::array<Capsule, 3> shapes = flight_.Shapes(0);
         nearby_.ForEach(distance, [&](const CourseObstacle& o) {
             const Capsule shape = o.At(distance, time);
-            for (const Capsule& p : shapes) {
-                auto span = TouchingSpan(p, shape);
+            for (size_t k = 0; k < shapes.size(); ++k) {
+                if (!flight_.TakesHits(k)) continue;
+                auto span = TouchingSpan(shapes[k], shape);
                 if (!span || span->second < lo || span->first > hi) continue;
                 span->first = std::max(span->first, lo);
                 span->second = std::min(span->second, hi);
@@ -284,7 +286,7 @@ void DepthFirst(const Nearby& nearby, const Openings& openings, const PlayerFlig
             if (!openings.Clear(step, next.state.y)) {
                 if (step > deepestHit) {
                     deepestHit = step;
-                    const CourseObstacle* hit = nearby.Hit(flight.Shapes(next.state.y), distance, time);
+                    const CourseObstacle* hit = nearby.Hit(flight, next.state.y, distance, time);
                     if (!hit) hit = openings.At(step).widest;
                     if (hit) result.blockedBy = *hit;
                 }

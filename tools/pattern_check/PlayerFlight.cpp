@@ -87,9 +87,8 @@ FlightState PlayerFlight::Step(FlightState s, bool hold) const {
 
 std::array<Capsule, 3> PlayerFlight::Shapes(float y) const {
     const Point origin{spec_.x, y};
-    const Capsule body = PlaceCapsule(spec_.body, origin, spec_.scale, spec_.scale, 0);
-    if (!spec_.barsTakeHits) return {body, body, body};
-    return {body, PlaceCapsule(spec_.topBar, origin, spec_.scale, spec_.scale, 0),
+    return {PlaceCapsule(spec_.body, origin, spec_.scale, spec_.scale, 0),
+            PlaceCapsule(spec_.topBar, origin, spec_.scale, spec_.scale, 0),
             PlaceCapsule(spec_.bottomBar, origin, spec_.scale, spec_.scale, 0)};
 }
 

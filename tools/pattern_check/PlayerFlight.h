@@ -55,9 +55,10 @@ public:
     // roof, then PlayerMove's step.
     FlightState Step(FlightState s, bool hold) const;
 
-    // The shapes of the character that obstacles hit at a height: the body capsule and both
-    // bars (the bars as the body capsule again when they take no hits).
+    // Every contact shape of the character at a height: the body capsule, the top bar and
+    // the bottom bar; the ones an obstacle hits.
     std::array<Capsule, 3> Shapes(float y) const;
+    bool TakesHits(size_t shape) const { return shape == 0 || spec_.barsTakeHits; }
     // How far the shapes reach left and right of the character's x.
     double HalfWidth() const { return halfWidth_; }
     double X() const { return spec_.x; }

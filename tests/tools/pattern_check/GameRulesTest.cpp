@@ -185,8 +185,8 @@ TEST_F(GameRulesTest, ObstacleShapesAreTheActorsTheGamePlaces) {
     }
 }
 
-TEST_F(GameRulesTest, EveryShapeOfThePlayerTakesHits) {
-    // A small rock just at each shape's height, ahead of the other two.
+TEST_F(GameRulesTest, TheShapesThatTakeHitsInTheGameTakeThemInTheCheck) {
+    // A small rock on each shape in turn, clear of the other two.
     PlayerObj& player = MakePlayer();
     engine.Step(PlayerFlight::kStep);
     auto* body = player.gameObject().GetComponent<engine::Rigidbody2D>();
@@ -194,14 +194,14 @@ TEST_F(GameRulesTest, EveryShapeOfThePlayerTakesHits) {
     body->SetVelocity({0, 0});
     const PlayerFlight flight(setup.player, setup.arena, 0);
     const auto shapes = flight.Shapes(body->position().y);
-    for (const Capsule& shape : shapes) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
         links.hits = 0;
         const double c = setup.grid.cell;
         // A type 1 rock stands at (x + c, y - c); put its middle on the shape's middle.
-        EnemyObj& rock = MakeObstacle(1, static_cast<float>(shape.a.x - c), static_cast<float>(shape.a.y + c));
+        EnemyObj& rock = MakeObstacle(1, static_cast<float>(shapes[i].a.x - c), static_cast<float>(shapes[i].a.y + c));
         engine.Step(PlayerFlight::kStep);
         engine.Step(PlayerFlight::kStep);
-        EXPECT_GT(links.hits, 0) << "a rock on the shape at height " << shape.a.y;
+        EXPECT_EQ(links.hits > 0, flight.TakesHits(i)) << "shape " << i << " at height " << shapes[i].a.y;
         engine.Destroy(rock.gameObject());
         engine.Step(0);
         engine.Step(PlayerFlight::kStep);
