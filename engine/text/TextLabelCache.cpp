@@ -21,8 +21,10 @@ bool TextLabelCache::Same(const TextLabelRequest& request) const {
 void TextLabelCache::Invalidate() { valid_ = false; }
 
 void TextLabelCache::ReleasePicture() {
-    texture_.reset();
     valid_ = false;
+    // A headless stub holds no pixels: kept, it saves making another when the label is back.
+    if (texture_ && !texture_->native()) return;
+    texture_.reset();
 }
 
 const Texture* TextLabelCache::Update(const TextLabelRequest& request) {

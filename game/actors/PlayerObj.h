@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -128,6 +129,8 @@ private:
     engine::Routine EscapeWatcher();
     engine::Routine MagnetRoutine(float fTime);
     engine::Routine AddOneShotEffect(const char* name);
+    // "Prefab/Effect/" + res in a kept buffer, valid until the next call.
+    std::string_view EffectPath(std::string_view res);
     void LoadEffects();
 
     const TableManager* tables_ = nullptr;
@@ -142,6 +145,7 @@ private:
     engine::RoutineHandle coAnimationHit, coAnimationDie, coMagnetOn, coAddEffect;
     engine::TweenHandle seqDamaged, scaleTween_;
     std::vector<int> _ListFriend;
+    std::string effectPath_;
     std::vector<int> SkillDelList;
     int PlayerReviveCnt_ = 0;
     bool bGiantOn_ = false, bDashOn_ = false, bFeverDashOn_ = false, bMagnetOn_ = false;

@@ -155,10 +155,13 @@ void PlayerObj::GiantOn(const skillRow& skill) {
     bGiantOn_ = true;
     StopRoutine(coAddEffect);
     coAddEffect = StartRoutine(AddOneShotEffect("Mega"));
-    const skillRow copy = skill;
     // A value of 0 or less would shrink the character to nothing; it keeps its size instead.
     const float factor = skill.value > 0 ? skill.value : 1;
-    ScaleTo(transform().localScale().x * factor, [this, copy] { CreateSkillEffect(copy); });
+    // The row is found again when the growth ends: a small capture keeps the callback off the heap.
+    const int id = skill.id;
+    ScaleTo(transform().localScale().x * factor, [this, id] {
+        if (const skillRow* row = tables_ ? tables_->skilllist.GetRow(id) : nullptr) CreateSkillEffect(*row);
+    });
 }
 
 void PlayerObj::GiantOff(const skillRow& skill) {
@@ -247,8 +250,14 @@ float PlayerObj::GetSkillTypeValue(SkillType type) const {
     return 0;
 }
 
+std::string_view PlayerObj::EffectPath(std::string_view res) {
+    effectPath_.assign("Prefab/Effect/");
+    effectPath_.append(res);
+    return effectPath_;
+}
+
 engine::Routine PlayerObj::AddOneShotEffect(const char* name) {
-    engine::GameObject* effect = links_ ? links_->TakeEffect(std::string("Prefab/Effect/").append(name)) : nullptr;
+    engine::GameObject* effect = links_ ? links_->TakeEffect(EffectPath(name)) : nullptr;
     if (!effect) co_return;
     effect->SetName(name);
     effect->transform().SetParent(&transform(), false);
@@ -271,7 +280,7 @@ void PlayerObj::AddEffect(std::string_view res, int id) {
     for (engine::GameObject* e : EffectList)
         if (e->name() == name) return;
     if (!links_) return;
-    engine::GameObject* effect = links_->TakeEffect(std::string("Prefab/Effect/").append(res));
+    engine::GameObject* effect = links_->TakeEffect(EffectPath(res));
     if (!effect) return;
     effect->SetName(name);
     effect->transform().SetParent(&transform(), false);
