@@ -337,7 +337,7 @@ SearchResult SearchPath(const std::vector<CourseObstacle>& obstacles, const Play
     DepthFirst(nearby, openings, flight, run, first, last, coarse, true, result);
     if (result.passed || result.undecided || (coarse.height == grid.height && coarse.speed == grid.speed))
         return result;
-    // Most likely blocked, so every bin is searched anyway: no steering.
+    // The coarse bins may have pruned the one tight way; the finer ones keep more states apart.
     DepthFirst(nearby, openings, flight, run, first, last, grid, true, result);
     return result;
 }
