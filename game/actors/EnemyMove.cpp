@@ -33,6 +33,9 @@ void EnemyMove::Update() {
 void EnemyMove::OnTriggerEnter2D(engine::Collider2D& other) {
     EnemyObj* e = EnemyObject;
     if (!e || e->State != EnemyObj::EnemyState::Idle) return;
+    // Only the swimmer's body takes hits: its solid bars are there to rest on the floor and
+    // the roof, and would make it a hand taller than it looks.
+    if (!other.isTrigger()) return;
     PlayerObj* player = other.gameObject().GetComponent<PlayerObj>();
     if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
     if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;

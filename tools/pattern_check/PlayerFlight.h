@@ -21,8 +21,8 @@ struct PlayerSpec {
     CapsuleSpec body{2.6, 1.8, 0, 2.77, false};
     CapsuleSpec topBar{3, 0.1, 0, 4.94, false};
     CapsuleSpec bottomBar{3, 0.1, 0, 0.6, false};
-    // Whether the bars touch obstacles too: in the game every collider of the character does.
-    bool barsTakeHits = true;
+    // Whether the bars touch obstacles too: in the game only the body does.
+    bool barsTakeHits = false;
     // The lobby's 1.05 halved for a run.
     double scale = 1.05 * 0.5;
     // PlayerStartPos.

@@ -96,10 +96,10 @@ TEST_F(CraftedPatternTest, ARiseAfterALowPassagePassesOnlyWithRoomForTheTopSpeed
         bool passes;
     };
     const Case cases[] = {
-        {5, 13.0f, true},
-        {4, 9.9f, true},
-        {4, 13.0f, false},  // the same room at a higher speed is too little
-        {3, 9.9f, false},
+        {4, 26.0f, true},
+        {3, 9.9f, true},
+        {3, 26.0f, false},  // the same room at a much higher speed is too little
+        {2, 9.9f, false},
     };
     for (const Case& c : cases) {
         std::string rows;
