@@ -86,8 +86,8 @@ TsSound& SoundManager::MakePlayer(const std::string& name) {
 
 TsSound* SoundManager::TakeEffectPlayer(std::string_view key) {
     while (!m_deads.empty()) {
-        TsSound* player = m_deads.back();
-        m_deads.pop_back();
+        TsSound* player = m_deads.front();
+        m_deads.erase(m_deads.begin());
         if (player->gameObject().isDestroyed()) continue;
         if (player->gameObject().name() != key) player->gameObject().SetName(std::string(key));
         player->gameObject().SetActive(true);

@@ -81,7 +81,9 @@ private:
     float m_fVolumeBGM = DefaultVolumeBGM;
     float m_fVolumeSE = DefaultVolumeSE;
     float m_fVolumeVoice = DefaultVolumeVoice;
-    std::vector<TsSound*> m_deads;  // finished effect players, reused last-in first-out
+    // Finished effect players, reused first in, first out; a short vector, so a reuse
+    // allocates nothing.
+    std::vector<TsSound*> m_deads;
     TsSound* m_bgm = nullptr;
     std::string m_bgmKey;
     TsSound* m_voice = nullptr;
