@@ -125,17 +125,17 @@ TEST_F(SpriteCacheTest, MissingOrBrokenArtFailsOnceAndIsSaidOnce) {
 
 TEST_F(SpriteCacheTest, OldBucketsGoButNotOnesInUseThisFrame) {
     const SpriteId coin = sprites.Find("coin.svg");
-    const int sizes[] = {10, 20, 40, 80};
-    for (int s : sizes) sprites.Get(coin, s);
-    EXPECT_EQ(sprites.textureCount(), SpriteCache::kBucketsPerPath);
-    // All four were used this frame: a fifth joins rather than pull one out from under a draw.
-    sprites.Get(coin, 160);
-    EXPECT_EQ(sprites.textureCount(), 5);
+    const int kept = SpriteCache::kBucketsPerPath;
+    for (int i = 0; i < kept; ++i) sprites.Get(coin, 10 << i);
+    EXPECT_EQ(sprites.textureCount(), kept);
+    // All were used this frame: one more joins rather than pull one out from under a draw.
+    sprites.Get(coin, 2560);
+    EXPECT_EQ(sprites.textureCount(), kept + 1);
     EXPECT_EQ(sprites.stats().evictions, 0);
     sprites.NextFrame();
-    sprites.Get(coin, 160);
-    sprites.Get(coin, 320);
-    EXPECT_EQ(sprites.textureCount(), 5);
+    sprites.Get(coin, 2560);
+    sprites.Get(coin, 4000);
+    EXPECT_EQ(sprites.textureCount(), kept + 1);
     EXPECT_EQ(sprites.stats().evictions, 1);
 }
 
