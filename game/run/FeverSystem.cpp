@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
+#include "game/frame/ClickListener.h"
 #include "game/frame/CSharpFormat.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
@@ -131,7 +132,13 @@ void FeverSystem::OnCloned(const engine::CloneMap& map) {
     if (FeverButton) FeverButton = map.Map(FeverButton);
 }
 
+// The fever button spends a full gauge.
+void FeverSystem::Awake() {
+    if (FeverButton) feverListener_ = FeverButton->onClick.AddListener([this] { FeverSkill(); });
+}
+
 void FeverSystem::OnDestroy() {
+    StopListeningToClick(*this, FeverButton, feverListener_);
     if (seqArrow->IsActive()) seqArrow->Kill();
     if (seqScale->IsActive()) seqScale->Kill();
 }

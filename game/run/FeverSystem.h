@@ -63,11 +63,13 @@ public:
     bool buttonEnabled = false;
     std::string rateText;
 
+    void Awake() override;
     void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
 
 private:
     engine::Routine coDownProcess(float fTime);
+    int feverListener_ = -1;
 };
 
 }  // namespace zuli

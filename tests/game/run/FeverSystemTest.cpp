@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -81,6 +83,25 @@ TEST_F(FeverSystemTest, PressRules) {
         EXPECT_FLOAT_EQ(fever->FeverCurrent, c.given ? 0 : c.fill) << c.name;
         EXPECT_EQ(fever->feverOnShown, !c.given && c.fill == 10) << c.name;
     }
+}
+
+TEST_F(FeverSystemTest, TheFeverButtonSpendsAFullGauge) {
+    engine::GameObject& ui = engine.CreateGameObject("fever ui");
+    ui.SetActive(false);
+    auto& button = ui.AddComponent<engine::Button>();
+    auto& gauge = ui.AddComponent<FeverSystem>();
+    gauge.FeverButton = &button;
+    gauge.Battle = battle;
+    gauge.Distance = distance;
+    ui.SetActive(true);
+    engine.Step(0);
+    gauge.Initialize(&player);
+    button.onClick.Invoke();
+    EXPECT_TRUE(player.skills.empty()) << "an empty gauge gives nothing";
+    gauge.FeverAdd(10);
+    button.onClick.Invoke();
+    EXPECT_EQ(player.skills, std::vector<int>{100});
+    EXPECT_FLOAT_EQ(gauge.FeverCurrent, 0);
 }
 
 TEST_F(FeverSystemTest, NoGaugeSizeMeansNoFreeFever) {
