@@ -11,6 +11,7 @@ enum class InputKind : uint8_t {
     BackKey,   // pressed
     HoldDown,  // the in-run control pressed
     HoldUp,
+    FocusLost,  // the window lost the keyboard focus (the app went to the background)
 };
 
 // One input as the game sees it: mouse buttons and fingers alike become pointers, positions

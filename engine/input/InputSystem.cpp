@@ -15,7 +15,7 @@ void InputSystem::SetWindowSize(int width, int height, float pixelsPerPoint) {
 void InputSystem::BeginFrame(int64_t frame) {
     frame_ = frame;
     events_.clear();
-    downThisFrame_ = upThisFrame_ = backThisFrame_ = false;
+    downThisFrame_ = upThisFrame_ = backThisFrame_ = focusLostThisFrame_ = false;
     holdDownThisFrame_ = holdUpThisFrame_ = false;
     if (!replaying_) return;
     injecting_ = true;
@@ -78,7 +78,10 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& e) {
         }
         case SDL_WINDOWEVENT:
             // Releases that happen while another window has focus never reach us.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                ReleaseAll();
+                Push({InputKind::FocusLost, 0, 0, 0});
+            }
             return false;
         default:
             return false;
@@ -112,6 +115,9 @@ void InputSystem::Push(const InputEvent& event) {
             break;
         case InputKind::BackKey:
             backThisFrame_ = true;
+            break;
+        case InputKind::FocusLost:
+            focusLostThisFrame_ = true;
             break;
         case InputKind::HoldDown:
             if (hold_) return;

@@ -51,6 +51,8 @@ public:
 
     // Back key (Escape, Android back).
     bool GetBackDown() const { return backThisFrame_; }
+    // The window lost the focus this frame (a running game pauses).
+    bool GetFocusLost() const { return focusLostThisFrame_; }
     // The in-run control (Space).
     bool GetHold() const { return hold_; }
     bool GetHoldDown() const { return holdDownThisFrame_; }
@@ -81,7 +83,7 @@ private:
     std::array<int64_t, kMaxPointers> fingerIds_{};
     int heldCount_ = 0;
     Vector2 position_, downPosition_;
-    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false;
+    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false, focusLostThisFrame_ = false;
     bool hold_ = false, holdDownThisFrame_ = false, holdUpThisFrame_ = false;
     std::vector<InputEvent> events_;
 

@@ -45,6 +45,7 @@ void UI_RuvoShoot::Up() {
 void UI_RuvoShoot::Update() {
     engine::InputSystem* input = engine().input();
     if (!input) return;
+    if (input->GetFocusLost()) OnApplicationFocus(false);
     if (input->GetHoldDown() && !keyHeld_) {
         keyHeld_ = true;
         BattleManager::Instance().MoveControlDown();

@@ -135,6 +135,9 @@ TEST_F(InputSystemTest, LosingFocusReleasesEverything) {
     EXPECT_FALSE(input.GetHold());
     EXPECT_TRUE(input.GetPointerUp());
     EXPECT_TRUE(input.GetHoldUp());
+    EXPECT_TRUE(input.GetFocusLost()) << "told for this frame, so a run can pause";
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetFocusLost());
 }
 
 TEST_F(InputSystemTest, ReplayReproducesTheRecordedFrames) {
