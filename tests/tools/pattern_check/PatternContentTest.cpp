@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 class PatternContentTest : public ::testing::Test {
 public:
     void SetUp() override {
-        folder = fs::path(ZULI_TEST_BUILD_DIR) / "test-home" / "pattern_content";
+        // A folder per test: the tests of this fixture run side by side.
+        folder = fs::path(ZULI_TEST_BUILD_DIR) / "test-home" / "pattern_content" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder / "Prefab" / "Player");
         fs::create_directories(folder / "Prefab" / "Obstacle");
