@@ -27,7 +27,8 @@ public:
     uint32_t id() const { return id_; }
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // Into the kept text, so a pooled object renamed on each reuse takes no new buffer.
+    void SetName(std::string_view name) { name_.assign(name.data(), name.size()); }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     // The drawing layer of this object and every child below it.

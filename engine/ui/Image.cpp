@@ -14,9 +14,10 @@ void Image::SetBorder(float left, float bottom, float right, float top) {
     border_[3] = std::max(0.0f, top);
 }
 
-void Image::SetSpritePath(std::string path) {
+void Image::SetSpritePath(std::string_view path) {
     if (path == spritePath_) return;
-    spritePath_ = std::move(path);
+    // Into the kept text: a changing icon takes no new buffer once it had a long path.
+    spritePath_.assign(path.data(), path.size());
     handleSource_ = nullptr;
     handle_ = kNoUiSprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageMesh.h"
@@ -13,7 +14,7 @@ namespace engine {
 class Image : public Graphic {
 public:
     const std::string& spritePath() const { return spritePath_; }
-    void SetSpritePath(std::string path);
+    void SetSpritePath(std::string_view path);
     // A sprite that wins over the path; the caller keeps it alive.
     void SetSprite(const UiSprite* sprite) { sprite_ = sprite; }
     const UiSprite* sprite() const { return sprite_; }

@@ -142,7 +142,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
     auto image = registry.Register<Image>("Image");
     GraphicFields(image)
-        .Field("sprite", &Image::SetSpritePath)
+        .Field<std::string>("sprite", [](Image& i, std::string path) { i.SetSpritePath(path); })
         .Enum("type", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}},
               &Image::SetType)
         .Enum("fillMethod",

@@ -104,6 +104,30 @@ GameObject& InstanceManager::GetFromSource(GameObject& source) {
     return *copy;
 }
 
+void InstanceManager::ReserveFromResources(std::string_view path, size_t count) {
+    GameObject* source = TemplateFor("*", path, resourceLoader_);
+    if (!source) return;
+    std::vector<GameObject*>& copies = objectLists[source];
+    size_t live = 0;
+    for (GameObject* copy : copies) live += copy && !copy->isDestroyed() ? 1 : 0;
+    for (; live < count; ++live) {
+        GameObject& copy = engine().Instantiate(*source);
+        copy.AddComponent<InstanceManagerManaged>().source = source;
+        copy.transform().SetParent(&deactivatedObjectContainer->transform(), false);
+        copies.push_back(&copy);
+    }
+}
+
+size_t InstanceManager::CopyCount(std::string_view path) {
+    GameObject* source = TemplateFor("*", path, resourceLoader_);
+    if (!source) return 0;
+    auto it = objectLists.find(source);
+    if (it == objectLists.end()) return 0;
+    size_t n = 0;
+    for (GameObject* copy : it->second) n += copy && !copy->isDestroyed() ? 1 : 0;
+    return n;
+}
+
 void InstanceManager::PreloadFromResources(std::string_view path) {
     GameObject* source = TemplateFor("*", path, resourceLoader_);
     if (!source) return;

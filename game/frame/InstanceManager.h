@@ -54,6 +54,11 @@ public:
     engine::Routine GetFromAssetBundleAsync(std::string path, std::function<void(engine::GameObject*)> callback);
     engine::GameObject& GetFromSource(engine::GameObject& source);
     void PreloadFromResources(std::string_view path);
+    // Makes copies of the template at path until it has count of them (free or handed out), so
+    // a run that needs that many at once never makes one mid-run.
+    void ReserveFromResources(std::string_view path, size_t count);
+    // Copies of the template at path, free or handed out; 0 for a template never used.
+    size_t CopyCount(std::string_view path);
     // Gives back the copy and every pooled copy inside it; anything not handed out stays.
     void Return(engine::GameObject* copy);
     // Destroys every free copy.

@@ -89,7 +89,7 @@ TsSound* SoundManager::TakeEffectPlayer(std::string_view key) {
         TsSound* player = m_deads.front();
         m_deads.erase(m_deads.begin());
         if (player->gameObject().isDestroyed()) continue;
-        if (player->gameObject().name() != key) player->gameObject().SetName(std::string(key));
+        if (player->gameObject().name() != key) player->gameObject().SetName(key);
         player->gameObject().SetActive(true);
         return player;
     }

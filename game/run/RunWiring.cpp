@@ -14,6 +14,7 @@
 #include "game/run/FeverSystem.h"
 #include "game/run/GameScreen.h"
 #include "game/run/RunLinks.h"
+#include "game/run/RunPools.h"
 
 namespace zuli {
 
@@ -77,6 +78,7 @@ void WireRun(GameScreen& screen) {
     engine::Engine& e = screen.engine();
     const RunSetup& setup = Setup();
     TakeWorld(e);
+    ReserveRunPools();
 
     BattleManager& battle = BattleManager::Instance();
     EnemyManager& enemies = EnemyManager::Instance();
