@@ -131,6 +131,20 @@ TEST_F(InstanceManagerTest, PreloadParksOneCopyAndCleanupDestroysOnlyFreeOnes) {
     EXPECT_TRUE(pool->IsHandedOut(*used));
 }
 
+TEST_F(InstanceManagerTest, AReserveMakesCopiesOnceAndTheyServeWithoutNewOnes) {
+    pool->ReserveFromResources("Prefab/UI/Label", 3);
+    EXPECT_EQ(pool->CopyCount("Prefab/UI/Label"), 3u);
+    EXPECT_EQ(pool->container().transform().childCount(), 3) << "parked, not handed out";
+    const size_t objects = engine.objectCount();
+    GameObject* taken[3];
+    for (GameObject*& t : taken) t = pool->GetFromResources("Prefab/UI/Label");
+    EXPECT_EQ(engine.objectCount(), objects) << "the reserved copies serve";
+    pool->ReserveFromResources("Prefab/UI/Label", 2);
+    EXPECT_EQ(pool->CopyCount("Prefab/UI/Label"), 3u) << "copies in use count toward the reserve";
+    for (GameObject* t : taken) EXPECT_TRUE(pool->IsHandedOut(*t));
+    EXPECT_EQ(pool->CopyCount("Prefab/UI/Missing"), 0u);
+}
+
 TEST_F(InstanceManagerTest, AsyncBundleLoadHandsACopyToTheCallback) {
     std::function<void(GameObject*)> pending;
     pool->SetAssetBundleLoader(nullptr, [&](std::string_view, std::function<void(GameObject*)> done) {
