@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "engine/render/RenderSystem.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/text/LabelTextDrawer.h"
-#include "engine/ui/UiRenderPass.h"
+#include "tests/support/OffscreenLook.h"
 #include "game/frame/TestUIScene.h"
 #include "game/frame/UIPopupManager.h"
 #include "tests/game/frame/ScreenFixture.h"
@@ -15,47 +13,19 @@
 namespace zuli::screentest {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = zuli::testing::OffscreenLook::Rgb;
 
 // The message box drawn off-screen at the 1280 x 720 design size, written as a PNG for a look.
 class UIMsgBoxLookTest : public ScreenFixture {
 protected:
-    UIMsgBoxLookTest() : fonts(&assets), text(fonts) {
-        engine.SetAssets(&assets);
-        auto renderer = engine::CreateOffscreenRenderer(1280, 720);
-        EXPECT_NE(renderer, nullptr);
-        render = std::make_unique<engine::RenderSystem>(engine, std::move(renderer));
-        render->sprites().SetAssets(&assets);
-        render->clearColor = engine::Color{0.04f, 0.20f, 0.33f, 1};
-        EXPECT_TRUE(engine::AddSystemFonts(fonts)) << fonts.lastError();
-        pass = std::make_unique<engine::UiRenderPass>(engine);
-        pass->SetTextDrawer(&text);
-        pass->AttachTo(*render);
-    }
-    ~UIMsgBoxLookTest() override {
-        UIPopupManager::Instance().HideAll();
-        pass.reset();
-        text.Clear();
-        render.reset();
-    }
+    UIMsgBoxLookTest() : look(engine, assets, engine::Color{0.04f, 0.20f, 0.33f, 1}) { engine.SetAssets(&assets); }
+    ~UIMsgBoxLookTest() override { UIPopupManager::Instance().HideAll(); }
 
-    static std::filesystem::path ShotFolder() {
-        const char* build = std::getenv("ZULI_BUILD_DIR");
-        std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-    Rgb At(const engine::SurfacePtr& frame, int x, int y) const {
-        const auto* p = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
+    static std::filesystem::path ShotFolder() { return zuli::testing::OffscreenLook::ShotFolder(); }
+    static Rgb At(const engine::SurfacePtr& frame, int x, int y) { return zuli::testing::OffscreenLook::At(frame, x, y); }
 
-    engine::FontLibrary fonts;
-    engine::LabelTextDrawer text;
-    std::unique_ptr<engine::RenderSystem> render;
-    std::unique_ptr<engine::UiRenderPass> pass;
+    zuli::testing::OffscreenLook look;
+    std::unique_ptr<engine::RenderSystem>& render = look.render;
 };
 
 TEST_F(UIMsgBoxLookTest, TheTwoButtonBoxDrawsItsPanelOverADimmedScreen) {

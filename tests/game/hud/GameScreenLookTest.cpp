@@ -6,9 +6,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/text/LabelTextDrawer.h"
-#include "engine/ui/UiRenderPass.h"
+#include "tests/support/OffscreenLook.h"
 #include "engine/ui/Image.h"
 #include "game/run/FeverSystem.h"
 #include "game/run/GoalRock.h"
@@ -19,45 +17,18 @@
 namespace zuli::hudtest {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = zuli::testing::OffscreenLook::Rgb;
 
 // The game screen drawn off-screen at the 1280 x 720 design size, written as a PNG for a look.
 class GameScreenLookTest : public HudFixture {
 protected:
-    GameScreenLookTest() : fonts(&assets), text(fonts) {
-        engine.SetAssets(&assets);
-        auto renderer = engine::CreateOffscreenRenderer(1280, 720);
-        EXPECT_NE(renderer, nullptr);
-        render = std::make_unique<engine::RenderSystem>(engine, std::move(renderer));
-        render->sprites().SetAssets(&assets);
-        render->clearColor = engine::Color{0.05f, 0.32f, 0.50f, 1};
-        EXPECT_TRUE(engine::AddSystemFonts(fonts)) << fonts.lastError();
-        pass = std::make_unique<engine::UiRenderPass>(engine);
-        pass->SetTextDrawer(&text);
-        pass->AttachTo(*render);
-    }
-    ~GameScreenLookTest() override {
-        pass.reset();
-        text.Clear();
-        render.reset();
-    }
-    static std::filesystem::path ShotFolder() {
-        const char* build = std::getenv("ZULI_BUILD_DIR");
-        std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-    static Rgb At(const engine::SurfacePtr& frame, int x, int y) {
-        const auto* p = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
+    GameScreenLookTest() : look(engine, assets, engine::Color{0.05f, 0.32f, 0.50f, 1}) { engine.SetAssets(&assets); }
 
-    engine::FontLibrary fonts;
-    engine::LabelTextDrawer text;
-    std::unique_ptr<engine::RenderSystem> render;
-    std::unique_ptr<engine::UiRenderPass> pass;
+    static std::filesystem::path ShotFolder() { return zuli::testing::OffscreenLook::ShotFolder(); }
+    static Rgb At(const engine::SurfacePtr& frame, int x, int y) { return zuli::testing::OffscreenLook::At(frame, x, y); }
+
+    zuli::testing::OffscreenLook look;
+    std::unique_ptr<engine::RenderSystem>& render = look.render;
 };
 
 TEST_F(GameScreenLookTest, TheHudDrawsItsCountersSlotsAndCountIn) {
