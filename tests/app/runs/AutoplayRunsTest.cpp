@@ -8,6 +8,11 @@
 
 #include "app/AppModes.h"
 #include "app/AppOptions.h"
+#include "app/AppSession.h"
+#include "engine/core/Engine.h"
+#include "game/frame/ScreenManager.h"
+#include "game/run/BattleManager.h"
+#include "game/run/PlainLobbyScreen.h"
 
 namespace zuli::app {
 namespace {
@@ -82,6 +87,38 @@ TEST(AutoplayReplayTest, OneSeedOneLineAndARecordedRunReplaysToTheSameEnd) {
     replay.seed = 1234;  // the log's seed counts
     replay.replay = log;
     EXPECT_EQ(Play(replay, "replay-back"), first);
+}
+
+// The way a player goes: a run, its result, the lobby, and the next run from the start button.
+TEST(AutoplayLobbyTest, TheLobbysStartButtonPlaysAnotherRunAfterTheFirst) {
+    AppOptions options;
+    options.headless = true;
+    options.run = true;
+    options.autoplay = true;
+    options.seed = 4;
+    options.userData = UserData("lobby");
+    AppSession session(options, Backend::Headless);
+    std::string error;
+    ASSERT_TRUE(session.Open(options, &error)) << error;
+    session.driver->SetConfirmResult(true);
+    auto until = [&](auto done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) session.Frame(GameLoop::kFixedFrameTime);
+        return done();
+    };
+    ASSERT_TRUE(until([&] { return session.driver->finished(); }, 20 * 60 * 60));
+    ScreenManager& screens = ScreenManager::Instance();
+    ASSERT_TRUE(until([&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600))
+        << "the result's OK goes back to the lobby";
+
+    engine::Engine& engine = session.loop.engine();
+    PlainLobbyScreen* lobby = engine.FindObjectOfType<PlainLobbyScreen>();
+    ASSERT_NE(lobby, nullptr);
+    lobby->OnClickStart();
+    BattleManager& battle = BattleManager::Instance();
+    ASSERT_TRUE(until([&] { return battle.IsGamePlaying(); }, 600)) << "the second run's count-in ends";
+    const float before = battle.GetMoveDis();
+    until([] { return false; }, 120);
+    EXPECT_GT(battle.GetMoveDis(), before) << "the second run moves";
 }
 
 }  // namespace
