@@ -75,8 +75,10 @@ void RunDriver::BeforeFrame(float& dt) {
 
 bool RunDriver::MissileWarningShown() {
     if (!EnemyManager::IsInstanceExists()) return false;
+    // Below the top of the heads-up display, where the line is not hidden behind the counters.
+    constexpr float kHudBottom = 2.3f;
     for (const MissileRail* rail : EnemyManager::Instance().ListMissile)
-        if (rail->gameObject().activeInHierarchy()) return true;
+        if (rail->gameObject().activeInHierarchy() && rail->transform().position().y < kHudBottom) return true;
     return false;
 }
 

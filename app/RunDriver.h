@@ -52,7 +52,7 @@ public:
     void BeforeFrame(float& dt);
 
     bool finished() const { return report_.has_value(); }
-    // A missile warning line is on the screen.
+    // A missile warning line is on the screen, below the heads-up display's counters.
     static bool MissileWarningShown();
     const std::optional<RunReport>& report() const { return report_; }
     int64_t frame() const { return frame_; }
