@@ -51,7 +51,8 @@ void RunDriver::Begin() {
 
 void RunDriver::BeforeFrame(float& dt) {
     if (control_ == Control::Replay && replay_) {
-        dt = replay_->FrameTimeAt(frame_);
+        // Past the log's end (a recording cut short) the run goes on at the loop's own time.
+        if (frame_ <= replay_->endFrame) dt = replay_->FrameTimeAt(frame_);
         applyingReplay_ = true;
         while (replayNext_ < replay_->events.size() && replay_->events[replayNext_].frame == frame_) {
             if (replay_->events[replayNext_].down) BattleManager::Instance().MoveControlDown();
