@@ -1,9 +1,13 @@
 #include "game/run/RunLinks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenManager.h"
 #include "game/actors/FriendObj.h"
 #include "game/frame/EffectManager.h"
 #include "game/frame/InstanceManager.h"
@@ -20,6 +24,7 @@ namespace zuli {
 void RunLinks::Bind(BattleManager* battle, GameScreen* screen, FeverSystem* fever, EnemyManager* enemies) {
     battle_ = battle;
     screen_ = screen;
+    shake_ = engine::Tween{};  // a new run may stand on a new engine
     fever_ = fever;
     enemies_ = enemies;
 }
@@ -105,7 +110,35 @@ void RunLinks::ScreenEffect(float /*strength*/) {
     if (screen_) screen_->ScreenEffect();
 }
 
-void RunLinks::ShakeCamera(float /*seconds*/, float /*strength*/, int /*vibrato*/, float /*randomness*/) {}
+// The camera shakes about where it stands, fading out; the wobble is a fixed pattern rather
+// than the run's random draws, so a window and a headless run of one seed stay alike.
+void RunLinks::ShakeCamera(float seconds, float strength, int vibrato, float /*randomness*/) {
+    engine::Engine* e = engine::Engine::Current();
+    engine::RenderSystem* render = e ? e->render() : nullptr;
+    if (!render || seconds <= 0) return;
+    engine::Camera& camera = render->camera();
+    if (shake_.IsActive()) {
+        shake_.Kill();
+        camera.SetPosition(shakeHome_);
+    }
+    shakeCamera_ = &camera;
+    shakeHome_ = camera.position();
+    shakeT_ = 0;
+    // Cycles over the whole shake, kept to what a frame can show; a tenth of the strength in
+    // world units. The callbacks capture only this, so they stay off the heap.
+    shakeCycles_ = std::min(static_cast<float>(vibrato), seconds * 30.0f);
+    shakeAmount_ = strength * 0.1f;
+    shake_ = e->tweens()
+                 .To([this] { return shakeT_; }, [this](float t) { shakeT_ = t; }, 1.0f, seconds)
+                 .OnUpdate([this] {
+                     const float fade = 1 - shakeT_;
+                     const float phase = shakeT_ * shakeCycles_ * 6.2831853f;
+                     shakeCamera_->SetPosition({shakeHome_.x + shakeAmount_ * fade * std::sin(phase),
+                                                shakeHome_.y + shakeAmount_ * fade * std::cos(phase * 1.3f),
+                                                shakeHome_.z});
+                 })
+                 .OnComplete([this] { shakeCamera_->SetPosition(shakeHome_); });
+}
 
 void RunLinks::HidePlayerHeadUp() {
     if (screen_) screen_->HidePlayerHeadUp();

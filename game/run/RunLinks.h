@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/actors/PlayerRunLinks.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace zuli {
 
@@ -73,6 +79,10 @@ private:
     int64_t userCoin_ = 0;
     int32_t itemCount_ = 0;
     std::string effectPath_;  // reused for the effect manager's path
+    engine::Tween shake_;
+    engine::Vector3 shakeHome_{0, 0, 0};
+    float shakeT_ = 0, shakeCycles_ = 0, shakeAmount_ = 0;
+    engine::Camera* shakeCamera_ = nullptr;
 };
 
 }  // namespace zuli
