@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 fs::path FreshPrefsFile() {
     const char* build = std::getenv("ZULI_BUILD_DIR");
-    const fs::path folder = fs::path(build ? build : ".") / "test-home" / "prefkeys";
+    // A folder per test: the tests run side by side.
+    const fs::path folder = fs::path(build ? build : ".") / "test-home" / "prefkeys" /
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder / "prefs.json";
