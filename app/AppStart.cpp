@@ -9,6 +9,7 @@
 #include "game/frame/ImmediatelyLoading.h"
 #include "game/frame/InstanceManager.h"
 #include "game/frame/LocalString.h"
+#include "game/frame/MainThreadQueue.h"
 #include "game/frame/ResourceManager.h"
 #include "game/frame/ResourceTemplates.h"
 #include "game/frame/ScreenManager.h"
@@ -32,6 +33,7 @@ AppStart::~AppStart() {
     if (bound_) LocalString::BindLabelDrawer(nullptr);
     LocalString::SetTable(nullptr);
     SoundManager::SetTable(nullptr);
+    MainThreadQueue::Bind(nullptr);
     // The pools outlive this start only when the engine does; their loaders read templates_.
     if (InstanceManager::IsInstanceExists()) InstanceManager::Instance().SetResourceLoader({});
     if (UIPool::IsInstanceExists()) UIPool::Instance().SetResourceLoader({});
@@ -47,6 +49,7 @@ bool AppStart::Run(GameLoop& loop, const AppStartConfig& config, std::string* er
 
     LocalString::SetTable(&tables_.localstringList);
     SoundManager::SetTable(&tables_.soundList);
+    MainThreadQueue::Bind(&loop.engine().jobs());
     LocalString::BindLabelDrawer(&loop.textDrawer());
     bound_ = true;
     if (config.language) {
