@@ -13,6 +13,7 @@
 #include "game/run/GoalRock.h"
 #include "game/run/HeadUp.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/run/Popup_Pause.h"
 #include "game/run/ScreenEffectUI.h"
 #include "game/run/SkillSlot.h"
 #include "game/run/UICoinCollect.h"
@@ -120,6 +121,20 @@ void RegisterSlots(engine::ComponentRegistry& r) {
         .Field("MoveDis", &BoosterSlot::MoveDis);
 }
 
+void RegisterPopups(engine::ComponentRegistry& r) {
+    r.Register<Popup_Pause>("Popup_Pause")
+        .Reference<engine::Button>("btnClose", &UIPopup::btnClose)
+        .Object("tsmScaleList", [](Popup_Pause& popup, engine::GameObject* g) {
+            if (g) popup.tsmScaleList.push_back(&g->transform());
+        })
+        .Reference<engine::Text>("PauseText", &Popup_Pause::PauseText)
+        .Reference<engine::Text>("PlayText", &Popup_Pause::PlayText)
+        .Reference<engine::Text>("ExitText", &Popup_Pause::ExitText)
+        .Object("buttonExitObj", &Popup_Pause::buttonExitObj)
+        .Reference<engine::Button>("btnContinue", &Popup_Pause::btnContinue)
+        .Reference<engine::Button>("btnStop", &Popup_Pause::btnStop);
+}
+
 }  // namespace
 
 void RegisterRunComponents(engine::ComponentRegistry& r) {
@@ -139,6 +154,7 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
     RegisterGameScreen(r);
     RegisterNotes(r);
     RegisterSlots(r);
+    RegisterPopups(r);
 }
 
 }  // namespace zuli

@@ -11,6 +11,8 @@
 #include "game/run/FeverSystem.h"
 #include "game/run/GoalRock.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/run/Popup_Pause.h"
+#include "game/frame/UIPopupManager.h"
 #include "game/run/SkillSlot.h"
 #include "tests/game/hud/HudFixture.h"
 
@@ -84,6 +86,23 @@ TEST_F(GameScreenLookTest, TheGoalPanelCelebrationAndReadyFeverDraw) {
     const Rgb button = At(frame, 12 + 32, 720 - 10 - 36);
     EXPECT_LT(panel.r, 60) << "the goal panel's deep blue over the water";
     EXPECT_GT(button.r, button.b + 60) << "the fever button lit coral";
+}
+
+TEST_F(GameScreenLookTest, ThePausePopupHoldsTheScreenWithItsTwoWaysOut) {
+    Screen();
+    Popup_Pause* pause = UIPopupManager::Instance().ShowPopup<Popup_Pause>(PopupType::Pause, false, true);
+    ASSERT_NE(pause, nullptr) << templates.lastError();
+    pause->Set([] {}, [] {});
+    Frames(30);
+    std::string error;
+    EXPECT_TRUE(render->SaveScreenshot(ShotFolder() / "pause.png", &error)) << error;
+    engine::SurfacePtr frame = render->Capture();
+    ASSERT_NE(frame, nullptr);
+    const Rgb go = At(frame, 640 - 140, 360 - 10);
+    const Rgb stop = At(frame, 640 - 140, 360 + 110);
+    EXPECT_GT(go.g, go.r + 40) << "a teal go-on button";
+    EXPECT_GT(stop.r, stop.b + 60) << "a coral give-up button";
+    EXPECT_EQ(pause->PlayText->text(), "text_pause_goon") << "texts from the table (keys in this fixture)";
 }
 
 }  // namespace

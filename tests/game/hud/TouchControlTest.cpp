@@ -6,6 +6,7 @@
 #include "game/frame/UIPopup.h"
 #include "game/frame/UIPopupManager.h"
 #include "game/run/IPausePopup.h"
+#include "game/run/Popup_Pause.h"
 #include "game/run/UI_RuvoShoot.h"
 #include "tests/game/hud/HudFixture.h"
 
@@ -62,6 +63,8 @@ TEST_F(TouchControlTest, HoldingTheControlOrSpaceMovesThePlayerUp) {
 }
 
 TEST_F(TouchControlTest, APauseThatCannotOpenLetsTheGameRunOn) {
+    // A pause template without its popup.
+    assets.files["Prefab/UI/Popup_Pause.json"] = R"({"name": "Popup_Pause", "components": [{"type": "RectTransform"}]})";
     UI_RuvoShoot& t = Touch();
     t.Pause();
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1) << "never frozen with no way out";
@@ -88,6 +91,44 @@ TEST_F(TouchControlTest, ThePausePopupContinuesOrStopsTheRun) {
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1);
     EXPECT_EQ(player.dieCalls, 1);
     EXPECT_EQ(player.reviveCnt, 0) << "no continue offer";
+}
+
+TEST_F(TouchControlTest, TheShippedPausePopupGoesOnGivesUpAndAlwaysGivesTheTimeBack) {
+    UI_RuvoShoot& t = Touch();
+    auto open = [&] {
+        t.Pause();
+        Popup_Pause* pause = UIPopupManager::Instance().GetPopup<Popup_Pause>(PopupType::Pause);
+        EXPECT_NE(pause, nullptr) << templates.lastError();
+        EXPECT_FLOAT_EQ(engine.time().timeScale(), 0);
+        return pause;
+    };
+    Popup_Pause* pause = open();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->btnContinue, nullptr);
+    EXPECT_TRUE(pause->buttonExitObj->activeSelf()) << "give up is offered outside the tutorial";
+    pause->btnContinue->onClick.Invoke();
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 1);
+    EXPECT_EQ(player.dieCalls, 0);
+
+    pause = open();
+    ASSERT_NE(pause, nullptr);
+    pause->btnStop->onClick.Invoke();
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 1);
+    EXPECT_EQ(player.dieCalls, 1);
+
+    // Left by the back key: no choice made, the time comes back all the same.
+    Frames(30);
+    pause = open();
+    ASSERT_NE(pause, nullptr);
+    UIPopupManager::Instance().AndroidEscape();
+    Frames(30);
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 1);
+    EXPECT_EQ(player.dieCalls, 1);
+
+    battle->TutorialMode = true;
+    pause = open();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->buttonExitObj->activeSelf()) << "no giving up in the tutorial";
 }
 
 TEST_F(TouchControlTest, LosingFocusPausesUnlessThePlayerIsEscaping) {
