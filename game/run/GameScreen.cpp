@@ -54,6 +54,7 @@ void GameScreen::Start() {
 
 engine::Routine GameScreen::OnLoading() {
     BgChange = nullptr;
+    EnsureScenery();
     if (engine::GameObject* bg = engine().Find("Bg_Ruvo")) BgChange = bg->GetComponent<IScrollingBackground>();
     if (!BgChange) engine().log().Error("===================== Bg Create Fail");
     co_await engine::WaitEndOfFrame();

@@ -14,6 +14,8 @@
 #include "game/run/HeadUp.h"
 #include "game/run/InGameBoosterSlot.h"
 #include "game/run/Popup_Pause.h"
+#include "game/run/SpriteScrollerChange.h"
+#include "game/actors/SpriteScrollerChangeSlot.h"
 #include "game/run/ScreenEffectUI.h"
 #include "game/run/SkillSlot.h"
 #include "game/run/UICoinCollect.h"
@@ -135,6 +137,17 @@ void RegisterPopups(engine::ComponentRegistry& r) {
         .Reference<engine::Button>("btnStop", &Popup_Pause::btnStop);
 }
 
+void RegisterScenery(engine::ComponentRegistry& r) {
+    r.Register<SpriteScrollerLayer>("SpriteScrollerLayer").Field("Speed", &SpriteScrollerLayer::Speed);
+    r.Register<SpriteScrollerChangeSlot>("SpriteScrollerChangeSlot")
+        .Field("_scrollSpeed", &SpriteScrollerChangeSlot::_scrollSpeed)
+        .Field("SpriteIdx", &SpriteScrollerChangeSlot::SpriteIdx);
+    r.Register<SpriteScrollerChange>("SpriteScrollerChange")
+        .Reference<SpriteScrollerChangeSlot>("_BaseLayers", &SpriteScrollerChange::_BaseLayers)
+        .Reference<SpriteScrollerChangeSlot>("_ChangeLayers", &SpriteScrollerChange::_ChangeLayers)
+        .Object("_Rock", &SpriteScrollerChange::_Rock);
+}
+
 }  // namespace
 
 void RegisterRunComponents(engine::ComponentRegistry& r) {
@@ -155,6 +168,7 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
     RegisterNotes(r);
     RegisterSlots(r);
     RegisterPopups(r);
+    RegisterScenery(r);
 }
 
 }  // namespace zuli

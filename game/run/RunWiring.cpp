@@ -15,6 +15,7 @@
 #include "game/run/GameScreen.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunPools.h"
+#include "game/run/SpriteScrollerChange.h"
 
 namespace zuli {
 
@@ -72,6 +73,16 @@ const RunSetup& CurrentRunSetup() { return Setup(); }
 RunLinks& CurrentRunLinks() {
     static RunLinks links;
     return links;
+}
+
+void EnsureScenery() {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || e->Find("Bg_Ruvo")) return;
+    engine::GameObject* scenery = InstanceManager::Instance().GetFromResources(SpriteScrollerChange::kTemplatePath);
+    if (!scenery) return;
+    scenery->SetName("Bg_Ruvo");
+    e->DontDestroyOnLoad(*scenery);
+    scenery->SetActive(true);
 }
 
 void WireRun(GameScreen& screen) {

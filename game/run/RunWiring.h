@@ -32,6 +32,8 @@ const RunSetup& CurrentRunSetup();
 // from its template), the run controller, the spawn director, the clock and the fever gauge,
 // and the player's links to all of them. Called before BattleManager::Initialize.
 void WireRun(GameScreen& screen);
+// The scenery "Bg_Ruvo", made once from its template and kept across screens.
+void EnsureScenery();
 // After the run has ended: the player goes (released and destroyed) and the world is put away.
 void ReleaseRunWorld();
 // The player's links of the current run (items collected are counted there).

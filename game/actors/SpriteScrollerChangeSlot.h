@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace zuli {
+
+// One scrolling layer of the scenery: a picture per scenery, drawn with its texture offset
+// growing at the slot's speed times its own.
+class SpriteScrollerLayer : public engine::Component {
+public:
+    float Speed = 1;
+};
+
+// The layers of the scenery (its child objects with a SpriteScrollerLayer, back to front,
+// each with one picture per scenery as its children in scenery order), scrolling sideways.
+class SpriteScrollerChangeSlot : public engine::Component {
+public:
+    float _scrollSpeed = 1;
+    int SpriteIdx = 0;
+    bool bMove = true;
+    float fOffectX = 0;
+
+    void OnMove();
+    void ChangeSprite(int _Idx);
+    int layerCount() const { return static_cast<int>(_layers.size()); }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Layer {
+        SpriteScrollerLayer* layer = nullptr;
+        std::vector<engine::SpriteRenderer*> Sprite;
+    };
+    void FindLayers();
+    void ShowOnly(bool setOffset);
+
+    std::vector<Layer> _layers;
+    bool found_ = false;
+};
+
+}  // namespace zuli
