@@ -68,4 +68,18 @@ void SpriteScrollerChangeSlot::Update() {
         }
 }
 
+void SpriteScroller::Update() {
+    const float step = _scrollSpeed * engine().time().deltaTime();
+    const engine::Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        engine::GameObject& child = t.GetChild(i).gameObject();
+        auto* layer = child.GetComponent<SpriteScrollerLayer>();
+        auto* sprite = child.GetComponent<engine::SpriteRenderer>();
+        if (!layer || !sprite) continue;
+        layer->Offset += step * layer->Speed;
+        if (layer->Offset > 1000) layer->Offset -= 1000;  // the picture repeats; keep the float precise
+        sprite->mainTextureOffset = {layer->Offset, 0};
+    }
+}
+
 }  // namespace zuli

@@ -15,6 +15,16 @@ namespace zuli {
 class SpriteScrollerLayer : public engine::Component {
 public:
     float Speed = 1;
+    float Offset = 0;  // the offset reached (SpriteScroller)
+};
+
+// A simpler scroller: its child layers (a SpriteScrollerLayer and a sprite on one object) all
+// scroll at one speed shared by every scroller of this kind, each at its own rate of it.
+class SpriteScroller : public engine::Component {
+public:
+    static inline float _scrollSpeed = 1;
+
+    void Update() override;
 };
 
 // The layers of the scenery (its child objects with a SpriteScrollerLayer, back to front,

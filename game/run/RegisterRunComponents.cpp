@@ -139,6 +139,7 @@ void RegisterPopups(engine::ComponentRegistry& r) {
 
 void RegisterScenery(engine::ComponentRegistry& r) {
     r.Register<SpriteScrollerLayer>("SpriteScrollerLayer").Field("Speed", &SpriteScrollerLayer::Speed);
+    r.Register<SpriteScroller>("SpriteScroller");
     r.Register<SpriteScrollerChangeSlot>("SpriteScrollerChangeSlot")
         .Field("_scrollSpeed", &SpriteScrollerChangeSlot::_scrollSpeed)
         .Field("SpriteIdx", &SpriteScrollerChangeSlot::SpriteIdx);

@@ -88,5 +88,22 @@ TEST_F(SceneryTest, LayersScrollAtTheirOwnRates) {
     EXPECT_NEAR(offset(1), 0.5f, 0.01f);
 }
 
+TEST(SpriteScrollerTest, EveryScrollerFollowsTheOneSharedSpeed) {
+    engine::Engine engine;
+    float* offsets[2];
+    for (int n = 0; n < 2; ++n) {
+        engine::GameObject& scroller = engine.CreateGameObject("Scroller");
+        scroller.AddComponent<SpriteScroller>();
+        engine::GameObject& layer = engine.CreateGameObject("Layer", &scroller);
+        layer.AddComponent<SpriteScrollerLayer>().Speed = n == 0 ? 1.0f : 0.25f;
+        offsets[n] = &layer.AddComponent<engine::SpriteRenderer>().mainTextureOffset.x;
+    }
+    SpriteScroller::_scrollSpeed = 0.4f;
+    for (int i = 0; i < 50; ++i) engine.Step(0.02f);
+    EXPECT_NEAR(*offsets[0], 0.4f, 0.001f);
+    EXPECT_NEAR(*offsets[1], 0.1f, 0.001f);
+    SpriteScroller::_scrollSpeed = 1;
+}
+
 }  // namespace
 }  // namespace zuli::testing
