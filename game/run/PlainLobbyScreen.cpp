@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/frame/SB.h"
 #include "game/frame/LocalString.h"
 #include "game/frame/ScreenManager.h"
+#include "game/run/RunWiring.h"
+#include "game/run/SpriteScrollerChange.h"
 
 namespace zuli {
 
@@ -39,6 +42,13 @@ void PlainLobbyScreen::Awake() {
 void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
 
 void PlainLobbyScreen::OnEnter() {
+    // The scenery stands still behind the lobby, at its first scenery.
+    EnsureScenery();
+    if (engine::GameObject* bg = engine().Find("Bg_Ruvo"))
+        if (auto* scenery = bg->GetComponent<SpriteScrollerChange>()) {
+            scenery->InitLobbySprite();
+            scenery->SetScrollSpeed(0);
+        }
     if (!labelLast) return;
     const LastRun& last = Last();
     if (!last.played) {
