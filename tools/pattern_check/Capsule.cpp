@@ -17,15 +17,15 @@ Point Add(Point a, Point b, double t) { return {a.x + b.x * t, a.y + b.y * t}; }
 
 }  // namespace
 
-Capsule PlaceCapsule(const CapsuleSpec& spec, Point origin, double sx, double sy, double degrees) {
-    const double width = std::fabs(spec.width * sx), height = std::fabs(spec.height * sy);
-    const double radius = std::max((spec.vertical ? width : height) * 0.5, kMinExtent);
-    const double straight = std::max((spec.vertical ? height : width) - 2 * radius, 0.0);
+Capsule PlaceCapsule(const CapsuleShape& shape, Point origin, double sx, double sy, double degrees) {
+    const double width = std::fabs(shape.width * sx), height = std::fabs(shape.height * sy);
+    const double radius = std::max((shape.vertical ? width : height) * 0.5, kMinExtent);
+    const double straight = std::max((shape.vertical ? height : width) - 2 * radius, 0.0);
     const double angle = degrees * std::numbers::pi / 180.0;
     const double c = std::cos(angle), s = std::sin(angle);
-    const double ox = spec.offsetX * sx, oy = spec.offsetY * sy;
+    const double ox = shape.offsetX * sx, oy = shape.offsetY * sy;
     const Point center{origin.x + ox * c - oy * s, origin.y + ox * s + oy * c};
-    const Point axis = spec.vertical ? Point{-s, c} : Point{c, s};
+    const Point axis = shape.vertical ? Point{-s, c} : Point{c, s};
     const double half = straight <= 2 * kMinExtent ? 0 : straight * 0.5;
     return {Add(center, axis, half), Add(center, axis, -half), radius};
 }

@@ -17,15 +17,15 @@ struct Capsule {
 };
 
 // A capsule collider as a template describes it, on an object at the origin.
-struct CapsuleSpec {
+struct CapsuleShape {
     double width = 0, height = 0;
     double offsetX = 0, offsetY = 0;
     bool vertical = true;
 };
 
-// The spec on an object placed at `origin`, scaled by (sx, sy) and turned by `degrees`,
+// The described capsule on an object placed at `origin`, scaled by (sx, sy) and turned by `degrees`,
 // built the way the engine builds the collider's shape.
-Capsule PlaceCapsule(const CapsuleSpec& spec, Point origin, double sx, double sy, double degrees);
+Capsule PlaceCapsule(const CapsuleShape& shape, Point origin, double sx, double sy, double degrees);
 
 // Whether two capsules overlap (touching counts).
 bool Overlap(const Capsule& p, const Capsule& q);

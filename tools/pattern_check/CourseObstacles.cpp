@@ -116,7 +116,7 @@ std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& 
                 }
                 o.swings = Swings(type);
                 o.degrees = o.swings ? -90 : 0;
-                const CapsuleSpec& s = o.collider;
+                const CapsuleShape& s = o.collider;
                 const double ox = std::fabs(s.offsetX * o.sx), oy = std::fabs(s.offsetY * o.sy);
                 o.reach = std::hypot(ox, oy) + std::hypot(s.width * o.sx, s.height * o.sy) * 0.5;
                 out.push_back(o);

@@ -13,7 +13,7 @@ namespace zuli::patterns {
 // An obstacle look as its template has it: the first capsule contact shape (its offset taken
 // with the positions of the objects above it) and the size of its first picture.
 struct ObstacleLook {
-    std::optional<CapsuleSpec> collider;
+    std::optional<CapsuleShape> collider;
     double spriteW = 0, spriteH = 0;  // 0 without a picture
 };
 
@@ -59,7 +59,7 @@ struct CourseObstacle {
     double frameTime = 1.0 / 60;
     // The swing's turn after each frame of one whole swing there and back.
     std::shared_ptr<const std::vector<float>> swingTurns;
-    CapsuleSpec collider;
+    CapsuleShape collider;
     double reach = 0;        // farthest point of the shape from the actor at any turn
 
     double TurnAt(double runTime) const;

@@ -18,7 +18,7 @@ namespace zuli::patterns {
 struct CheckSetup {
     CourseGrid grid;
     Arena arena;
-    PlayerSpec player;
+    PlayerBody player;
     CourseRun run;
     float variableMoveDownSpeed = 0;
     std::map<int, ObstacleLook> looks;

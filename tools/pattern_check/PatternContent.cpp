@@ -90,8 +90,8 @@ const json* Fields(const json& node, const char* type) {
 }
 
 // The engine's capsule defaults: size (0.5, 1), vertical, no offset.
-CapsuleSpec ReadCapsule(const json& fields, double atX, double atY) {
-    CapsuleSpec c{0.5, 1, 0, 0, true};
+CapsuleShape ReadCapsule(const json& fields, double atX, double atY) {
+    CapsuleShape c{0.5, 1, 0, 0, true};
     Pair(fields, "size", c.width, c.height);
     Pair(fields, "offset", c.offsetX, c.offsetY);
     c.vertical = fields.value("direction", "Vertical") != "Horizontal";
@@ -175,31 +175,31 @@ std::optional<PatternSource> BundlePatternSource(const std::string& folder, std:
     return source;
 }
 
-bool ReadPlayerTemplate(const std::string& text, PlayerSpec& spec, std::string& error) {
+bool ReadPlayerTemplate(const std::string& text, PlayerBody& shape, std::string& error) {
     const std::optional<json> j = ParseTemplate(text, error);
     if (!j) return false;
     if (const json* body = Fields(*j, "Rigidbody2D")) {
-        Number(*body, "gravityScale", spec.gravityScale);
-        Number(*body, "mass", spec.mass);
-        Number(*body, "drag", spec.drag);
+        Number(*body, "gravityScale", shape.gravityScale);
+        Number(*body, "mass", shape.mass);
+        Number(*body, "drag", shape.drag);
     } else {
         error = "the character has no Rigidbody2D";
         return false;
     }
     if (const json* capsule = Fields(*j, "CapsuleCollider2D")) {
-        spec.body = ReadCapsule(*capsule, 0, 0);
+        shape.body = ReadCapsule(*capsule, 0, 0);
     } else {
         error = "the character has no CapsuleCollider2D";
         return false;
     }
     if (const json* move = Fields(*j, "PlayerMove")) {
-        Number(*move, "PlayerJump", spec.PlayerJump);
-        Number(*move, "MoveUpSpeed", spec.MoveUpSpeed);
-        Number(*move, "MoveDownSpeed", spec.MoveDownSpeed);
-        Number(*move, "UpJump", spec.UpJump);
-        Number(*move, "MoveDownSpeedFactor", spec.MoveDownSpeedFactor);
+        Number(*move, "PlayerJump", shape.PlayerJump);
+        Number(*move, "MoveUpSpeed", shape.MoveUpSpeed);
+        Number(*move, "MoveDownSpeed", shape.MoveDownSpeed);
+        Number(*move, "UpJump", shape.UpJump);
+        Number(*move, "MoveDownSpeedFactor", shape.MoveDownSpeedFactor);
     }
-    if (const json* player = Fields(*j, "PlayerObj")) Pair(*player, "PlayerStartPos", spec.x, spec.startY);
+    if (const json* player = Fields(*j, "PlayerObj")) Pair(*player, "PlayerStartPos", shape.x, shape.startY);
     return true;
 }
 

@@ -25,9 +25,9 @@ PatternSource FolderPatternSource(const std::string& folder);
 std::optional<PatternSource> BundlePatternSource(const std::string& folder, std::string& error);
 
 // The character template "Prefab/Player/ZuliRuvo2": its body, capsule, movement fields and
-// start position over the defaults of PlayerSpec. False, with error set, when the text is
+// start position over the defaults of PlayerBody. False, with error set, when the text is
 // not a template.
-bool ReadPlayerTemplate(const std::string& text, PlayerSpec& spec, std::string& error);
+bool ReadPlayerTemplate(const std::string& text, PlayerBody& shape, std::string& error);
 // An obstacle look template; nothing, with error set, when the text is not a template.
 std::optional<ObstacleLook> ReadObstacleLook(const std::string& text, std::string& error);
 

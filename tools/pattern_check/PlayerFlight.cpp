@@ -12,25 +12,25 @@ namespace {
 // Box2D's limit on a body's move in one step.
 constexpr float kMaxTranslation = 2.0f;
 
-double Lowest(const CapsuleSpec& c, double scale) {
+double Lowest(const CapsuleShape& c, double scale) {
     return (c.offsetY - c.height * 0.5) * scale;
 }
-double Highest(const CapsuleSpec& c, double scale) {
+double Highest(const CapsuleShape& c, double scale) {
     return (c.offsetY + c.height * 0.5) * scale;
 }
 
 }  // namespace
 
-PlayerFlight::PlayerFlight(const PlayerSpec& spec, Arena arena, float variableMoveDownSpeed)
-    : spec_(spec),
+PlayerFlight::PlayerFlight(const PlayerBody& shape, Arena arena, float variableMoveDownSpeed)
+    : body_(shape),
       arena_(arena),
-      up_(spec.MoveUpSpeed + variableMoveDownSpeed),
-      down_(spec.MoveDownSpeed + variableMoveDownSpeed) {
-    floorRestY_ = arena.floorY - Lowest(spec.bottomBar, spec.scale);
-    roofRestY_ = arena.roofY - Highest(spec.topBar, spec.scale);
+      up_(shape.MoveUpSpeed + variableMoveDownSpeed),
+      down_(shape.MoveDownSpeed + variableMoveDownSpeed) {
+    floorRestY_ = arena.floorY - Lowest(shape.bottomBar, shape.scale);
+    roofRestY_ = arena.roofY - Highest(shape.topBar, shape.scale);
     halfWidth_ = 0;
-    for (const CapsuleSpec* c : {&spec.body, &spec.topBar, &spec.bottomBar})
-        halfWidth_ = std::max(halfWidth_, (std::fabs(c->offsetX) + c->width * 0.5) * spec.scale);
+    for (const CapsuleShape* c : {&shape.body, &shape.topBar, &shape.bottomBar})
+        halfWidth_ = std::max(halfWidth_, (std::fabs(c->offsetX) + c->width * 0.5) * shape.scale);
 }
 
 FlightState PlayerFlight::Rest() const {
@@ -44,9 +44,9 @@ FlightState PlayerFlight::Step(FlightState s, bool hold) const {
     float force = 0, impulse = 0;
     if (hold && !s.held) {
         const PlayerMoveRule::PressEffect press = PlayerMoveRule::OnPress(s.state);
-        if (press == PlayerMoveRule::PressEffect::Force) force = spec_.PlayerJump;
+        if (press == PlayerMoveRule::PressEffect::Force) force = body_.PlayerJump;
         if (press == PlayerMoveRule::PressEffect::Stop) s.vy = 0;
-        if (press == PlayerMoveRule::PressEffect::Impulse) impulse = spec_.UpJump;
+        if (press == PlayerMoveRule::PressEffect::Impulse) impulse = body_.UpJump;
         if (PlayerMoveRule::PressStartsRise(press)) {
             s.state = PlayerState::Move_Up;
             s.held = true;
@@ -57,10 +57,10 @@ FlightState PlayerFlight::Step(FlightState s, bool hold) const {
 
     // The body's step, in Box2D's order and precision.
     const float h = kStep;
-    const float invMass = spec_.mass > 0 ? 1.0f / spec_.mass : 0.0f;
+    const float invMass = body_.mass > 0 ? 1.0f / body_.mass : 0.0f;
     s.vy += invMass * impulse;
-    s.vy += h * invMass * (spec_.gravityScale * spec_.mass * spec_.gravityY + force);
-    s.vy *= 1.0f / (1.0f + h * spec_.drag);
+    s.vy += h * invMass * (body_.gravityScale * body_.mass * body_.gravityY + force);
+    s.vy *= 1.0f / (1.0f + h * body_.drag);
     if (std::fabs(h * s.vy) > kMaxTranslation) s.vy *= kMaxTranslation / std::fabs(h * s.vy);
     s.y += h * s.vy;
 
@@ -86,10 +86,10 @@ FlightState PlayerFlight::Step(FlightState s, bool hold) const {
 }
 
 std::array<Capsule, 3> PlayerFlight::Shapes(float y) const {
-    const Point origin{spec_.x, y};
-    return {PlaceCapsule(spec_.body, origin, spec_.scale, spec_.scale, 0),
-            PlaceCapsule(spec_.topBar, origin, spec_.scale, spec_.scale, 0),
-            PlaceCapsule(spec_.bottomBar, origin, spec_.scale, spec_.scale, 0)};
+    const Point origin{body_.x, y};
+    return {PlaceCapsule(body_.body, origin, body_.scale, body_.scale, 0),
+            PlaceCapsule(body_.topBar, origin, body_.scale, body_.scale, 0),
+            PlaceCapsule(body_.bottomBar, origin, body_.scale, body_.scale, 0)};
 }
 
 }  // namespace zuli::patterns

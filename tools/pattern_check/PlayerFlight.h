@@ -10,7 +10,7 @@ namespace zuli::patterns {
 
 // The player character as the check flies it: the character template's body and movement
 // numbers, its contact shapes, and the bars PlayerObj adds for the floor and the roof.
-struct PlayerSpec {
+struct PlayerBody {
     // Rigidbody2D of the template; the engine's gravity.
     float gravityScale = 1, mass = 1, drag = 0;
     float gravityY = -9.81f;
@@ -18,9 +18,9 @@ struct PlayerSpec {
     float PlayerJump = 6, MoveUpSpeed = 0.45f, MoveDownSpeed = 0.2f, UpJump = 13, MoveDownSpeedFactor = 0.01f;
     // The template's capsule, and PlayerObj's two solid bars (boxes of size 3 x 0.1, taken as
     // the capsules of their boxes), all before the run scale.
-    CapsuleSpec body{2.6, 1.8, 0, 2.77, false};
-    CapsuleSpec topBar{3, 0.1, 0, 4.94, false};
-    CapsuleSpec bottomBar{3, 0.1, 0, 0.6, false};
+    CapsuleShape body{2.6, 1.8, 0, 2.77, false};
+    CapsuleShape topBar{3, 0.1, 0, 4.94, false};
+    CapsuleShape bottomBar{3, 0.1, 0, 0.6, false};
     // Whether the bars touch obstacles too: in the game only the body does.
     bool barsTakeHits = false;
     // The lobby's 1.05 halved for a run.
@@ -46,7 +46,7 @@ public:
     static constexpr float kStep = 0.02f;
 
     // variableMoveDownSpeed: PlayerMove.VariableMoveDownSpeed of the speed stage.
-    PlayerFlight(const PlayerSpec& spec, Arena arena, float variableMoveDownSpeed);
+    PlayerFlight(const PlayerBody& shape, Arena arena, float variableMoveDownSpeed);
 
     // At rest on the floor.
     FlightState Rest() const;
@@ -58,16 +58,16 @@ public:
     // Every contact shape of the character at a height: the body capsule, the top bar and
     // the bottom bar; the ones an obstacle hits.
     std::array<Capsule, 3> Shapes(float y) const;
-    bool TakesHits(size_t shape) const { return shape == 0 || spec_.barsTakeHits; }
+    bool TakesHits(size_t shape) const { return shape == 0 || body_.barsTakeHits; }
     // How far the shapes reach left and right of the character's x.
     double HalfWidth() const { return halfWidth_; }
-    double X() const { return spec_.x; }
+    double X() const { return body_.x; }
     // The body's height when its bottom bar rests on the floor, and when its top bar is at the roof.
     double FloorY() const { return floorRestY_; }
     double RoofY() const { return roofRestY_; }
 
 private:
-    PlayerSpec spec_;
+    PlayerBody body_;
     Arena arena_;
     float up_, down_;
     double floorRestY_, roofRestY_, halfWidth_;
