@@ -1,5 +1,7 @@
 #include "game/actors/BaseObj.h"
 
+#include "engine/physics/Rigidbody2D.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,15 @@ void BaseObj::ReleaseLook() {
         InstanceManager::Instance().Return(look);
     else
         engine().Destroy(*look);
+}
+
+engine::Rigidbody2D& BaseObj::KinematicBody() {
+    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
+    body->SetSimulated(true);
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0);
+    return *body;
 }
 
 void BaseObj::Release() {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Rigidbody2D;
 class GameObject;
 }
 
@@ -49,6 +50,9 @@ public:
     virtual void Release();
 
 protected:
+    // The actor's body, made if missing: simulated, kinematic, without gravity, as the course
+    // moves every actor itself.
+    engine::Rigidbody2D& KinematicBody();
     // One frame of scrolling left at the course speed times rate; false once the actor has
     // left the screen more than 2 units beyond the left edge.
     bool ScrollLeft(float rate = 1.0f);

@@ -46,11 +46,7 @@ void CoinObj::LoadCoinActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Pa
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     Pattern = _Pattern;
     Total = _Total;
-    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
-    body->SetSimulated(true);
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetGravityScale(0);
+    KinematicBody();
     auto* shape = gameObject().GetComponent<engine::CircleCollider2D>();
     if (!shape) shape = &gameObject().AddComponent<engine::CircleCollider2D>();
     shape->SetEnabled(true);

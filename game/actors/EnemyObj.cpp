@@ -39,11 +39,7 @@ void EnemyObj::CommonSetUp(ObjEnemyType type) {
     // A reload without a release must not leave the old look's effects out of the pool.
     ReleaseEffect();
     Collider = nullptr;
-    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
-    body->SetSimulated(true);
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetGravityScale(0);
+    engine::Rigidbody2D* body = &KinematicBody();
     body->SetContinuousCollision(true);
     body->SetFreezeRotation(true);
     movement = gameObject().GetComponent<EnemyMove>();

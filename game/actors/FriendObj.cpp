@@ -20,11 +20,7 @@ namespace zuli {
 
 bool FriendObj::LoadFriendActor(int _Idx, engine::Vector3 _Pos) {
     if (!LoadLook(_Idx)) return false;
-    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
-    body->SetSimulated(true);
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetGravityScale(0);
+    engine::Rigidbody2D* body = &KinematicBody();
     body->SetFreezeRotation(true);
     body->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
     auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>();

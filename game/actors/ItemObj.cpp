@@ -18,11 +18,7 @@ void ItemObj::LoadItemActor(int _Idx, engine::Vector3 _Pos, float _Size, int _Fl
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     ItemIdx = _Idx;
     Flag = _Flag;
-    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
-    body->SetSimulated(true);
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetGravityScale(0);
+    KinematicBody();
     if (EnemyEffect) EnemyEffect->Release();
     EnemyEffect = nullptr;
     if (!lookPath.empty()) SetLook(lookPath);

@@ -14,11 +14,7 @@ namespace zuli {
 void TriggerObj::LoadTriggerActor(int _Idx, engine::Vector3 _Pos, float _Size, engine::Vector2 _TriggerPos) {
     m_ObjType = static_cast<ObjEnemyType>(_Idx);
     Idx = _Idx;
-    auto* body = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (!body) body = &gameObject().AddComponent<engine::Rigidbody2D>();
-    body->SetSimulated(true);
-    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    body->SetGravityScale(0);
+    engine::Rigidbody2D* body = &KinematicBody();
     body->SetContinuousCollision(true);
     body->SetFreezeRotation(true);
     // One line look per kind of trigger: missiles, items, companions.
