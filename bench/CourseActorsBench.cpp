@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/MeasureFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -33,11 +33,6 @@ struct Owner : zuli::IMissileRailOwner {
     void SetMissileDeleteObj(zuli::MissileRail&, zuli::BaseObj::ObjEnemyType, engine::Vector3, int) override {}
 };
 
-void Report(benchmark::State& state, long long before, long long frames) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
-}
-
 // Eight rails restarted as each warning ends, as a busy missile round does.
 void BM_RailWarnings(benchmark::State& state) {
     engine::Engine engine;
@@ -58,14 +53,7 @@ void BM_RailWarnings(benchmark::State& state) {
         engine.Step(0.02f);
         ++frame;
     };
-    for (int i = 0; i < 400; ++i) step();
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    Report(state, before, frames);
+    bench::MeasureFrames(state, step, 400);
 }
 BENCHMARK(BM_RailWarnings);
 
@@ -109,14 +97,7 @@ void BM_CoinEffects(benchmark::State& state) {
         engine.Step(0.02f);
         ++frame;
     };
-    for (int i = 0; i < 200; ++i) step();
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    Report(state, before, frames);
+    bench::MeasureFrames(state, step, 200);
 }
 BENCHMARK(BM_CoinEffects);
 

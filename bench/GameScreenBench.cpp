@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/MeasureFrames.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
@@ -70,15 +70,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
         if (n % 600 == 1) screen.SkillSlot_->SetSkillSlot(&player, 52, 5);
         engine.Step(1.0f / 60);
     };
-    for (int i = 0; i < 1200; ++i) frame();  // warm-up: notes made, strings grown
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
+    bench::MeasureFrames(state, frame, 1200);  // warm-up: notes made, strings grown
     state.counters["notes"] = static_cast<double>(screen.HeadUPList.size());
     object->SetActive(false);
     zuli::MonoSingletonGroup::DestroyImmediate();

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/MeasureFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/PlayerObj.h"
@@ -41,16 +41,7 @@ void BM_PlayerFrame(benchmark::State& state) {
         player.SkillTime(0.02f);
         ++frame;
     };
-    for (int i = 0; i < 200; ++i) step();
-
-    const long long before = bench::AllocationCount();
-    long long frames = 0;
-    for (auto _ : state) {
-        step();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames ? frames : 1));
+    bench::MeasureFrames(state, step, 200);
 }
 BENCHMARK(BM_PlayerFrame);
 
