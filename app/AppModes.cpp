@@ -13,34 +13,34 @@ namespace zuli::app {
 
 namespace {
 
-// Seeds come from the log when replaying.
 AppOptions WithSeed(AppOptions options, uint64_t seed) {
     options.seed = seed;
     return options;
 }
 
-uint64_t SessionSeed(const AppOptions& options, std::FILE* err, bool* ok) {
-    *ok = true;
-    if (options.replay.empty()) return options.seed;
-    InputLog log;
+// Reads the --replay log, once; a replayed run takes the log's seed. False (reported) when the
+// log cannot be read.
+bool ReadReplay(AppOptions& options, InputLog& log, std::FILE* err) {
+    if (options.replay.empty()) return true;
     std::string error;
     if (!InputLog::Load(options.replay, log, &error)) {
         std::fprintf(err, "zuli: %s\n", error.c_str());
-        *ok = false;
+        return false;
     }
-    return log.seed;
+    options.seed = log.seed;
+    return true;
 }
 
 // Whole runs without a window: one result line each; seeds options.seed, +1, ...
 int RunHeadlessRuns(const AppOptions& options, std::FILE* out, std::FILE* err) {
     // Half an hour of game time: a run that has not ended by then never will.
     constexpr int64_t kFrameLimit = 30 * 60 * 60;
-    bool ok = true;
-    const uint64_t firstSeed = SessionSeed(options, err, &ok);
-    if (!ok) return 1;
+    AppOptions first = options;
+    InputLog log;
+    if (!ReadReplay(first, log, err)) return 1;
     for (int i = 0; i < options.runs; ++i) {
-        const AppOptions runOptions = WithSeed(options, firstSeed + static_cast<uint64_t>(i));
-        AppSession session(runOptions, Backend::Headless);
+        const AppOptions runOptions = WithSeed(first, first.seed + static_cast<uint64_t>(i));
+        AppSession session(runOptions, Backend::Headless, log);
         std::string error;
         if (!session.Open(runOptions, &error)) {
             std::fprintf(err, "zuli: %s\n", error.c_str());
@@ -66,10 +66,10 @@ int RunHeadlessRuns(const AppOptions& options, std::FILE* out, std::FILE* err) {
 }  // namespace
 
 int RunWindowMode(const AppOptions& options, std::FILE* err) {
-    bool ok = true;
-    const AppOptions opened = WithSeed(options, SessionSeed(options, err, &ok));
-    if (!ok) return 1;
-    AppSession session(opened, Backend::Window);
+    AppOptions opened = options;
+    InputLog log;
+    if (!ReadReplay(opened, log, err)) return 1;
+    AppSession session(opened, Backend::Window, std::move(log));
     std::string error;
     if (!session.Open(opened, &error)) {
         std::fprintf(err, "zuli: %s\n", error.c_str());
@@ -82,8 +82,11 @@ int RunWindowMode(const AppOptions& options, std::FILE* err) {
     return session.SaveRecord(opened, err) ? 0 : 1;
 }
 
-int RunScreenshotMode(const AppOptions& options, std::FILE* err) {
-    AppSession session(options, Backend::Offscreen);
+int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
+    AppOptions options = given;
+    InputLog log;
+    if (!ReadReplay(options, log, err)) return 1;
+    AppSession session(options, Backend::Offscreen, std::move(log));
     std::string error;
     if (!session.Open(options, &error)) {
         std::fprintf(err, "zuli: screenshot failed: %s\n", error.c_str());

@@ -22,7 +22,8 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
 
 }  // namespace
 
-AppSession::AppSession(const AppOptions& options, Backend backend) : loop(LoopConfig(options, backend)) {}
+AppSession::AppSession(const AppOptions& options, Backend backend, InputLog replayLog)
+    : loop(LoopConfig(options, backend)), replay(std::move(replayLog)) {}
 
 AppSession::~AppSession() = default;
 
@@ -58,13 +59,14 @@ bool AppSession::Open(const AppOptions& options, std::string* error) {
 
 bool AppSession::BeginRun(const AppOptions& options, std::string* error) {
     RunDriver::Control control = options.autoplay ? RunDriver::Control::Pilot : RunDriver::Control::Player;
-    uint64_t seed = options.seed;
     if (!options.replay.empty()) {
-        if (!InputLog::Load(options.replay, replay, error)) return false;
+        if (replay.frameTimes.empty()) {
+            if (error) *error = "the replay log was not read: " + options.replay;
+            return false;
+        }
         control = RunDriver::Control::Replay;
-        seed = replay.seed;
     }
-    driver = std::make_unique<RunDriver>(start->tables(), seed, control);
+    driver = std::make_unique<RunDriver>(start->tables(), options.seed, control);
     if (!options.replay.empty()) driver->SetReplay(&replay);
     if (!options.record.empty()) driver->SetRecord(&record);
     driver->Begin();

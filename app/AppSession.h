@@ -20,7 +20,8 @@ class GalleryLink;
 // first so it goes last.
 class AppSession {
 public:
-    AppSession(const AppOptions& options, Backend backend);
+    // replayLog: the --replay log, read by the caller (its seed is in options already).
+    AppSession(const AppOptions& options, Backend backend, InputLog replayLog = {});
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
