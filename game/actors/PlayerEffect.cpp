@@ -6,10 +6,6 @@
 
 namespace zuli {
 
-void PlayerRunLinks::ReleaseEffect(engine::GameObject* effect) {
-    if (effect) effect->engine().Destroy(*effect);
-}
-
 engine::GameObject* PlayerEffect::Take(PlayerRunLinks& links, const char* path, engine::Transform& parent, float x,
                                        float y) {
     engine::GameObject* effect = links.TakeEffect(path);
