@@ -19,12 +19,19 @@ bool IsLanguageCode(const std::string& code) {
     return false;
 }
 
+bool IsMoment(const std::string& name) {
+    for (const char* known : {"calm", "warning", "result", "scenery0", "scenery1", "scenery2"})
+        if (name == known) return true;
+    return false;
+}
+
 }  // namespace
 
 const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
+           "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
            "  --headless         run the main loop without a window or sound\n"
@@ -44,7 +51,11 @@ const char* UsageText() {
            "  --autoplay         a pilot plays the run; with --headless, one result line per run\n"
            "  --runs K           with --headless --autoplay: play K runs, seeds N, N+1, ...\n"
            "  --record FILE      write the run's input log to FILE\n"
-           "  --replay FILE      play the run back from an input log\n";
+           "  --replay FILE      play the run back from an input log\n"
+           "  --moment NAME      with --screenshot: calm, warning, result, scenery0, scenery1, scenery2\n"
+           "  --no-ads           the user needs no advertisements (bonuses are granted at once)\n"
+           "  --ads-fail-loads   every advertisement fails to load\n"
+           "  --ads-no-reward    advertisements watched to the end grant no reward\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -81,6 +92,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.run = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
+        } else if (a == "--ads-fail-loads") {
+            o.adsFailLoads = true;
+        } else if (a == "--ads-no-reward") {
+            o.adsNoReward = true;
+        } else if (a == "--moment") {
+            const std::string* v = next();
+            if (!v || !IsMoment(*v))
+                return {std::nullopt, a + " needs one of calm warning result scenery0 scenery1 scenery2"};
+            o.moment = *v;
         } else if (a == "--content") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
@@ -100,6 +122,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};
     if (o.runs > 1 && !(o.headless && o.autoplay)) return {std::nullopt, "--runs needs --headless --autoplay"};
+    if (!o.moment.empty() && o.screenshot.empty()) return {std::nullopt, "--moment needs --screenshot"};
     if (o.autoplay || !o.record.empty() || !o.replay.empty()) o.run = true;
     return {o, {}};
 }

@@ -27,6 +27,14 @@ struct AppOptions {
     std::string record;         // write the run's input log here
     std::string replay;         // play the run from this input log
     bool checkPatterns = false; // check that every obstacle pattern can be passed, and exit
+    // With --screenshot: the moment to take ("calm", "warning", "result", "scenery0" to
+    // "scenery2"); empty: the first settled frame (in a run, one with a missile warning).
+    std::string moment;
+    // Advertising settings of this session: the user needs no ads; every load fails; an ad
+    // watched to its end grants no reward.
+    bool noAds = false;
+    bool adsFailLoads = false;
+    bool adsNoReward = false;
 };
 
 struct ParsedOptions {
