@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/online/ads/Global_InterstitialAD.h"
+#include "game/online/ads/MobileAds_Interstitial.h"
+#include "game/online/ads/UIButton_InterstitialAD.h"
+#include "tests/game/online/ads/AdsFixture.h"
+
+namespace zuli::adstest {
+namespace {
+
+const char* const kInterstitialId = "zuli-android-Interstitial";
+
+using InterstitialTest = AdsFixture;
+
+TEST_F(InterstitialTest, AnInterstitialIsDueAfterEveryThirdResult) {
+    struct Case {
+        int results;
+        bool due;
+        int countAfter;
+    };
+    const Case cases[] = {{0, false, 0}, {2, false, 2}, {3, true, 0}, {5, true, 0}};
+    for (const Case& c : cases) {
+        Global_InterstitialAD& pacing = Global_InterstitialAD::Instance();
+        pacing.AdPlayCount = 0;
+        for (int i = 0; i < c.results; ++i) ++pacing.AdPlayCount;
+        EXPECT_EQ(pacing.IsRunAds(), c.due) << c.results << " results";
+        EXPECT_EQ(pacing.AdPlayCount, c.countAfter) << c.results << " results";
+    }
+    Global_InterstitialAD::Instance().AdPlayCount = 3;
+    ASSERT_TRUE(Global_InterstitialAD::Instance().IsRunAds());
+    EXPECT_FALSE(Global_InterstitialAD::Instance().IsRunAds()) << "the next lobby entry shows none";
+}
+
+TEST_F(InterstitialTest, TheLoadedInterstitialIsKeptShownSilentlyAndAskedForAgainAfterItsClose) {
+    struct HeldDisplay : services::AdDisplay {
+        std::function<void(services::AdOutcome)> done;
+        void Present(services::AdKind, std::string_view, std::function<void(services::AdOutcome)> d) override {
+            done = std::move(d);
+        }
+    } display;
+    service.SetDisplay(&display);
+    Initialize();
+    Global_InterstitialAD& global = Global_InterstitialAD::Instance();
+    global.ShowAD();  // nothing loaded: nothing happens
+    global.LoadInterstitialAd();
+    Settle();
+    MobileAds_Interstitial* first = global.interstitialAD();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsLoaded());
+    EXPECT_TRUE(Logged(std::string("RequestInterstitialAD : ") + kInterstitialId));
+    global.LoadInterstitialAd();
+    EXPECT_EQ(global.interstitialAD(), first) << "a loaded one is kept";
+    EXPECT_EQ(RequestsFor(kInterstitialId), 1u);
+
+    global.ShowAD();
+    Settle(2);
+    EXPECT_TRUE(Logged("전면 광고를 표시합니다."));
+    EXPECT_TRUE(audio.muted());
+    ASSERT_TRUE(display.done);
+    display.done(services::AdOutcome::Watched);
+    Settle();
+    EXPECT_FALSE(audio.muted());
+    EXPECT_EQ(RequestsFor(kInterstitialId), 2u) << "a close asks for the next one";
+    EXPECT_TRUE(first->IsLoaded());
+    service.SetDisplay(nullptr);
+}
+
+TEST_F(InterstitialTest, TheInterstitialButtonWaitsForInitialisationAndForALoad) {
+    engine::Button* button = nullptr;
+    UIButton_InterstitialAD* ad = nullptr;
+    engine.BuildTree([&]() -> engine::GameObject& {
+        engine::GameObject& root = engine.CreateGameObject("InterstitialButton");
+        button = &root.AddComponent<engine::Button>();
+        ad = &root.AddComponent<UIButton_InterstitialAD>();
+        ad->_adUnitID = "Interstitial";
+        return root;
+    });
+    Settle();
+    EXPECT_FALSE(button->interactable()) << "made before initialisation";
+    EXPECT_EQ(ad->interstitialAD(), nullptr);
+    EXPECT_TRUE(Logged("UIButton_InterstitialAD: MobileAds is not initialized : Interstitial"));
+
+    Initialize();
+    Settle();
+    ASSERT_NE(ad->interstitialAD(), nullptr) << "Event_Initialized made it load";
+    EXPECT_TRUE(button->interactable());
+    Tap(*button);
+    Settle();
+    EXPECT_EQ(RequestsFor(kInterstitialId), 2u) << "shown, closed and asked for again";
+    EXPECT_TRUE(button->interactable());
+}
+
+class FailingInterstitialTest : public AdsFixture {
+protected:
+    FailingInterstitialTest() : AdsFixture({.failLoads = true}) {}
+};
+
+TEST_F(FailingInterstitialTest, AFailedLoadIsAskedForAgainAtOnceButNotWithoutEnd) {
+    Initialize();
+    Global_InterstitialAD::Instance().LoadInterstitialAd();
+    Settle(8);
+    EXPECT_EQ(RequestsFor(kInterstitialId), 1u + MobileAds_Interstitial::kImmediateRetries);
+    Global_InterstitialAD::Instance().ShowAD();
+    Settle();
+    EXPECT_FALSE(Logged("전면 광고를 표시합니다.")) << "nothing loaded, nothing shown";
+    Global_InterstitialAD::Instance().LoadInterstitialAd();
+    Settle(8);
+    EXPECT_EQ(RequestsFor(kInterstitialId), 2u * (1u + MobileAds_Interstitial::kImmediateRetries))
+        << "a new request starts the tries afresh";
+}
+
+}  // namespace
+}  // namespace zuli::adstest
