@@ -83,7 +83,15 @@ void SpriteRenderer::DrawQuad(const DrawContext& context, const Texture& texture
 void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad,
                                   Vector2 offset) {
     // The quad's corners after the turn; any point inside is corner + s * across + t * down.
-    const RectF& d = quad.dest;
+    RectF d = quad.dest;
+    if (std::fmod(quad.angle, 360.0f) == 0 && d.w > 0 && d.h > 0) {
+        // Upright: the pieces meet on a whole pixel, else each rounds its own edges to the
+        // screen and to its texels and a column or row between them is left unpainted.
+        const float x0 = std::round(d.x), y0 = std::round(d.y);
+        d = {x0, y0, std::max(1.0f, std::round(d.x + d.w) - x0), std::max(1.0f, std::round(d.y + d.h) - y0)};
+        offset.x = 1 - std::round((1 - offset.x) * d.w) / d.w;
+        offset.y = std::round(offset.y * d.h) / d.h;
+    }
     const Vector2 about{d.x + quad.pivot.x * d.w, d.y + quad.pivot.y * d.h};
     const float r = quad.angle * Mathf::Deg2Rad, c = std::cos(r), sn = std::sin(r);
     auto turn = [&](Vector2 p) {
@@ -94,6 +102,15 @@ void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& tex
     const Vector2 across = turn({d.x + d.w, d.y}) - origin;
     const Vector2 down = turn({d.x, d.y + d.h}) - origin;
     const bool fx = HasFlag(quad.flip, Flip::X), fy = HasFlag(quad.flip, Flip::Y);
+    // Art rasterised at another size than its own mostly ends in a texel column (and row) it
+    // covers only in part; where the picture meets itself that texel would show as a pale
+    // seam, so the tiled picture stops one texel short (a texel of a picture made to tile).
+    Vector2 extent{1, 1};
+    if (const auto native = context.sprites.NativeSize(id_);
+        native && (native->width != texture.width() || native->height != texture.height())) {
+        if (texture.width() > 1) extent.x = 1 - 1.0f / static_cast<float>(texture.width());
+        if (texture.height() > 1) extent.y = 1 - 1.0f / static_cast<float>(texture.height());
+    }
 
     // Up to two pieces each way: where the picture runs out and where it starts again. The
     // offset's y is measured upwards, as texture coordinates are.
@@ -112,7 +129,7 @@ void SpriteRenderer::DrawScrolled(const DrawContext& context, const Texture& tex
                 float w = t + (1 - offset.y) - (j == 1 ? 1.0f : 0.0f);
                 if (fx) u = 1 - u;
                 if (fy) w = 1 - w;
-                return Vector2{u, w};
+                return Vector2{u * extent.x, w * extent.y};
             };
             const int first = static_cast<int>(nv);
             const float corners[4][2] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
