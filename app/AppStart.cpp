@@ -30,6 +30,7 @@ std::optional<Language> LanguageFromCode(std::string_view code) {
 AppStart::AppStart() = default;
 
 AppStart::~AppStart() {
+    ads_.reset();  // joins the service's worker while the job queue is still bound
     if (bound_) LocalString::BindLabelDrawer(nullptr);
     LocalString::SetTable(nullptr);
     SoundManager::SetTable(nullptr);
@@ -58,7 +59,10 @@ bool AppStart::Run(GameLoop& loop, const AppStartConfig& config, std::string* er
         LocalString::Instance().Initialize();
     }
     SoundManager::Instance();
-    return BuildInterface(loop, error);
+    if (!BuildInterface(loop, error)) return false;
+    // After the interface: the ad card needs the root's top layer and the templates.
+    ads_ = std::make_unique<AdServiceHost>(config.ads);
+    return true;
 }
 
 bool AppStart::LoadTables(GameLoop& loop, const AppStartConfig& config, std::string* error) {

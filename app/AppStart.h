@@ -9,6 +9,7 @@
 
 #include "game/data/TableManager.h"
 #include "game/frame/Language.h"
+#include "game/online/ads/AdServiceHost.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,8 @@ struct AppStartConfig {
     std::optional<Language> language;
     // Called after each table with (tables loaded, tables in all).
     std::function<void(int loaded, int total)> progress;
+    // The advertising service of this run and the user's no-ads state.
+    AdServiceOptions ads;
 };
 
 // The application's start on a started GameLoop: the built-in texts, the 24 tables from the
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<ResourceTemplates> templates_;
     engine::GameObject* root_ = nullptr;
     engine::GameObject* testPage_ = nullptr;
+    std::unique_ptr<AdServiceHost> ads_;
     bool bound_ = false;
 };
 

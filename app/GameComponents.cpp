@@ -5,6 +5,7 @@
 #include "game/frame/RegisterScreenComponents.h"
 #include "game/frame/SoundManagerComponents.h"
 #include "game/actors/RegisterPlayerComponents.h"
+#include "game/online/RegisterOnlineComponents.h"
 #include "game/run/RegisterPlainScreens.h"
 #include "game/run/RegisterRunComponents.h"
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     zuli::RegisterRunComponents(registry);
     zuli::RegisterPlayerComponents(registry);
     zuli::RegisterPlainScreens(registry);
+    zuli::RegisterOnlineComponents(registry);
 }
 
 }  // namespace zuli::app
