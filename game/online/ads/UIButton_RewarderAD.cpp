@@ -82,6 +82,11 @@ void UIButton_RewarderAD::LoadRewardedAdAsnc() {
         return;
     }
     const std::string id = MobileAds::SlotId(_adUnitID);
+    if (id.empty()) {  // a slot the settings do not know: logged, and nothing to show
+        _rewardedAD.reset();
+        ShowButton(false);
+        return;
+    }
     _rewardedAD = MobileAds_Rewarded::GetNewAds(id);
 
     // These run on the service's thread: they log there and hand the rest to the game thread,

@@ -98,6 +98,18 @@ TEST_F(RewardedButtonTest, ALoadedAdMakesTheButtonReady) {
     EXPECT_TRUE(Logged(std::string("광고를 요청합니다. : ") + kPlayOnId));
 }
 
+TEST_F(RewardedButtonTest, AButtonOfAnUnknownSlotSaysSoAndIsNeverReady) {
+    Initialize();
+    Parts p = MakeButton("Rewarded_Typo");
+    Settle();
+    ExpectReady(p, false, "no such slot");
+    EXPECT_TRUE(Logged("MobileAds: no ad slot named Rewarded_Typo"));
+    EXPECT_TRUE(service.requests().empty());
+    p.ad->OnClick_ShowRewardedAD();
+    EXPECT_TRUE(Logged("보상형 광고 로드 실패"));
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(RewardedButtonTest, AButtonMadeBeforeInitialisationStaysDisabledAndAsksForNothing) {
     Parts p = MakeButton();
     Settle();
