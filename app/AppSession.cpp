@@ -50,6 +50,7 @@ bool AppSession::Open(const AppOptions& options, std::string* error) {
     }
     // The game itself: the lobby, or straight into a run.
     start->testPage()->SetActive(false);
+    SetRunSetup(localUser.MakeRunSetup(start->tables()));
     if (!options.run) {
         ScreenManager::Instance().Set(ScreenState::Lobby);
         return true;

@@ -8,6 +8,7 @@
 #include "app/AppStart.h"
 #include "app/GameLoop.h"
 #include "app/InputLog.h"
+#include "app/LocalUser.h"
 #include "app/RunDriver.h"
 
 namespace zuli::app {
@@ -39,6 +40,7 @@ public:
     GalleryLink* link = nullptr;  // the engine's
     InputLog replay, record;
     std::unique_ptr<RunDriver> driver;
+    LocalUser localUser;
 
 private:
     bool BeginRun(const AppOptions& options, std::string* error);

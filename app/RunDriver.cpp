@@ -10,7 +10,8 @@
 #include "game/run/DistanceSystem.h"
 #include "game/run/EnemyManager.h"
 #include "game/run/GameScreen.h"
-#include "game/run/PlainResultPanel.h"
+#include "game/frame/UIPopupManager.h"
+#include "game/run/Popup_Result.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
 
@@ -37,7 +38,7 @@ RunDriver::~RunDriver() {
 }
 
 void RunDriver::Begin() {
-    RunSetup setup;
+    RunSetup setup = CurrentRunSetup();
     setup.tables = &tables_;
     setup.onResult = [this] { TakeReport(); };
     SetRunSetup(std::move(setup));
@@ -67,10 +68,9 @@ void RunDriver::BeforeFrame(float& dt) {
         record_->AddFrameTime(frame_, dt);
         record_->endFrame = frame_;
     }
-    if (finished() && confirmResult_ && frame_ == resultFrame_ + 30) {
-        if (engine::Engine* e = engine::Engine::Current())
-            if (PlainResultPanel* panel = e->FindObjectOfType<PlainResultPanel>()) panel->OnClickConfirm();
-    }
+    // The pilot reads the counts up to the end, then confirms.
+    if (finished() && confirmResult_ && frame_ == resultFrame_ + kConfirmFrames && UIPopupManager::IsInstanceExists())
+        if (auto* popup = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result)) popup->EventOkClick();
     ++frame_;
 }
 

@@ -68,6 +68,8 @@ private:
     InputLog* record_ = nullptr;
     size_t replayNext_ = 0;
     int64_t frame_ = 0;
+    // Frames the pilot lets the result count up before it confirms (the counts take 1.2 s).
+    static constexpr int64_t kConfirmFrames = 120;
     int64_t resultFrame_ = -1;
     bool confirmResult_ = false;
     bool applyingReplay_ = false;

@@ -12,6 +12,7 @@ enum class InputKind : uint8_t {
     HoldDown,  // the in-run control pressed
     HoldUp,
     FocusLost,  // the window lost the keyboard focus (the app went to the background)
+    FocusGained,  // and got it back
 };
 
 // One input as the game sees it: mouse buttons and fingers alike become pointers, positions

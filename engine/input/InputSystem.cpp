@@ -15,7 +15,7 @@ void InputSystem::SetWindowSize(int width, int height, float pixelsPerPoint) {
 void InputSystem::BeginFrame(int64_t frame) {
     frame_ = frame;
     events_.clear();
-    downThisFrame_ = upThisFrame_ = backThisFrame_ = focusLostThisFrame_ = false;
+    downThisFrame_ = upThisFrame_ = backThisFrame_ = focusLostThisFrame_ = focusGainedThisFrame_ = false;
     holdDownThisFrame_ = holdUpThisFrame_ = false;
     if (!replaying_) return;
     injecting_ = true;
@@ -81,6 +81,8 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseAll();
                 Push({InputKind::FocusLost, 0, 0, 0});
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Push({InputKind::FocusGained, 0, 0, 0});
             }
             return false;
         default:
@@ -118,6 +120,9 @@ void InputSystem::Push(const InputEvent& event) {
             break;
         case InputKind::FocusLost:
             focusLostThisFrame_ = true;
+            break;
+        case InputKind::FocusGained:
+            focusGainedThisFrame_ = true;
             break;
         case InputKind::HoldDown:
             if (hold_) return;

@@ -53,6 +53,7 @@ public:
     bool GetBackDown() const { return backThisFrame_; }
     // The window lost the focus this frame (a running game pauses).
     bool GetFocusLost() const { return focusLostThisFrame_; }
+    bool GetFocusGained() const { return focusGainedThisFrame_; }
     // The in-run control (Space).
     bool GetHold() const { return hold_; }
     bool GetHoldDown() const { return holdDownThisFrame_; }
@@ -83,7 +84,8 @@ private:
     std::array<int64_t, kMaxPointers> fingerIds_{};
     int heldCount_ = 0;
     Vector2 position_, downPosition_;
-    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false, focusLostThisFrame_ = false;
+    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false, focusLostThisFrame_ = false,
+         focusGainedThisFrame_ = false;
     bool hold_ = false, holdDownThisFrame_ = false, holdUpThisFrame_ = false;
     std::vector<InputEvent> events_;
 

@@ -291,7 +291,11 @@ void BattleManager::PlayerAdReStart() {
 }
 
 void BattleManager::BattleResultPopup() {
-    if (screen_) screen_->OpenResultPopup();
+    if (!screen_ || screen_->OpenResultPopup()) return;
+    // Without a result popup the run would stand on the game screen for ever: it is reported
+    // as it stands, and the answer leads back to the lobby.
+    engine().log().Error("result popup could not be opened");
+    StageResult();
 }
 
 void BattleManager::ResultAdCoin() {

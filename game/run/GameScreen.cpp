@@ -10,20 +10,15 @@
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/PlainLobbyScreen.h"
-#include "game/run/PlainResultPanel.h"
+#include "game/frame/UIPopupManager.h"
+#include "game/run/Popup_Result.h"
 #include "game/run/RunWiring.h"
 
 namespace zuli {
 
 namespace {
-// The plain result shown now, if any: the one active in the scene.
-PlainResultPanel* ShownResult() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindObjectOfType<PlainResultPanel>() : nullptr;
-}
-
 void PutResultAway() {
-    if (PlainResultPanel* panel = ShownResult()) InstanceManager::Instance().Return(&panel->gameObject());
+    if (UIPopupManager::IsInstanceExists()) UIPopupManager::Instance().HidePopup(PopupType::Result, true);
 }
 }  // namespace
 
@@ -103,21 +98,18 @@ void GameScreen::TreasureRewardClose() {
 
 bool GameScreen::OpenResultPopup() {
     BattleManager& battle = BattleManager::Instance();
-    PlainResultPanel* panel = ShownResult();
-    if (!panel) {
-        engine::GameObject* object = InstanceManager::Instance().GetFromResources(PlainResultPanel::kTemplatePath);
-        panel = object ? object->GetComponent<PlainResultPanel>() : nullptr;
-        if (!panel) return false;
-        if (UIMainRoot* root = UIMainRoot::Instance()) root->SetChild(UIRootType::Popup, *object);
+    UIPopupManager& popups = UIPopupManager::Instance();
+    const bool first = !popups.IsShow(PopupType::Result);
+    // Shown at once, so that it is entered (its advertisement state read) before it is filled.
+    Popup_Result* popup = popups.ShowPopup<Popup_Result>(PopupType::Result, false, true);
+    if (!popup) return false;
+    if (first) {
         const RunSetup& setup = CurrentRunSetup();
         if (setup.onResult) setup.onResult();
     }
-    const int32_t score = battle.BattleScore.ToInt32();
-    PlainLobbyScreen::SetLastRun(score, battle.iBattleCoin);
-    panel->Show(score, battle.iBattleCoin, battle.BattleTreasure, [] {
-        PutResultAway();
-        BattleManager::Instance().StageResult();
-    });
+    PlainLobbyScreen::SetLastRun(battle.BattleScore.ToInt32(), battle.iBattleCoin);
+    popup->Set(battle.Player(), [] { BattleManager::Instance().ResultAdCoin(); },
+               [] { BattleManager::Instance().StageResult(); });
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/frame/SB.h"
 #include "game/frame/LocalString.h"
 #include "game/frame/ScreenManager.h"
+#include "game/online/ads/Global_InterstitialAD.h"
 #include "game/run/RunWiring.h"
 #include "game/run/SpriteScrollerChange.h"
 
@@ -42,6 +43,8 @@ void PlainLobbyScreen::Awake() {
 void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
 
 void PlainLobbyScreen::OnEnter() {
+    // Every third result left without an advertisement bonus brings an interstitial here.
+    if (Global_InterstitialAD::Instance().IsRunAds()) Global_InterstitialAD::Instance().ShowAD();
     // The scenery stands still behind the lobby, at its first scenery.
     EnsureScenery();
     if (engine::GameObject* bg = engine().Find("Bg_Ruvo"))
@@ -50,17 +53,24 @@ void PlainLobbyScreen::OnEnter() {
             scenery->SetScrollSpeed(0);
         }
     if (!labelLast) return;
-    const LastRun& last = Last();
-    if (!last.played) {
-        labelLast->SetText("");
-        return;
-    }
-    std::string text = LocalString::Get("text_score");
+    // The balance and best score as the user save has them, and the last run's totals.
+    const RunUser& user = CurrentRunSetup().user;
+    std::string text = "<color=#FFDF00>";
+    text += SB::NumberStr(user.coin);
+    text += "</color>    ";
+    text += LocalString::Get("text_record");
     text += " : ";
-    text += SB::NumberStr(static_cast<int64_t>(last.score));
-    text += "    <color=#FFDF00>";
-    text += SB::NumberStr(static_cast<int64_t>(last.coins));
-    text += "</color>";
+    text += SB::NumberStr(static_cast<int64_t>(user.highScore));
+    const LastRun& last = Last();
+    if (last.played) {
+        text += "\n";
+        text += LocalString::Get("text_score");
+        text += " : ";
+        text += SB::NumberStr(static_cast<int64_t>(last.score));
+        text += "    <color=#FFDF00>+";
+        text += SB::NumberStr(static_cast<int64_t>(last.coins));
+        text += "</color>";
+    }
     labelLast->SetText(text);
 }
 

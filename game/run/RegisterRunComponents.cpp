@@ -13,7 +13,10 @@
 #include "game/run/GoalRock.h"
 #include "game/run/HeadUp.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Pause.h"
+#include "game/run/Popup_Playon.h"
+#include "game/run/Popup_Result.h"
 #include "game/run/SpriteScrollerChange.h"
 #include "game/actors/SpriteScrollerChangeSlot.h"
 #include "game/run/ScreenEffectUI.h"
@@ -135,6 +138,35 @@ void RegisterPopups(engine::ComponentRegistry& r) {
         .Object("buttonExitObj", &Popup_Pause::buttonExitObj)
         .Reference<engine::Button>("btnContinue", &Popup_Pause::btnContinue)
         .Reference<engine::Button>("btnStop", &Popup_Pause::btnStop);
+    r.Register<Popup_Playon>("Popup_Playon")
+        .Object("tsmScaleList", [](Popup_Playon& popup, engine::GameObject* g) {
+            if (g) popup.tsmScaleList.push_back(&g->transform());
+        })
+        .Reference<engine::Text>("TitleText", &Popup_Playon::TitleText)
+        .Reference<engine::Button>("ItemObj_", &Popup_Playon::ItemObj_)
+        .Reference<engine::Text>("MainText", &Popup_Playon::MainText)
+        .Reference<engine::Image>("ItemCashImg1", &Popup_Playon::ItemCashImg1)
+        .Reference<engine::Image>("ItemCashImg2", &Popup_Playon::ItemCashImg2)
+        .Reference<engine::Text>("ItemText1", &Popup_Playon::ItemText1)
+        .Reference<engine::Text>("ItemText2", &Popup_Playon::ItemText2)
+        .Reference<engine::Text>("ItemTimeText1", &Popup_Playon::ItemTimeText1)
+        .Reference<engine::Text>("ItemTimeText2", &Popup_Playon::ItemTimeText2)
+        .Reference<UIButton_RewarderAD>("rewarderAD", &Popup_Playon::rewarderAD)
+        .Reference<engine::Button>("btnMinusTime", &Popup_Playon::btnMinusTime)
+        .Reference<engine::Button>("btnClose", &UIPopup::btnClose);
+    r.Register<Popup_Result>("Popup_Result")
+        .Object("tsmScaleList", [](Popup_Result& popup, engine::GameObject* g) {
+            if (g) popup.tsmScaleList.push_back(&g->transform());
+        })
+        .Reference<engine::Image>("HighImage", &Popup_Result::HighImage)
+        .Reference<engine::Text>("Score", &Popup_Result::Score)
+        .Reference<engine::Text>("Friend_", &Popup_Result::Friend_)
+        .Reference<engine::Text>("Coin", &Popup_Result::Coin)
+        .Reference<engine::Text>("Treasure_", &Popup_Result::Treasure_)
+        .Object("textDouble", &Popup_Result::textDouble)
+        .Reference<UICoinCollect>("uiCoinCollect", &Popup_Result::uiCoinCollect)
+        .Reference<UIButton_RewarderAD>("rewarderAD", &Popup_Result::rewarderAD)
+        .Reference<engine::Button>("okButton", &Popup_Result::okButton);
 }
 
 void RegisterScenery(engine::ComponentRegistry& r) {

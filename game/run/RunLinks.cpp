@@ -12,9 +12,11 @@
 #include "game/frame/EffectManager.h"
 #include "game/frame/InstanceManager.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/UIPopupManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/EnemyManager.h"
 #include "game/run/FeverSystem.h"
+#include "game/run/Popup_Playon.h"
 #include "game/run/GameScreen.h"
 #include "game/run/InGameBoosterSlot.h"
 #include "game/run/SkillSlot.h"
@@ -181,7 +183,12 @@ void RunLinks::FriendRunDestroy(int friendIndex) {
 }
 
 // The continue popup is not there yet: no offer, so the player goes on to the result.
-bool RunLinks::ShowPlayOn(PlayOnHandlers /*handlers*/) { return false; }
+bool RunLinks::ShowPlayOn(PlayOnHandlers handlers) {
+    Popup_Playon* popup = UIPopupManager::Instance().ShowPopup<Popup_Playon>(PopupType::PlayOn, false, false);
+    if (!popup) return false;
+    popup->Set(std::move(handlers.pay), std::move(handlers.advertisement), std::move(handlers.close));
+    return true;
+}
 
 void RunLinks::PlaySound(std::string_view name) {
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play(name);

@@ -1,6 +1,7 @@
 #include "game/run/RunWiring.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,8 @@ void SetRunSetup(RunSetup setup) { Setup() = std::move(setup); }
 
 const RunSetup& CurrentRunSetup() { return Setup(); }
 
+void UpdateRunUser(RunUser user) { Setup().user = std::move(user); }
+
 RunLinks& CurrentRunLinks() {
     static RunLinks links;
     return links;
@@ -95,7 +98,7 @@ void WireRun(GameScreen& screen) {
     EnemyManager& enemies = EnemyManager::Instance();
     RunLinks& links = CurrentRunLinks();
     links.Bind(&battle, &screen, screen.FeverSystem_, &enemies);
-    links.SetUserCoin(setup.userCoin);
+    links.SetUserCoin(setup.user.coin);
     links.ResetCounts();
 
     PlayerObj* player = TakePlayer(e);

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 
+#include "game/online/analytics/AnalyticsParameter.h"
 #include "game/run/StageResultData.h"
 
 namespace zuli {
@@ -11,22 +15,33 @@ class GameScreen;
 class RunLinks;
 class TableManager;
 
+// The user's side of a run, as the user save has it when the run starts.
+struct RunUser {
+    std::string uid;
+    int64_t coin = 0;
+    int32_t highScore = 0;
+};
+
 // What a run takes from the rest of the game: the tables and the user's side.
 struct RunSetup {
     const TableManager* tables = nullptr;
     int costumeIdx = 0;        // the user's current costume
     float scoreRate = 1;       // 1 plus the score skills of owned costumes and treasures
     float addPlayTime = 0;     // extra clock seconds from owned costumes and treasures
-    int64_t userCoin = 0;
+    RunUser user;
     // Sends a finished run's result; without one the result is taken as sent and the run
     // goes back to the lobby.
     std::function<void(const StageResultData&)> sendResult;
     // Told when a run reaches its result (the totals are final), before the result shows.
     std::function<void()> onResult;
+    // Analytics events of the run ("stage_clear" from the result, ...).
+    std::function<void(std::string_view event, std::span<const AnalyticsParameter> parameters)> analytics;
 };
 
 void SetRunSetup(RunSetup setup);
 const RunSetup& CurrentRunSetup();
+// The user save changed (a result was booked): the next run starts from this.
+void UpdateRunUser(RunUser user);
 
 // Puts the run together for the game screen's loading: the world (floor, roof, the player
 // from its template), the run controller, the spawn director, the clock and the fever gauge,

@@ -50,6 +50,8 @@ struct FakePlayer : IRunPlayer {
     int costume = 0;
     std::vector<int> friends;
     std::span<const int> ListFriend() const override { return friends; }
+    int adRestarts = 0;
+    void PlayerAdReStart() override { ++adRestarts; }
 };
 
 struct FakeScreen : IGameScreen {
