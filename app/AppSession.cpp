@@ -35,6 +35,9 @@ bool AppSession::Open(const AppOptions& options, std::string* error) {
     }
     AppStartConfig config;
     if (!options.lang.empty()) config.language = LanguageFromCode(options.lang);
+    config.ads.removeAD = options.noAds;
+    config.ads.service.failLoads = options.adsFailLoads;
+    config.ads.service.noReward = options.adsNoReward;
     engine::Engine* engine = &loop.engine();
     config.progress = [engine](int loaded, int total) {
         if (loaded == total) engine->log().Info("zuli: ", total, " tables loaded");
