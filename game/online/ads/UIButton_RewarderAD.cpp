@@ -59,9 +59,11 @@ void UIButton_RewarderAD::OnEnable() {
         ShowButton(true);
         return;
     }
-    // The button went away before its reload after a close came due; the replacement waits in
-    // the pool, so take it now rather than leave the button without an ad.
-    if (reloadDue_ && MobileAds::isInitialized()) LoadRewardedAdAsnc();
+    if (!MobileAds::isInitialized()) return;
+    // The button went away before its reload after a close came due (the replacement waits in
+    // the pool), or it was made before the service was ready (a pooled popup): load now
+    // rather than leave the button without an ad for the rest of the session.
+    if (reloadDue_ || (_autoLoadAD && !_rewardedAD)) LoadRewardedAdAsnc();
 }
 
 void UIButton_RewarderAD::OnDestroy() {

@@ -110,13 +110,21 @@ TEST_F(RewardedButtonTest, AButtonOfAnUnknownSlotSaysSoAndIsNeverReady) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(RewardedButtonTest, AButtonMadeBeforeInitialisationStaysDisabledAndAsksForNothing) {
+TEST_F(RewardedButtonTest, AButtonMadeBeforeInitialisationIsDisabledUntilShownOnceTheServiceIsReady) {
     Parts p = MakeButton();
     Settle();
     EXPECT_FALSE(p.button->interactable());
     EXPECT_FLOAT_EQ(p.group->alpha(), 0.5f);
-    EXPECT_TRUE(service.requests().empty());
+    EXPECT_TRUE(service.requests().empty()) << "asks for nothing before initialisation";
     EXPECT_TRUE(Logged("UIButton_RewarderAD: MobileAds is not initialized : Rewarded_PlayOn"));
+
+    // Shown again once the service is ready (a pooled popup opening later), it loads.
+    Initialize();
+    p.ad->gameObject().SetActive(false);
+    p.ad->gameObject().SetActive(true);
+    Settle();
+    ExpectReady(p, true, "shown after initialisation");
+    EXPECT_EQ(RequestsFor(kPlayOnId), 1u);
 }
 
 TEST_F(RewardedButtonTest, WatchingRaisesOpeningEarnedClosedOnTheGameThreadInOrder) {
