@@ -8,6 +8,16 @@
 #include "app/InputLog.h"
 #include "app/RunDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "game/actors/EnemyObj.h"
+#include "game/actors/IRunPlayer.h"
+#include "game/actors/MissileRail.h"
+#include "game/run/BattleManager.h"
+#include "game/run/EnemyManager.h"
+#include "game/run/GameScreen.h"
+#include "game/run/SpriteScrollerChange.h"
 
 namespace zuli::app {
 
@@ -63,6 +73,148 @@ int RunHeadlessRuns(const AppOptions& options, std::FILE* out, std::FILE* err) {
     return 0;
 }
 
+// The picture without a moment: the settled frame (in a run, one with a missile warning).
+void StepToDefaultPicture(AppSession& session, const AppOptions& options) {
+    const int frames = options.frames >= 0 ? options.frames : options.run ? kRunScreenshotFrames : kScreenshotFrames;
+    for (int i = 0; i < frames; ++i) session.Frame(GameLoop::kFixedFrameTime);
+    if (options.run && options.frames < 0 && session.driver) {
+        // A picture of the run under way: wait (a little) for a missile warning to be on show.
+        int shown = 0;
+        for (int i = 0; i < kRunScreenshotWaitFrames && shown < 20 && !session.driver->finished(); ++i) {
+            session.Frame(GameLoop::kFixedFrameTime);
+            shown = RunDriver::MissileWarningShown() ? shown + 1 : 0;
+        }
+    }
+}
+
+// Screenshot moments of a run (--moment): fixed frame stepping from the run's start to a
+// picture that shows one thing of the game.
+namespace moment {
+
+constexpr float kFrame = GameLoop::kFixedFrameTime;
+// Frames that must hold a moment's condition in a row, so the picture is not a flicker.
+constexpr int kSteady = 20;
+// The item that gives the swimmer a dash, as a booster would.
+constexpr int kDashItem = 52;
+// The highest the swimmer's body may be on a calm picture, so it shows under the heads-up
+// display's counters (world units).
+constexpr float kSwimmerTop = 2.0f;
+// How far past the screen's side a missile still reaches onto it (world units).
+constexpr float kScreenReach = 6.4f + 1.5f;
+// How near (sideways) an obstacle is a danger to the swimmer on a calm picture (world units).
+constexpr float kObstacleReach = 5.0f;
+// The result popup open this long before the picture, so its counts have run up.
+constexpr int kResultFrames = 90;
+
+// Steps frames without drawing them (a moment may lie minutes into a run); drawing is back when
+// it goes, and the picture draws its frame anew.
+class Undrawn {
+public:
+    explicit Undrawn(AppSession& session) : session_(session) { session_.loop.engine().SetDrawHook({}); }
+    ~Undrawn() {
+        engine::RenderSystem* render = &session_.loop.render();
+        session_.loop.engine().SetDrawHook([render] { render->DrawFrame(); });
+    }
+    Undrawn(const Undrawn&) = delete;
+    Undrawn& operator=(const Undrawn&) = delete;
+
+private:
+    AppSession& session_;
+};
+
+engine::GameObject* Player(AppSession& session) { return session.loop.engine().Find("player"); }
+
+// Something about to hit the swimmer: a missile warning or a missile on the screen, or an
+// obstacle within reach ahead of or beside it (the course is rarely free of obstacles further on).
+bool Dangerous(float swimmerX) {
+    if (!EnemyManager::IsInstanceExists()) return false;
+    const EnemyManager& enemies = EnemyManager::Instance();
+    for (const MissileRail* rail : enemies.ListMissile)
+        if (rail->gameObject().activeInHierarchy()) return true;
+    for (const EnemyObj* enemy : enemies.EnemyObjList) {
+        if (!enemy->gameObject().activeInHierarchy()) continue;
+        const int type = static_cast<int>(enemy->m_ObjType);
+        const float x = enemy->transform().position().x;
+        const bool missile = type == -9 || type == -8, obstacle = type >= 1 && type <= 13;
+        if (missile && x > -kScreenReach && x < kScreenReach) return true;
+        if (obstacle && x > swimmerX - kObstacleReach && x < swimmerX + kObstacleReach) return true;
+    }
+    return false;
+}
+
+// The run under way with nothing to see but the course: no danger, no goal passing, the
+// swimmer in the open.
+bool Calm(AppSession& session) {
+    const engine::GameObject* player = Player(session);
+    if (!player || Dangerous(player->transform().position().x)) return false;
+    const GameScreen* screen = GameScreen::Instance();
+    if (screen && screen->Celebration && screen->Celebration->activeInHierarchy()) return false;
+    const engine::Transform* body = player->transform().Find("Body");
+    return (body ? body : &player->transform())->position().y < kSwimmerTop;
+}
+
+// Steps until `holds` has held kSteady frames in a row; false when it did not within limit frames
+// or the run ended first.
+template <typename Condition>
+bool StepUntilSteady(AppSession& session, int limit, Condition holds) {
+    int steady = 0;
+    for (int i = 0; i < limit && !session.driver->finished(); ++i) {
+        session.Frame(kFrame);
+        steady = holds() ? steady + 1 : 0;
+        if (steady >= kSteady) return true;
+    }
+    return false;
+}
+
+// Steps the session to the named moment; false with the reason in error.
+bool StepTo(AppSession& session, const AppOptions& options, std::string* error) {
+    const std::string& name = options.moment;
+    Undrawn undrawn(session);
+    if (name == "result") {
+        constexpr int64_t kRunLimit = 30 * 60 * 60;
+        for (int64_t i = 0; i < kRunLimit && !session.driver->finished(); ++i) session.Frame(kFrame);
+        if (!session.driver->finished()) {
+            *error = "the run did not end";
+            return false;
+        }
+        for (int i = 0; i < kResultFrames; ++i) session.Frame(kFrame);
+        return true;
+    }
+    const int leadIn = options.frames >= 0 ? options.frames : kRunScreenshotFrames;
+    for (int i = 0; i < leadIn; ++i) session.Frame(kFrame);
+    if (name == "warning") {
+        if (!StepUntilSteady(session, kRunScreenshotWaitFrames, [] { return RunDriver::MissileWarningShown(); })) {
+            *error = "no missile warning came";
+            return false;
+        }
+        IRunPlayer* player = BattleManager::Instance().Player();
+        if (!player) {
+            *error = "the run has no player";
+            return false;
+        }
+        player->ItemAdd(kDashItem);
+        // Half a second into the dash: the speed lines and the aura are up, the warning still on.
+        for (int i = 0; i < 30; ++i) session.Frame(kFrame);
+        return true;
+    }
+    if (name.rfind("scenery", 0) == 0) {
+        const engine::GameObject* bg = session.loop.engine().Find("Bg_Ruvo");
+        auto* scenery = bg ? bg->GetComponent<SpriteScrollerChange>() : nullptr;
+        if (!scenery) {
+            *error = "the run has no scenery";
+            return false;
+        }
+        scenery->ShowScenery(name.back() - '0');
+    }
+    if (!StepUntilSteady(session, kRunScreenshotWaitFrames, [&session] { return Calm(session); })) {
+        *error = "no calm stretch of the run came";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace moment
+
 }  // namespace
 
 int RunWindowMode(const AppOptions& options, std::FILE* err) {
@@ -92,15 +244,17 @@ int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
         std::fprintf(err, "zuli: screenshot failed: %s\n", error.c_str());
         return 1;
     }
-    const int frames = options.frames >= 0 ? options.frames : options.run ? kRunScreenshotFrames : kScreenshotFrames;
-    for (int i = 0; i < frames; ++i) session.Frame(GameLoop::kFixedFrameTime);
-    if (options.run && options.frames < 0 && session.driver) {
-        // A picture of the run under way: wait (a little) for a missile warning to be on show.
-        int shown = 0;
-        for (int i = 0; i < kRunScreenshotWaitFrames && shown < 20 && !session.driver->finished(); ++i) {
-            session.Frame(GameLoop::kFixedFrameTime);
-            shown = RunDriver::MissileWarningShown() ? shown + 1 : 0;
+    if (!options.moment.empty()) {
+        if (!session.driver) {
+            std::fprintf(err, "zuli: screenshot failed: --moment needs a run (--run)\n");
+            return 1;
         }
+        if (!moment::StepTo(session, options, &error)) {
+            std::fprintf(err, "zuli: screenshot failed: moment %s: %s\n", options.moment.c_str(), error.c_str());
+            return 1;
+        }
+    } else {
+        StepToDefaultPicture(session, options);
     }
     if (!session.loop.render().SaveScreenshot(options.screenshot, &error)) {
         std::fprintf(err, "zuli: screenshot failed: %s\n", error.c_str());
@@ -108,6 +262,7 @@ int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
     }
     return 0;
 }
+
 
 int RunHeadlessMode(const AppOptions& options, std::FILE* out, std::FILE* err) {
     if (options.run) return RunHeadlessRuns(options, out, err);

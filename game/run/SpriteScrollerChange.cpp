@@ -46,6 +46,12 @@ void SpriteScrollerChange::InitGameSprite(int tutorial) {
     }
 }
 
+void SpriteScrollerChange::ShowScenery(int index) {
+    index = index < 0 ? 0 : index >= kSceneries ? kSceneries - 1 : index;
+    NextIdx = index;
+    if (_BaseLayers) _BaseLayers->ChangeSprite(index);
+}
+
 void SpriteScrollerChange::ChangeSprite() {
     bChangeSprite = true;
     const int current = _BaseLayers ? _BaseLayers->SpriteIdx : 0;

@@ -39,6 +39,9 @@ public:
     void InitGameSprite(int tutorial) override;
     void SetGoalText(const Decimal& score, float lifeTime, float addTime) override;
     void InitLobbySprite();
+    // Shows scenery index (0 to 2; others are clamped) at once, with no rock pass; a pass under
+    // way ends on it too.
+    void ShowScenery(int index);
 
     void Awake() override;
     void Update() override;
