@@ -85,6 +85,10 @@ void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
     State = kGoldGet;
     if (bCoinMove) PlayCoinParty(transform().position());
+    // Taken up above the swimmer's head (higher for a giant), then it rises from there.
+    const float lift = player->bGiantOn() ? 3 * player->GetSkillTypeValue(SkillType::Skill_Giant) : 2;
+    const engine::Vector3 at = player->transform().position();
+    transform().SetPosition({at.x, at.y + lift + 1, at.z});
     if (Course) Course->AddHitCoin(t);
     if (EnemyEffect) EnemyEffect->HitPlayEffect();
     if (resourceObject) {
@@ -105,6 +109,7 @@ void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
             StopAllRoutines();
             Release();
         });
+    if (Course) Course->PlaySound("Eff_Sound_Get_Coin");
 }
 
 void CoinObj::MagnetMove(engine::Vector3 PlayerPos) {

@@ -104,6 +104,7 @@ void MissileRail::SetData() {
     FlashShow = false;
     blinkTimer_ = 0;
     blinking_ = true;
+    if (Course) Course->PlaySound("Eff_Sound_Missile_Alert");
 }
 
 void MissileRail::Update() {

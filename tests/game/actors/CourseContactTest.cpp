@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "game/actors/CoinObj.h"
@@ -84,28 +87,46 @@ TEST_F(CourseContactTest, ATriggerLineFiresOnceAndSpansThePlayArea) {
 
 struct CoinCourse : IActorCourse {
     std::vector<int> coins;
+    std::vector<std::string> sounds;
     float GetMoveObject() const override { return 0; }
     float WidthLeft() const override { return -100; }
     float WidthRight() const override { return 100; }
     bool IsGamePlaying() const override { return true; }
     void AddHitCoin(int type) override { coins.push_back(type); }
+    void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
 };
 
-TEST_F(CourseContactTest, ACoinIsCollectedOnceAndRisesBeforeItsRelease) {
-    player->gameObject().AddComponent<engine::CircleCollider2D>().SetIsTrigger(true);
-    CoinCourse course;
-    auto& coin = engine.CreateGameObject("coin").AddComponent<CoinObj>();
-    coin.Course = &course;
-    const engine::Vector3 p = player->transform().position();
-    coin.LoadCoinActor(42, {p.x - 0.25f, p.y + 0.25f, 0}, 0.5f, 0, 0);
-    EXPECT_FLOAT_EQ(coin.transform().position().x, p.x) << "fills the cell right of and below the slot point";
-    Step(3);
-    EXPECT_EQ(course.coins, (std::vector<int>{42}));
-    EXPECT_EQ(coin.State, CoinObj::kGoldGet);
-    Step(20);
-    EXPECT_EQ(course.coins.size(), 1u) << "collected once";
-    EXPECT_EQ(coin.State, CoinObj::kReleased);
-    EXPECT_NEAR(coin.transform().position().y, p.y + 3, 1e-3);
+TEST_F(CourseContactTest, ACoinIsCollectedOnceAboveTheSwimmerAndRisesBeforeItsRelease) {
+    // Taken to the swimmer's place raised by 2 (3 x the giant value while giant) and 1, then 3 up.
+    struct Case {
+        const char* what;
+        float giant;  // 0: not giant
+        float taken;  // above the swimmer
+    };
+    const Case cases[] = {{"a swimmer", 0, 3}, {"a giant of 2", 2, 7}};
+    for (const Case& c : cases) {
+        MakePlayer();
+        player->gameObject().AddComponent<engine::CircleCollider2D>().SetIsTrigger(true);
+        if (c.giant > 0) player->SkillAdd(Skill(6, SkillType::Skill_Giant, 60, c.giant));
+        CoinCourse course;
+        auto& coin = engine.CreateGameObject("coin").AddComponent<CoinObj>();
+        coin.Course = &course;
+        const engine::Vector3 p = player->transform().position();
+        coin.LoadCoinActor(42, {p.x + 0.25f, p.y + 0.25f, 0}, 0.5f, 0, 0);
+        EXPECT_FLOAT_EQ(coin.transform().position().x, p.x + 0.5f) << c.what << ": fills the cell right of and below the slot point";
+        Step(1);
+        ASSERT_EQ(course.coins, (std::vector<int>{42})) << c.what;
+        EXPECT_EQ(coin.State, CoinObj::kGoldGet) << c.what;
+        EXPECT_EQ(course.sounds, (std::vector<std::string>{"Eff_Sound_Get_Coin"})) << c.what;
+        EXPECT_FLOAT_EQ(coin.transform().position().x, p.x) << c.what << ": over the swimmer";
+        EXPECT_GT(coin.transform().position().y, p.y + c.taken) << c.what;
+        EXPECT_LT(coin.transform().position().y, p.y + c.taken + 1) << c.what << ": rising from there";
+        Step(20);
+        EXPECT_EQ(course.coins.size(), 1u) << c.what << ": collected once";
+        EXPECT_EQ(coin.State, CoinObj::kReleased) << c.what;
+        EXPECT_NEAR(coin.transform().position().y, p.y + c.taken + 3, 1e-3) << c.what;
+        engine.Destroy(coin.gameObject());
+    }
 }
 
 TEST(PartyCoinTest, BobsInAtAFifthOfTheCourseSpeed) {

@@ -24,6 +24,8 @@ struct PlayingCourse : IActorCourse {
     float WidthLeft() const override { return -8; }
     float WidthRight() const override { return 8; }
     bool IsGamePlaying() const override { return true; }
+    void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
+    std::vector<std::string> sounds;
 };
 
 struct CountingOwner : IMissileRailOwner {
@@ -102,6 +104,7 @@ protected:
 
 TEST_F(MissileRailBlinkTest, BlinksYellowForTwoSecondsThenHoldsRedAndReuseStartsYellowAgain) {
     Start();
+    EXPECT_EQ(course.sounds, std::vector<std::string>{"Eff_Sound_Missile_Alert"}) << "each warning sounds once, at its start";
     EXPECT_EQ(MarkerColor(), yellow);
     ExpectOneWarning("first use");
     ASSERT_EQ(owner.launches, 1);
@@ -111,6 +114,7 @@ TEST_F(MissileRailBlinkTest, BlinksYellowForTwoSecondsThenHoldsRedAndReuseStarts
     EXPECT_EQ(LineColor(), yellow);
     ExpectOneWarning("re-use");
     EXPECT_EQ(owner.launches, 2);
+    EXPECT_EQ(course.sounds.size(), 2u);
 }
 
 TEST_F(MissileRailBlinkTest, PausedTimeHoldsTheWarningAsItIs) {
