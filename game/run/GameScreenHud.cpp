@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/CloneMap.h"
@@ -36,6 +37,9 @@ constexpr const char* kCountIn[] = {"<color=#F3D11E>3</color>", "<color=#F3D11E>
 constexpr float kCountInStep = 0.5f;
 constexpr float kCountInScale = 2.2f;
 constexpr float kPlayerNoteHeight = 3;
+// Seconds a speed streak takes to cross the screen, and the added pace of the slower ones.
+constexpr float kSpeedLineCross = 0.35f;
+constexpr float kSpeedLineSpread = 0.06f;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -67,8 +71,38 @@ void GameScreen::UpdateTreasure() {
     TreasureText->SetText(SB::NumberStr(BattleManager::Instance().BattleTreasure));
 }
 
-void GameScreen::SetSpeedLineEffect() { SetShown(SpeedLine, true); }
-void GameScreen::CloseSpeedLineEffect() { SetShown(SpeedLine, false); }
+void GameScreen::SetSpeedLineEffect() {
+    if (!SpeedLine) return;
+    SetShown(SpeedLine, true);
+    // Each streak runs right to left across the screen again and again, each at its own pace,
+    // starting from where it stands so the streaks stay spread out.
+    engine::TweenManager& tweens = engine().tweens();
+    tweens.Kill(SpeedLine);
+    const engine::Transform& lines = SpeedLine->transform();
+    const float half = UIMainRoot::ReferenceSize.x / 2;
+    for (int i = 0; i < lines.childCount(); ++i) {
+        auto* line = lines.GetChild(i).gameObject().GetComponent<engine::RectTransform>();
+        if (!line) continue;
+        const float reach = half + line->sizeDelta().x / 2;
+        const float duration = kSpeedLineCross + kSpeedLineSpread * static_cast<float>(i % 4);
+        const float x = std::clamp(line->anchoredPosition().x, -reach, reach);
+        engine::Tween run = tweens
+                                .To([line] { return line->anchoredPosition().x; },
+                                    [line](float v) { line->SetAnchoredPosition({v, line->anchoredPosition().y}); },
+                                    -reach, duration)
+                                .From(reach)
+                                .SetEase(engine::Ease::Linear)
+                                .SetLoops(-1, engine::LoopType::Restart)
+                                .SetTarget(SpeedLine)
+                                .SetLink(*SpeedLine);
+        run.Goto((reach - x) / (2 * reach) * duration, true);
+    }
+}
+
+void GameScreen::CloseSpeedLineEffect() {
+    if (SpeedLine) engine().tweens().Kill(SpeedLine);
+    SetShown(SpeedLine, false);
+}
 
 void GameScreen::SetCelebrationEffect() {
     SetShown(Celebration, true);

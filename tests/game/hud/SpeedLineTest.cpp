@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "tests/game/hud/HudFixture.h"
+
+namespace zuli::hudtest {
+namespace {
+
+// The dash's speed streaks on the game screen's template.
+class SpeedLineTest : public HudFixture {
+protected:
+    std::vector<float> Xs() {
+        std::vector<float> xs;
+        const engine::Transform& lines = Screen().SpeedLine->transform();
+        for (int i = 0; i < lines.childCount(); ++i)
+            xs.push_back(lines.GetChild(i).gameObject().GetComponent<engine::RectTransform>()->anchoredPosition().x);
+        return xs;
+    }
+};
+
+TEST_F(SpeedLineTest, StreaksRunLeftAndComeBackOnTheRightWhileShownAndStandWhenClosed) {
+    GameScreen& s = Screen();
+    ASSERT_NE(s.SpeedLine, nullptr);
+    const std::vector<float> start = Xs();
+    ASSERT_GE(start.size(), 4u);
+    s.SetSpeedLineEffect();
+    EXPECT_TRUE(s.SpeedLine->activeSelf());
+    Frame();
+    std::vector<float> last = Xs();
+    std::vector<int> leftward(last.size()), wrapped(last.size());
+    for (int f = 0; f < 90; ++f) {
+        Frame();
+        const std::vector<float> now = Xs();
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (now[i] < last[i]) ++leftward[i];
+            if (now[i] > last[i] + 600)
+                ++wrapped[i];
+            else
+                EXPECT_LE(now[i], last[i]) << "line " << i << " runs right only to come back";
+        }
+        last = now;
+    }
+    for (size_t i = 0; i < last.size(); ++i) {
+        EXPECT_GT(leftward[i], 80) << "line " << i << " runs left";
+        EXPECT_GE(wrapped[i], 2) << "line " << i << " crosses the screen again and again in 1.5 s";
+    }
+
+    // Paused, the streaks hold.
+    engine.time().SetTimeScale(0);
+    const std::vector<float> paused = Xs();
+    Frames(10);
+    EXPECT_EQ(Xs(), paused);
+    engine.time().SetTimeScale(1);
+
+    s.CloseSpeedLineEffect();
+    EXPECT_FALSE(s.SpeedLine->activeSelf());
+    const std::vector<float> closed = Xs();
+    Frames(10);
+    EXPECT_EQ(Xs(), closed) << "no streak runs on behind the closed effect";
+
+    // A second dash starts them running again.
+    s.SetSpeedLineEffect();
+    Frames(5);
+    EXPECT_NE(Xs(), closed);
+}
+
+}  // namespace
+}  // namespace zuli::hudtest
