@@ -143,7 +143,7 @@ engine::Routine ScreenManager::coPop(ScreenBase* screen) {
 
 void ScreenManager::Update() {
     const engine::InputSystem* input = engine().input();
-    if (!input || !input->GetBackDown()) return;
+    if (!input || !input->GetBackDown() || BackKeyHeld()) return;
     if (UIPopupManager::IsInstanceExists() && UIPopupManager::Instance().AndroidEscape()) return;
     // A screen being put away or not yet entered must not act on the key (it could ask to quit
     // from a lobby that is already leaving).

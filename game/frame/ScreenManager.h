@@ -24,6 +24,11 @@ public:
     ScreenManager() = default;
     ScreenManager(const ScreenManager& other) : MonoSingletonDontDestroyed<ScreenManager>(other) {}
 
+    // Something over every screen and popup (a full-screen advertisement) takes the back key
+    // while it is up: nothing below it acts on it. Counted, so holders may overlap.
+    static void HoldBackKey(bool hold) { backHolds_ += hold ? 1 : (backHolds_ > 0 ? -1 : 0); }
+    static bool BackKeyHeld() { return backHolds_ > 0; }
+
     // Switches under the fading and transparent overlays and returns at once. A switch asked
     // for while one runs is queued and made after it, in the order asked.
     void Set(ScreenState state) { SetWith(state, {}); }
@@ -98,6 +103,9 @@ private:
     std::deque<Request> pending_;
     bool setRunning_ = false;
     std::vector<std::pair<ScreenState, ScreenBase*>> scratch_;
+
+private:
+    static inline int backHolds_ = 0;
 };
 
 }  // namespace zuli

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ScreenManager.h"
 
 namespace zuli {
 
@@ -35,6 +36,7 @@ void UIAdCard::Open(services::AdKind kind, Done done) {
     remaining_ = total_;
     shownSeconds_ = -1;
     open_ = true;
+    HoldBack(true);
     if (closeButton) closeButton->gameObject().SetActive(kind != services::AdKind::Rewarded);
     ShowCountdown();
 }
@@ -42,12 +44,22 @@ void UIAdCard::Open(services::AdKind kind, Done done) {
 void UIAdCard::Close() {
     if (!open_) return;
     open_ = false;
+    HoldBack(false);
     const services::AdOutcome outcome =
         remaining_ <= 0 ? services::AdOutcome::Watched : services::AdOutcome::ClosedEarly;
     Done done = std::move(done_);
     done_ = nullptr;
     if (done) done(outcome);
 }
+
+void UIAdCard::HoldBack(bool hold) {
+    if (holdsBack_ == hold) return;
+    holdsBack_ = hold;
+    ScreenManager::HoldBackKey(hold);
+}
+
+// A card put away while open (the session ends) gives the key back.
+void UIAdCard::OnDisable() { HoldBack(false); }
 
 void UIAdCard::Update() {
     if (!open_ || remaining_ <= 0) return;

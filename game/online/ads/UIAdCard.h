@@ -38,6 +38,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
@@ -49,6 +50,8 @@ private:
     float remaining_ = 0;
     int shownSeconds_ = -1;
     bool open_ = false;
+    bool holdsBack_ = false;  // the back key is ours while the card is up
+    void HoldBack(bool hold);
 };
 
 }  // namespace zuli

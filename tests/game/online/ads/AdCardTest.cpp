@@ -10,6 +10,7 @@
 #include "game/frame/MainThreadQueue.h"
 #include "game/frame/UIMainRoot.h"
 #include "game/online/RegisterOnlineComponents.h"
+#include "game/frame/ScreenManager.h"
 #include "game/online/ads/AdCardDisplay.h"
 #include "game/online/ads/AdSound.h"
 #include "game/online/ads/MobileAds.h"
@@ -97,6 +98,7 @@ TEST_F(AdCardTest, ARewardedAdIsACardOverEverythingThatCountsDownThenLetsThePlay
     Settle();
     UIAdCard& card = Card();
     ASSERT_TRUE(card.isOpen());
+    EXPECT_TRUE(ScreenManager::BackKeyHeld()) << "the back key reaches nothing below the card";
     EXPECT_EQ(&card.gameObject().transform().parent()->gameObject(), UIMainRoot::Instance()->GetUIRoot(UIRootType::Top))
         << "on the top layer, above popups";
     EXPECT_EQ(heard, (std::vector<std::string>{"opening"}));
@@ -122,6 +124,7 @@ TEST_F(AdCardTest, ARewardedAdIsACardOverEverythingThatCountsDownThenLetsThePlay
     Settle();
     EXPECT_EQ(heard, (std::vector<std::string>{"opening", "earned", "closed"}));
     EXPECT_EQ(display.current(), nullptr);
+    EXPECT_FALSE(ScreenManager::BackKeyHeld());
     EXPECT_FALSE(card.gameObject().activeInHierarchy()) << "the card went back to the pool";
 }
 
