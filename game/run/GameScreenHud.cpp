@@ -40,6 +40,12 @@ constexpr float kPlayerNoteHeight = 3;
 // Seconds a speed streak takes to cross the screen, and the added pace of the slower ones.
 constexpr float kSpeedLineCross = 0.35f;
 constexpr float kSpeedLineSpread = 0.06f;
+// The goal celebration: its pop-in, and its sparks' twinkle (seconds, smallest scale).
+constexpr float kCelebrationPop = 0.4f;
+constexpr float kCelebrationFrom = 0.6f;
+constexpr float kTwinkle = 0.3f;
+constexpr float kTwinkleSpread = 0.08f;
+constexpr float kTwinkleLow = 0.45f;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -105,12 +111,42 @@ void GameScreen::CloseSpeedLineEffect() {
 }
 
 void GameScreen::SetCelebrationEffect() {
-    SetShown(Celebration, true);
+    if (Celebration) {
+        SetShown(Celebration, true);
+        // The burst pops in; its sparks twinkle, each at its own pace, while the goal passes.
+        engine::TweenManager& tweens = engine().tweens();
+        tweens.Kill(Celebration);
+        engine::Transform& all = Celebration->transform();
+        tweens.Scale(all, engine::Vector3{1, 1, 1}, kCelebrationPop)
+            .From(engine::Vector3{kCelebrationFrom, kCelebrationFrom, 1})
+            .SetEase(engine::Ease::OutBack)
+            .SetTarget(Celebration)
+            .SetLink(*Celebration);
+        for (int i = 1; i < all.childCount(); ++i) {
+            engine::Transform& spark = all.GetChild(i);
+            const float period = kTwinkle + kTwinkleSpread * static_cast<float>(i % 3);
+            spark.SetLocalScale({1, 1, 1});
+            engine::Tween twinkle = tweens.Scale(spark, engine::Vector3{kTwinkleLow, kTwinkleLow, 1}, period)
+                                        .SetEase(engine::Ease::InOutQuad)
+                                        .SetLoops(-1, engine::LoopType::Yoyo)
+                                        .SetTarget(Celebration)
+                                        .SetLink(*Celebration);
+            twinkle.Goto(period * static_cast<float>(i % 4) / 2, true);
+        }
+    }
     PlaySound("Eff_Goal");
     BattleManager::Instance().Analytics_Goal += 1;
 }
 
-void GameScreen::CloseCelebrationEffect() { SetShown(Celebration, false); }
+void GameScreen::CloseCelebrationEffect() {
+    if (Celebration) {
+        engine().tweens().Kill(Celebration);
+        engine::Transform& all = Celebration->transform();
+        all.SetLocalScale({1, 1, 1});
+        for (int i = 0; i < all.childCount(); ++i) all.GetChild(i).SetLocalScale({1, 1, 1});
+    }
+    SetShown(Celebration, false);
+}
 void GameScreen::SetFeverChargeEffect(bool on) { SetShown(feverChargeEffect, on); }
 
 void GameScreen::StartMsgStage() {

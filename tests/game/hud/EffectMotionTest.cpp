@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
@@ -8,8 +9,9 @@
 namespace zuli::hudtest {
 namespace {
 
-// The dash's speed streaks on the game screen's template.
-class SpeedLineTest : public HudFixture {
+// The moving effects of the game screen's template: the dash's speed streaks, the goal's
+// celebration.
+class EffectMotionTest : public HudFixture {
 protected:
     std::vector<float> Xs() {
         std::vector<float> xs;
@@ -20,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(SpeedLineTest, StreaksRunLeftAndComeBackOnTheRightWhileShownAndStandWhenClosed) {
+TEST_F(EffectMotionTest, StreaksRunLeftAndComeBackOnTheRightWhileShownAndStandWhenClosed) {
     GameScreen& s = Screen();
     ASSERT_NE(s.SpeedLine, nullptr);
     const std::vector<float> start = Xs();
@@ -64,6 +66,36 @@ TEST_F(SpeedLineTest, StreaksRunLeftAndComeBackOnTheRightWhileShownAndStandWhenC
     s.SetSpeedLineEffect();
     Frames(5);
     EXPECT_NE(Xs(), closed);
+}
+
+TEST_F(EffectMotionTest, TheCelebrationPopsInItsSparksTwinkleAndItRestsWhenClosed) {
+    GameScreen& s = Screen();
+    engine::Transform& all = s.Celebration->transform();
+    ASSERT_GE(all.childCount(), 3);
+    s.SetCelebrationEffect();
+    Frame();
+    EXPECT_LT(all.localScale().x, 0.9f) << "it pops in from small";
+    float low = 1, high = 0;
+    for (int f = 0; f < 60; ++f) {
+        Frame();
+        const float x = all.GetChild(1).localScale().x;
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    EXPECT_NEAR(all.localScale().x, 1, 1e-4f) << "in full after the pop";
+    EXPECT_LT(low, 0.6f) << "a spark dims down";
+    EXPECT_GT(high, 0.9f) << "and back up";
+
+    s.CloseCelebrationEffect();
+    EXPECT_FALSE(s.Celebration->activeSelf());
+    Frames(10);
+    for (int i = 0; i < all.childCount(); ++i)
+        EXPECT_FLOAT_EQ(all.GetChild(i).localScale().x, 1) << "child " << i << " rests at its own size";
+
+    // Shown again mid-way (a new goal), it starts over from its pop.
+    s.SetCelebrationEffect();
+    Frame();
+    EXPECT_LT(all.localScale().x, 0.9f);
 }
 
 }  // namespace
