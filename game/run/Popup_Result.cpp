@@ -33,17 +33,9 @@ void PlaySound(const char* name) {
     if (name && SoundManager::IsInstanceExists()) SoundManager::Instance().Play(name);
 }
 
-// Where a rectangle's centre lies in the flying icons' space (their rectangle's centre origin).
+// Where an object's rectangle lies in the flying icons' space.
 engine::Vector2 CentreIn(const UICoinCollect& collect, const engine::GameObject* of) {
-    const auto* own = collect.gameObject().GetComponent<engine::RectTransform>();
-    const auto* rect = of ? of->GetComponent<engine::RectTransform>() : nullptr;
-    if (!own || !rect) return {0, 0};
-    const engine::RectF r = rect->rect();
-    const engine::Vector2 world = rect->LocalToWorld({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-    engine::Vector2 local{0, 0};
-    if (!own->WorldToLocal(world, local)) return {0, 0};
-    const engine::RectF me = own->rect();
-    return {local.x - (me.x + me.w * 0.5f), local.y - (me.y + me.h * 0.5f)};
+    return collect.CentreOf(of ? of->GetComponent<engine::RectTransform>() : nullptr);
 }
 
 void ShowCount(engine::Text* label, int64_t value, bool grouped) {

@@ -44,11 +44,13 @@ int UICoinCollect::flyingCount() const {
     return n;
 }
 
-engine::Vector2 UICoinCollect::TargetPosition() const {
+engine::Vector2 UICoinCollect::TargetPosition() const { return CentreOf(target); }
+
+engine::Vector2 UICoinCollect::CentreOf(const engine::RectTransform* rect) const {
     const engine::RectTransform* own = gameObject().GetComponent<engine::RectTransform>();
-    if (!target || !own) return {0, 0};
-    const engine::RectF r = target->rect();
-    const engine::Vector2 world = target->LocalToWorld({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    if (!rect || !own) return {0, 0};
+    const engine::RectF r = rect->rect();
+    const engine::Vector2 world = rect->LocalToWorld({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
     engine::Vector2 local{0, 0};
     if (!own->WorldToLocal(world, local)) return {0, 0};
     const engine::RectF me = own->rect();

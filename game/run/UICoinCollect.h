@@ -43,6 +43,8 @@ public:
     int flyingCount() const;
     // Where target's centre lies in this rectangle's local space.
     engine::Vector2 TargetPosition() const;
+    // Where a rectangle's centre lies in the icons' space (this rectangle's centre origin).
+    engine::Vector2 CentreOf(const engine::RectTransform* rect) const;
 
     void Awake() override;
     void OnCloned(const engine::CloneMap& map) override;
