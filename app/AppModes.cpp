@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
 #include "game/actors/IRunPlayer.h"
 #include "game/actors/MissileRail.h"
@@ -99,8 +100,11 @@ constexpr int kDashItem = 52;
 // The highest the swimmer's body may be on a calm picture, so it shows under the heads-up
 // display's counters (world units).
 constexpr float kSwimmerTop = 2.0f;
+constexpr float kScreenHalfWidth = 6.4f;
 // How far past the screen's side a missile still reaches onto it (world units).
-constexpr float kScreenReach = 6.4f + 1.5f;
+constexpr float kScreenReach = kScreenHalfWidth + 1.5f;
+// Coins on the screen for a calm picture, so it shows what the run is about.
+constexpr int kCalmCoins = 8;
 // How near (sideways) an obstacle is a danger to the swimmer on a calm picture (world units).
 constexpr float kObstacleReach = 5.0f;
 // The result popup open this long before the picture, so its counts have run up.
@@ -142,9 +146,22 @@ bool Dangerous(float swimmerX) {
     return false;
 }
 
+// Coins in play on the screen.
+int CoinsInView() {
+    if (!EnemyManager::IsInstanceExists()) return 0;
+    int count = 0;
+    for (const CoinObj* coin : EnemyManager::Instance().CoinObjList) {
+        if (!coin->gameObject().activeInHierarchy() || coin->State != CoinObj::kInPlay) continue;
+        const float x = coin->transform().position().x;
+        if (x > -kScreenHalfWidth && x < kScreenHalfWidth) ++count;
+    }
+    return count;
+}
+
 // The run under way with nothing to see but the course: no danger, no goal passing, the
-// swimmer in the open.
+// swimmer in the open and coins ahead to take.
 bool Calm(AppSession& session) {
+    if (CoinsInView() < kCalmCoins) return false;
     const engine::GameObject* player = Player(session);
     if (!player || Dangerous(player->transform().position().x)) return false;
     const GameScreen* screen = GameScreen::Instance();
