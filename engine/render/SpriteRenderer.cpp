@@ -74,7 +74,7 @@ void SpriteRenderer::Draw(const DrawContext& context) {
 
 void SpriteRenderer::DrawQuad(const DrawContext& context, const Texture& texture, const QuadDraw& quad,
                               Vector2 offset) {
-    if (offset.x > 0 || offset.y > 0)
+    if (tiled || offset.x > 0 || offset.y > 0)
         DrawScrolled(context, texture, quad, offset);
     else
         context.renderer.DrawTexture(texture, quad);

@@ -31,6 +31,9 @@ public:
     // The material's main texture offset in picture widths and heights: the picture scrolls
     // inside its rectangle and wraps round, as scrolling scenery wants.
     Vector2 mainTextureOffset{0, 0};
+    // The picture is a tile that meets itself (scenery): drawn as a wrapped one even while its
+    // offset stands at 0, so its edges are the art's own and not the raster's part-covered ones.
+    bool tiled = false;
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }

@@ -18,8 +18,10 @@ void SpriteScrollerChangeSlot::FindLayers() {
         Layer l;
         l.layer = layer;
         for (int j = 0; j < child.transform().childCount(); ++j)
-            if (auto* r = child.transform().GetChild(j).gameObject().GetComponent<engine::SpriteRenderer>())
+            if (auto* r = child.transform().GetChild(j).gameObject().GetComponent<engine::SpriteRenderer>()) {
+                r->tiled = true;
                 l.Sprite.push_back(r);
+            }
         _layers.push_back(std::move(l));
     }
 }
@@ -76,6 +78,7 @@ void SpriteScroller::Update() {
         auto* layer = child.GetComponent<SpriteScrollerLayer>();
         auto* sprite = child.GetComponent<engine::SpriteRenderer>();
         if (!layer || !sprite) continue;
+        sprite->tiled = true;
         layer->Offset += step * layer->Speed;
         if (layer->Offset > 1000) layer->Offset -= 1000;  // the picture repeats; keep the float precise
         sprite->mainTextureOffset = {layer->Offset, 0};

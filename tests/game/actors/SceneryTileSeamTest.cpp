@@ -79,5 +79,17 @@ TEST_F(SceneryTileSeamTest, AScrollingLayerCoversEveryColumnWhereverItWrapsAndSt
     }
 }
 
+TEST_F(SceneryTileSeamTest, AStandingLayerReachesTheScreensLastColumn) {
+    slot->_scrollSpeed = 0;  // the lobby's scenery stands still
+    engine.Step(1.0f / 60);
+    engine::SurfacePtr pixels = look.render->Capture();
+    ASSERT_NE(pixels, nullptr);
+    for (int y : {40, 360, 700}) {
+        const int last = testing::OffscreenLook::At(pixels, pixels->w - 1, y).r;
+        const int before = testing::OffscreenLook::At(pixels, pixels->w - 2, y).r;
+        EXPECT_LT(last, before + 25) << "row " << y << ": the screen shows through the right edge";
+    }
+}
+
 }  // namespace
 }  // namespace zuli
