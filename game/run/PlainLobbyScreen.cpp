@@ -56,6 +56,8 @@ void PlainLobbyScreen::OnEnter() {
     // The balance and best score as the user save has them, and the last run's totals.
     const RunUser& user = CurrentRunSetup().user;
     std::string text = "<color=#FFDF00>";
+    text += LocalString::Get("text_shop_tab_money");
+    text += " ";
     text += SB::NumberStr(user.coin);
     text += "</color>    ";
     text += LocalString::Get("text_record");
