@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/actors/PlayerObj.h"
@@ -40,12 +41,11 @@ constexpr float kPlayerNoteHeight = 3;
 // Seconds a speed streak takes to cross the screen, and the added pace of the slower ones.
 constexpr float kSpeedLineCross = 0.35f;
 constexpr float kSpeedLineSpread = 0.06f;
-// The goal celebration: its pop-in, and its sparks' twinkle (seconds, smallest scale).
-constexpr float kCelebrationPop = 0.4f;
-constexpr float kCelebrationFrom = 0.6f;
+// The goal celebration: its fade-in, and its sparks' twinkle (seconds, faintest alpha).
+constexpr float kCelebrationFadeIn = 0.4f;
 constexpr float kTwinkle = 0.3f;
 constexpr float kTwinkleSpread = 0.08f;
-constexpr float kTwinkleLow = 0.45f;
+constexpr float kTwinkleLow = 0.25f;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -110,23 +110,37 @@ void GameScreen::CloseSpeedLineEffect() {
     SetShown(SpeedLine, false);
 }
 
+namespace {
+// The tint's alpha of a celebration part (its own colour stays as the template made it), so it
+// fades without being drawn at a new size each frame.
+engine::Tween FadeTint(engine::TweenManager& tweens, engine::Graphic* g, float to, float duration) {
+    return tweens.To([g] { return g->tint().a; },
+                     [g](float a) {
+                         engine::Color t = g->tint();
+                         t.a = a;
+                         g->SetTint(t);
+                     },
+                     to, duration);
+}
+}  // namespace
+
 void GameScreen::SetCelebrationEffect() {
     if (Celebration) {
         SetShown(Celebration, true);
-        // The burst pops in; its sparks twinkle, each at its own pace, while the goal passes.
+        // The burst fades in; its sparks twinkle, each at its own pace, while the goal passes.
         engine::TweenManager& tweens = engine().tweens();
         tweens.Kill(Celebration);
-        engine::Transform& all = Celebration->transform();
-        tweens.Scale(all, engine::Vector3{1, 1, 1}, kCelebrationPop)
-            .From(engine::Vector3{kCelebrationFrom, kCelebrationFrom, 1})
-            .SetEase(engine::Ease::OutBack)
-            .SetTarget(Celebration)
-            .SetLink(*Celebration);
-        for (int i = 1; i < all.childCount(); ++i) {
-            engine::Transform& spark = all.GetChild(i);
+        const engine::Transform& all = Celebration->transform();
+        for (int i = 0; i < all.childCount(); ++i) {
+            auto* g = all.GetChild(i).gameObject().GetComponent<engine::Graphic>();
+            if (!g) continue;
+            g->SetTint(engine::Color::White());
+            if (i == 0) {
+                FadeTint(tweens, g, 1, kCelebrationFadeIn).From(0).SetTarget(Celebration).SetLink(*Celebration);
+                continue;
+            }
             const float period = kTwinkle + kTwinkleSpread * static_cast<float>(i % 3);
-            spark.SetLocalScale({1, 1, 1});
-            engine::Tween twinkle = tweens.Scale(spark, engine::Vector3{kTwinkleLow, kTwinkleLow, 1}, period)
+            engine::Tween twinkle = FadeTint(tweens, g, kTwinkleLow, period)
                                         .SetEase(engine::Ease::InOutQuad)
                                         .SetLoops(-1, engine::LoopType::Yoyo)
                                         .SetTarget(Celebration)
@@ -141,12 +155,13 @@ void GameScreen::SetCelebrationEffect() {
 void GameScreen::CloseCelebrationEffect() {
     if (Celebration) {
         engine().tweens().Kill(Celebration);
-        engine::Transform& all = Celebration->transform();
-        all.SetLocalScale({1, 1, 1});
-        for (int i = 0; i < all.childCount(); ++i) all.GetChild(i).SetLocalScale({1, 1, 1});
+        const engine::Transform& all = Celebration->transform();
+        for (int i = 0; i < all.childCount(); ++i)
+            if (auto* g = all.GetChild(i).gameObject().GetComponent<engine::Graphic>()) g->SetTint(engine::Color::White());
     }
     SetShown(Celebration, false);
 }
+
 void GameScreen::SetFeverChargeEffect(bool on) { SetShown(feverChargeEffect, on); }
 
 void GameScreen::StartMsgStage() {

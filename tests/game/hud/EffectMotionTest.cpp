@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/hud/HudFixture.h"
 
@@ -68,34 +69,39 @@ TEST_F(EffectMotionTest, StreaksRunLeftAndComeBackOnTheRightWhileShownAndStandWh
     EXPECT_NE(Xs(), closed);
 }
 
-TEST_F(EffectMotionTest, TheCelebrationPopsInItsSparksTwinkleAndItRestsWhenClosed) {
+TEST_F(EffectMotionTest, TheCelebrationFadesInItsSparksTwinkleAndItRestsWhenClosed) {
     GameScreen& s = Screen();
-    engine::Transform& all = s.Celebration->transform();
+    const engine::Transform& all = s.Celebration->transform();
     ASSERT_GE(all.childCount(), 3);
+    auto alpha = [&all](int child) {
+        const engine::GameObject& g = all.GetChild(child).gameObject();
+        return g.GetComponent<engine::Graphic>()->DrawColor(1).a;
+    };
+    const float sparkAlpha = alpha(1);
     s.SetCelebrationEffect();
     Frame();
-    EXPECT_LT(all.localScale().x, 0.9f) << "it pops in from small";
+    EXPECT_LT(alpha(0), 0.5f) << "the burst fades in";
     float low = 1, high = 0;
     for (int f = 0; f < 60; ++f) {
         Frame();
-        const float x = all.GetChild(1).localScale().x;
-        low = std::min(low, x);
-        high = std::max(high, x);
+        low = std::min(low, alpha(1));
+        high = std::max(high, alpha(1));
     }
-    EXPECT_NEAR(all.localScale().x, 1, 1e-4f) << "in full after the pop";
-    EXPECT_LT(low, 0.6f) << "a spark dims down";
-    EXPECT_GT(high, 0.9f) << "and back up";
+    EXPECT_NEAR(alpha(0), 1, 1e-4f) << "in full after its fade";
+    EXPECT_LT(low, 0.5f * sparkAlpha) << "a spark dims";
+    EXPECT_GT(high, 0.9f * sparkAlpha) << "and lights again";
+    for (int i = 0; i < all.childCount(); ++i)
+        EXPECT_FLOAT_EQ(all.GetChild(i).localScale().x, 1) << "child " << i << " keeps its size: no new picture per frame";
 
     s.CloseCelebrationEffect();
     EXPECT_FALSE(s.Celebration->activeSelf());
     Frames(10);
-    for (int i = 0; i < all.childCount(); ++i)
-        EXPECT_FLOAT_EQ(all.GetChild(i).localScale().x, 1) << "child " << i << " rests at its own size";
+    EXPECT_FLOAT_EQ(alpha(1), sparkAlpha) << "a spark rests at its own colour";
 
-    // Shown again mid-way (a new goal), it starts over from its pop.
+    // Shown again (the next goal), it starts over from its fade.
     s.SetCelebrationEffect();
     Frame();
-    EXPECT_LT(all.localScale().x, 0.9f);
+    EXPECT_LT(alpha(0), 0.5f);
 }
 
 }  // namespace
