@@ -214,9 +214,10 @@ bool StepTo(AppSession& session, const AppOptions& options, std::string* error) 
         for (int i = 0; i < 30; ++i) session.Frame(kFrame);
         return true;
     }
+    SpriteScrollerChange* scenery = nullptr;
     if (name.rfind("scenery", 0) == 0) {
         const engine::GameObject* bg = session.loop.engine().Find("Bg_Ruvo");
-        auto* scenery = bg ? bg->GetComponent<SpriteScrollerChange>() : nullptr;
+        scenery = bg ? bg->GetComponent<SpriteScrollerChange>() : nullptr;
         if (!scenery) {
             *error = "the run has no scenery";
             return false;
@@ -227,6 +228,8 @@ bool StepTo(AppSession& session, const AppOptions& options, std::string* error) 
         *error = "no calm stretch of the run came";
         return false;
     }
+    // A goal passed on the way changes the scenery; the picture shows the one asked for.
+    if (scenery) scenery->ShowScenery(name.back() - '0');
     return true;
 }
 
