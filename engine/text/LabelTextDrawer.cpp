@@ -1,5 +1,6 @@
 #include "engine/text/LabelTextDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -35,6 +36,17 @@ void LabelTextDrawer::DrawText(Renderer& renderer, const UiTextDraw& draw) {
     request.layout.wrap = draw.wrap;
     request.layout.hAlign = static_cast<HAlign>(anchor % 3);
     request.layout.vAlign = static_cast<VAlign>(anchor / 3);
+    request.layout.lineSpacing = draw.lineSpacing;
+    request.layout.bestFit = draw.bestFit;
+    request.layout.bestFitMinSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(draw.bestFitMinSize) * scale)));
+    // Design units, like the font size; a visible outline keeps at least a pixel.
+    if (draw.outline > 0) {
+        request.layout.outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(draw.outline) * scale)));
+        Color edge = draw.outlineColor;
+        edge.a = 1;
+        request.layout.outlineColor = TextColor::From(edge);
+    }
+    request.visibleCharacters = draw.visibleCharacters;
 
     const Texture* texture = entry.cache->Update(request);
     if (!texture) return;
