@@ -21,9 +21,11 @@ public:
     // The language whose font chain draws every label ("en", "ko", ...).
     void SetLanguage(std::string language) { language_ = std::move(language); }
     const std::string& language() const { return language_; }
-    // Labels not drawn for this many frames give their pictures back; after twenty times as
-    // many they are forgotten.
+    // Labels not drawn for this many frames give their pictures back; after kForgetAfterKeeps
+    // times as many they are forgotten. Ten minutes by default: a label that shows now and then
+    // (the goal's texts, every couple of minutes) keeps its cache, so showing it costs nothing.
     void SetKeepFrames(int frames) { keepFrames_ = frames; }
+    static constexpr int kForgetAfterKeeps = 120;
 
     void DrawText(Renderer& renderer, const UiTextDraw& draw) override;
     void Clear() { labels_.clear(); }
@@ -45,7 +47,6 @@ private:
     std::unordered_map<uint64_t, Entry> labels_;
     int64_t frame_ = 0;
     int keepFrames_ = 300;
-    static constexpr int kForgetAfterKeeps = 20;
 };
 
 }  // namespace engine

@@ -85,7 +85,7 @@ TEST_F(LabelTextDrawerTest, UnusedLabelsGiveTheirPictureBackThenAreDropped) {
     EXPECT_NE(drawer_.label(8)->texture(), nullptr);
     drawer_.DrawText(*renderer_, Label("a"));
     EXPECT_NE(drawer_.label(7)->texture(), nullptr) << "drawn again when it comes back";
-    frames(100 * 20 + 120);
+    frames(100 * LabelTextDrawer::kForgetAfterKeeps + 120);
     EXPECT_EQ(drawer_.label(7), nullptr);
     EXPECT_EQ(drawer_.labelCount(), 1u);
 }
