@@ -14,8 +14,9 @@ import friends_items  # noqa: E402
 import scenery  # noqa: E402
 import hud  # noqa: E402
 import treasures  # noqa: E402
+import handmade  # noqa: E402
 
-MODULES = [player, obstacles, friends_items, scenery, hud, treasures]
+MODULES = [player, obstacles, friends_items, scenery, hud, treasures, handmade]
 
 
 HEADER = """# Zuli art
@@ -25,7 +26,8 @@ are written by `tools/artsheet/make_art.py` (edit the generator, not the files, 
 `artsheet <content/Art> <out.png> [cell px] [filter]` renders them into one labelled contact
 sheet, `artsheet --scene <content/Art> <out.png> Reef|Kelp|Wreck` a mock run screen at 1280x720,
 and `artsheet --check <content/Art>` fails on any file the game's SVG reader cannot draw (build
-it with `ninja artsheet`). UI/ and Gallery/ are drawn by hand.
+it with `ninja artsheet`). UI/ and Gallery/ are drawn by hand, and so are the few files that
+`tools/artsheet/handmade.py` lists (indexed here, never written by the generator).
 
 One cell is the play-area height divided by 12 (about 60 px at 1280x720); in the files 64 units
 are one cell. Actors face right unless the table says otherwise (missiles and the boss swim left).

@@ -221,15 +221,6 @@ def urchin(frame, hit=False):
     return svg(w, h, b)
 
 
-def rail_line():
-    # white so the warning can tint it yellow then red; tiles horizontally
-    b = rect(0, 6, 64, 4, 0, fill="#ffffff", stroke=None, op=0.9)
-    b += rect(0, 2, 64, 12, 0, fill="#ffffff", stroke=None, op=0.25)
-    for x in (8, 40):
-        b += poly([(x, 4), (x + 12, 8), (x, 12)], fill="#ffffff", stroke=None)
-    return svg(64, 16, b)
-
-
 def rail_marker():
     b = poly([(32, 4), (60, 56), (4, 56)], fill="#ffffff", sw=4)
     b += rect(28, 18, 8, 22, 4, fill=INK, stroke=None)
@@ -295,8 +286,6 @@ def make(root):
         write(root, f"{m}/Hurdle_idle_{f}.svg", urchin(f), "spiky urchin hurdle missile, spines turn", "1.5 x 1.5", f"Idle {f} of 0-1")
     write(root, f"{m}/Missile_hit.svg", torpedo_fish(0, True), "torpedo fish, dazed", "2 x 1", "Hit")
     write(root, f"{m}/Hurdle_hit.svg", urchin(0, True), "spiky urchin, dazed", "1.5 x 1.5", "Hit")
-    write(root, f"{m}/Rail_Line.svg", rail_line(), "missile warning line, white for tinting, tiles horizontally",
-          "1 x 0.25 (stretched across the screen)", "one look; tinted yellow then red")
     write(root, f"{m}/Rail_Marker.svg", rail_marker(), "missile warning marker at the right edge, white for tinting",
           "1 x 1", "one look; blinks by tint")
     for kind in COINS:
