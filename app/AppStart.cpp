@@ -18,6 +18,8 @@
 #include "game/frame/TransparentLoading.h"
 #include "game/frame/UIMainRoot.h"
 #include "game/frame/UIPool.h"
+#include "game/online/ads/Global_InterstitialAD.h"
+#include "game/online/ads/MobileAds.h"
 
 namespace zuli::app {
 
@@ -30,6 +32,7 @@ std::optional<Language> LanguageFromCode(std::string_view code) {
 AppStart::AppStart() = default;
 
 AppStart::~AppStart() {
+    if (interstitialListener_ >= 0) MobileAds::Event_Initialized.RemoveListener(interstitialListener_);
     ads_.reset();  // joins the service's worker while the job queue is still bound
     if (bound_) LocalString::BindLabelDrawer(nullptr);
     LocalString::SetTable(nullptr);
@@ -61,6 +64,10 @@ bool AppStart::Run(GameLoop& loop, const AppStartConfig& config, std::string* er
     SoundManager::Instance();
     if (!BuildInterface(loop, error)) return false;
     // After the interface: the ad card needs the root's top layer and the templates.
+    // Until the title screen exists, the interstitial is loaded as soon as the service is up.
+    interstitialListener_ = MobileAds::Event_Initialized.AddListener([] {
+        Global_InterstitialAD::Instance().LoadInterstitialAd();
+    });
     ads_ = std::make_unique<AdServiceHost>(config.ads);
     return true;
 }

@@ -65,6 +65,7 @@ private:
     engine::GameObject* root_ = nullptr;
     engine::GameObject* testPage_ = nullptr;
     std::unique_ptr<AdServiceHost> ads_;
+    int interstitialListener_ = -1;
     bool bound_ = false;
 };
 

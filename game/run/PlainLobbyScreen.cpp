@@ -43,8 +43,11 @@ void PlainLobbyScreen::Awake() {
 void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
 
 void PlainLobbyScreen::OnEnter() {
-    // Every third result left without an advertisement bonus brings an interstitial here.
-    if (Global_InterstitialAD::Instance().IsRunAds()) Global_InterstitialAD::Instance().ShowAD();
+    // The interstitial is loaded here, standing in for the title screen until it exists;
+    // every third result left without an advertisement bonus shows it.
+    Global_InterstitialAD& interstitial = Global_InterstitialAD::Instance();
+    interstitial.LoadInterstitialAd();
+    if (interstitial.IsRunAds()) interstitial.ShowAD();
     // The scenery stands still behind the lobby, at its first scenery.
     EnsureScenery();
     if (engine::GameObject* bg = engine().Find("Bg_Ruvo"))

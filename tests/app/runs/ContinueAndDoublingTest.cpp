@@ -11,6 +11,7 @@
 #include "game/frame/ScreenManager.h"
 #include "game/frame/UIPopupManager.h"
 #include "engine/ui/Text.h"
+#include "game/online/ads/Global_InterstitialAD.h"
 #include "game/online/ads/MobileAds_Rewarded.h"
 #include "game/online/ads/UIAdCard.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
@@ -93,6 +94,27 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     ScreenManager& screens = ScreenManager::Instance();
     ASSERT_TRUE(Until(session, [&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600));
     EXPECT_EQ(session.localUser.user().coin, LocalUser::kWelcomeCoins + 2 * coins - spent);
+}
+
+TEST_F(ContinueAndDoublingTest, TheThirdResultLeftWithoutABonusBringsAnInterstitialAtTheLobby) {
+    AppSession session(options, Backend::Headless);
+    std::string error;
+    ASSERT_TRUE(session.Open(options, &error)) << error;
+    Global_InterstitialAD::Instance().AdPlayCount = 2;  // two results already left
+    session.driver->SetConfirmResult(true);
+    ASSERT_TRUE(Until(session, [&] { return session.driver->finished(); }, 60 * 60 * 5));
+    ScreenManager& screens = ScreenManager::Instance();
+    ASSERT_TRUE(Until(session, [&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600));
+    engine::Engine& engine = session.loop.engine();
+    UIAdCard* card = nullptr;
+    ASSERT_TRUE(Until(session, [&] {
+        card = engine.FindObjectOfType<UIAdCard>();
+        return card && card->isOpen();
+    }, 120)) << "the interstitial shows over the lobby";
+    EXPECT_EQ(Global_InterstitialAD::Instance().AdPlayCount, 0);
+    card->Close();
+    Until(session, [] { return false; }, 10);
+    EXPECT_FALSE(card->isOpen());
 }
 
 }  // namespace
