@@ -3,6 +3,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/frame/PrefKeys.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Playon.h"
 #include "tests/game/run/popups/PopupFixture.h"
@@ -82,20 +84,29 @@ TEST_F(PlayOnPopupTest, EachTapWithMoreThanASecondLeftTakesASecondOff) {
     }
 }
 
-TEST_F(PlayOnPopupTest, CoinsSpentInTheRunCountAgainstThePaidContinue) {
+TEST_F(PlayOnPopupTest, CoinsSpentOnBoostersCountAgainstThePaidContinue) {
+    // The second booster slot costs 200 coins and gives a dash.
+    ASSERT_TRUE(tables.definelist.SetRow("4,1\n5,200\n6,52\n").IsOk());
     struct Case {
-        int64_t coins, spent;
+        int64_t coins;
+        int booster;
         bool payable;
     };
-    for (const Case c : {Case{500, 0, true}, Case{700, 200, true}, Case{600, 200, false}, Case{499, 0, false}}) {
+    for (const Case c : {Case{500, 0, true}, Case{700, 1, true}, Case{600, 1, false}, Case{499, 0, false}}) {
         SetUser(c.coins, 0);
-        battle->iUseCoin = c.spent;
+        engine.prefs().SetInt(PrefKeys::Slot2, c.booster);
+        ASSERT_TRUE(battle->Initialize(false));
+        battle->StartGame();
+        ASSERT_EQ(battle->iUseCoin, c.booster * 200);
         Popup_Playon& popup = Offer();
-        EXPECT_EQ(popup.ItemObj_->interactable(), c.payable) << c.coins << " coins, " << c.spent << " spent";
+        EXPECT_EQ(popup.ItemObj_->interactable(), c.payable) << c.coins << " coins, booster " << c.booster;
         popup.SetHide();
         Frames(30);
+        battle->TermiateBattle();
+        battle->SetPlayer(&player);
     }
     SetUser(500, 0);
+    engine.prefs().SetInt(PrefKeys::Slot2, 0);
     battle->iUseCoin = 0;
     Popup_Playon& popup = Offer();
     Tap(popup.ItemObj_);
