@@ -4,6 +4,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/frame/PopupFields.h"
 #include "game/frame/Popup_Test.h"
 #include "game/frame/ScreenBase.h"
 #include "game/frame/ScreenStatePlaceholder.h"
@@ -12,21 +13,6 @@
 #include "game/frame/UIPopupScale.h"
 
 namespace zuli {
-
-namespace {
-template <class T>
-void PopupFields(engine::ComponentTypeBuilder<T>& type) {
-    type.template Reference<engine::Button>("btnClose", &UIPopup::btnClose);
-}
-template <class T>
-void ScaleFields(engine::ComponentTypeBuilder<T>& type) {
-    PopupFields(type);
-    // Each entry adds one part that grows in the pop-in.
-    type.Object("tsmScaleList", [](T& popup, engine::GameObject* g) {
-        if (g) popup.tsmScaleList.push_back(&g->transform());
-    });
-}
-}  // namespace
 
 void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<ScreenBase>("ScreenBase");

@@ -43,10 +43,9 @@ void PlainLobbyScreen::Awake() {
 void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
 
 void PlainLobbyScreen::OnEnter() {
-    // The interstitial is loaded here, standing in for the title screen until it exists;
-    // every third result left without an advertisement bonus shows it.
+    // Every third result left without an advertisement bonus shows the interstitial (loaded
+    // once the advertising service is up, and again by itself after each one).
     Global_InterstitialAD& interstitial = Global_InterstitialAD::Instance();
-    interstitial.LoadInterstitialAd();
     if (interstitial.IsRunAds()) interstitial.ShowAD();
     // The scenery stands still behind the lobby, at its first scenery.
     EnsureScenery();

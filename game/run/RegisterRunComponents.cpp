@@ -13,6 +13,7 @@
 #include "game/run/GoalRock.h"
 #include "game/run/HeadUp.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/frame/PopupFields.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
@@ -127,22 +128,17 @@ void RegisterSlots(engine::ComponentRegistry& r) {
 }
 
 void RegisterPopups(engine::ComponentRegistry& r) {
-    r.Register<Popup_Pause>("Popup_Pause")
-        .Reference<engine::Button>("btnClose", &UIPopup::btnClose)
-        .Object("tsmScaleList", [](Popup_Pause& popup, engine::GameObject* g) {
-            if (g) popup.tsmScaleList.push_back(&g->transform());
-        })
-        .Reference<engine::Text>("PauseText", &Popup_Pause::PauseText)
+    auto pause = r.Register<Popup_Pause>("Popup_Pause");
+    ScaleFields(pause);
+    pause.Reference<engine::Text>("PauseText", &Popup_Pause::PauseText)
         .Reference<engine::Text>("PlayText", &Popup_Pause::PlayText)
         .Reference<engine::Text>("ExitText", &Popup_Pause::ExitText)
         .Object("buttonExitObj", &Popup_Pause::buttonExitObj)
         .Reference<engine::Button>("btnContinue", &Popup_Pause::btnContinue)
         .Reference<engine::Button>("btnStop", &Popup_Pause::btnStop);
-    r.Register<Popup_Playon>("Popup_Playon")
-        .Object("tsmScaleList", [](Popup_Playon& popup, engine::GameObject* g) {
-            if (g) popup.tsmScaleList.push_back(&g->transform());
-        })
-        .Reference<engine::Text>("TitleText", &Popup_Playon::TitleText)
+    auto playOn = r.Register<Popup_Playon>("Popup_Playon");
+    ScaleFields(playOn);
+    playOn.Reference<engine::Text>("TitleText", &Popup_Playon::TitleText)
         .Reference<engine::Button>("ItemObj_", &Popup_Playon::ItemObj_)
         .Reference<engine::Text>("MainText", &Popup_Playon::MainText)
         .Reference<engine::Image>("ItemCashImg1", &Popup_Playon::ItemCashImg1)
@@ -152,13 +148,10 @@ void RegisterPopups(engine::ComponentRegistry& r) {
         .Reference<engine::Text>("ItemTimeText1", &Popup_Playon::ItemTimeText1)
         .Reference<engine::Text>("ItemTimeText2", &Popup_Playon::ItemTimeText2)
         .Reference<UIButton_RewarderAD>("rewarderAD", &Popup_Playon::rewarderAD)
-        .Reference<engine::Button>("btnMinusTime", &Popup_Playon::btnMinusTime)
-        .Reference<engine::Button>("btnClose", &UIPopup::btnClose);
-    r.Register<Popup_Result>("Popup_Result")
-        .Object("tsmScaleList", [](Popup_Result& popup, engine::GameObject* g) {
-            if (g) popup.tsmScaleList.push_back(&g->transform());
-        })
-        .Reference<engine::Image>("HighImage", &Popup_Result::HighImage)
+        .Reference<engine::Button>("btnMinusTime", &Popup_Playon::btnMinusTime);
+    auto result = r.Register<Popup_Result>("Popup_Result");
+    ScaleFields(result);
+    result.Reference<engine::Image>("HighImage", &Popup_Result::HighImage)
         .Reference<engine::Text>("Score", &Popup_Result::Score)
         .Reference<engine::Text>("Friend_", &Popup_Result::Friend_)
         .Reference<engine::Text>("Coin", &Popup_Result::Coin)

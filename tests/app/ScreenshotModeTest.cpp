@@ -7,23 +7,11 @@
 #include <string>
 
 #include "GalleryFixture.h"
+#include "PicturePixels.h"
 #include "app/AppModes.h"
 
 namespace zuli::app {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface& s, int x, int y) {
-    Uint8 r = 0, g = 0, b = 0;
-    const auto* row = static_cast<const uint8_t*>(s.pixels) + y * s.pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
-    SDL_GetRGB(value, s.format, &r, &g, &b);
-    return {r, g, b};
-}
 
 // What a run of `zuli --screenshot FILE` writes, read back from the file.
 class ScreenshotModeTest : public ::testing::Test {

@@ -9,28 +9,11 @@
 #include <string>
 
 #include "GalleryFixture.h"
+#include "PicturePixels.h"
 #include "app/AppModes.h"
 
 namespace zuli::app {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Rgb PixelAt(const SDL_Surface& s, int x, int y) {
-    Uint8 r = 0, g = 0, b = 0;
-    const auto* row = static_cast<const uint8_t*>(s.pixels) + y * s.pitch;
-    Uint32 value = 0;
-    std::memcpy(&value, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
-    SDL_GetRGB(value, s.format, &r, &g, &b);
-    return {r, g, b};
-}
 
 // A row of the picture more than half of which is warning yellow: a missile warning's line.
 bool HasWarningLine(const SDL_Surface& s) {

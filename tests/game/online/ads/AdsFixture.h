@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "game/online/ads/AdSound.h"
 #include "game/online/ads/MobileAds.h"
 #include "game/online/ads/MobileAds_Rewarded.h"
+#include "services/ads/AdDisplay.h"
 #include "services/ads/LocalAdService.h"
 
 namespace zuli::adstest {
@@ -33,6 +35,14 @@ inline engine::EngineConfig TestConfig() {
     std::filesystem::remove_all(config.userDataFolder);
     return config;
 }
+
+// A screen that keeps the ad it was given open until the test ends it through done.
+struct HeldDisplay : services::AdDisplay {
+    std::function<void(services::AdOutcome)> done;
+    void Present(services::AdKind, std::string_view, std::function<void(services::AdOutcome)> d) override {
+        done = std::move(d);
+    }
+};
 
 // An engine whose job queue is the game thread's, a local ad service bound to the game with
 // the default slots, and a log capture. Time only moves when a test steps a frame.

@@ -33,12 +33,7 @@ TEST_F(InterstitialTest, AnInterstitialIsDueAfterEveryThirdResult) {
 }
 
 TEST_F(InterstitialTest, TheLoadedInterstitialIsKeptShownSilentlyAndAskedForAgainAfterItsClose) {
-    struct HeldDisplay : services::AdDisplay {
-        std::function<void(services::AdOutcome)> done;
-        void Present(services::AdKind, std::string_view, std::function<void(services::AdOutcome)> d) override {
-            done = std::move(d);
-        }
-    } display;
+    HeldDisplay display;
     service.SetDisplay(&display);
     Initialize();
     Global_InterstitialAD& global = Global_InterstitialAD::Instance();

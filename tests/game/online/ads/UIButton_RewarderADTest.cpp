@@ -185,12 +185,7 @@ TEST_F(RewardedButtonTest, AButtonHiddenBeforeItsReloadTakesTheReplacementWhenSh
 }
 
 TEST_F(RewardedButtonTest, TheGameIsSilentWhileTheAdShowsAndTheSavedVolumesStay) {
-    struct HeldDisplay : services::AdDisplay {
-        std::function<void(services::AdOutcome)> done;
-        void Present(services::AdKind, std::string_view, std::function<void(services::AdOutcome)> d) override {
-            done = std::move(d);
-        }
-    } display;
+    HeldDisplay display;
     service.SetDisplay(&display);
     Initialize();
     Parts p = MakeButton();
