@@ -4,8 +4,8 @@
 #include "app/GalleryLink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/frame/ScreenManager.h"
-#include "game/frame/TestUIScene.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/screens/TestUIScene.h"
 
 namespace zuli::app {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/data/TableManager.h"
-#include "game/frame/Language.h"
+#include "game/frame/localisation/Language.h"
 #include "game/online/ads/AdServiceHost.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
-#include "game/frame/UIMainRoot.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/widgets/UIMainRoot.h"
+#include "game/frame/popups/UIPopupManager.h"
 
 namespace zuli::app {
 

@@ -1,9 +1,9 @@
 #include "app/GameComponents.h"
 
-#include "game/frame/LocalStringComponents.h"
-#include "game/frame/RegisterFrameComponents.h"
-#include "game/frame/RegisterScreenComponents.h"
-#include "game/frame/SoundManagerComponents.h"
+#include "game/frame/localisation/LocalStringComponents.h"
+#include "game/frame/utilities/RegisterFrameComponents.h"
+#include "game/frame/screens/RegisterScreenComponents.h"
+#include "game/frame/sound/SoundManagerComponents.h"
 #include "game/actors/RegisterPlayerComponents.h"
 #include "game/online/RegisterOnlineComponents.h"
 #include "game/run/RegisterPlainScreens.h"

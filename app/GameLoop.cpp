@@ -10,8 +10,8 @@
 #include "engine/input/SdlEventPump.h"
 #include "engine/input/UiInputBridge.h"
 #include "engine/template/registry/RegisterComponents.h"
-#include "game/frame/ResourceManager.h"
-#include "game/frame/Setting.h"
+#include "game/frame/resources/ResourceManager.h"
+#include "game/frame/utilities/Setting.h"
 
 namespace zuli::app {
 

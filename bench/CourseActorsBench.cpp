@@ -18,7 +18,7 @@
 #include "game/actors/EnemyEffect.h"
 #include "game/actors/IActorCourse.h"
 #include "game/actors/MissileRail.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 
 namespace {
 

@@ -7,10 +7,20 @@ if(ZULI_SANITIZE)
   target_link_options(zuli_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zuli_library(<target> <folder> [DEPS ...]): a static library of every .cpp below <folder>.
+# zuli_library(<target> <folder> [DEPS ...] [EXCLUDE ...]): a static library of every .cpp below
+# <folder>, less the files named in EXCLUDE (paths relative to <folder>) and less every sub-folder
+# that has a CMakeLists.txt of its own: such a folder is a library of its own.
 function(zuli_library target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(sub ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+  endforeach()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/${excluded})
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC zuli_flags ${ARG_DEPS})

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/actors/IActorCourse.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 
 namespace zuli {
 

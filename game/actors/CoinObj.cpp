@@ -12,8 +12,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/actors/EnemyEffect.h"
 #include "game/actors/IActorCourse.h"
-#include "game/frame/EffectManager.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/widgets/EffectManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 #include "game/actors/PlayerObj.h"
 
 namespace zuli {

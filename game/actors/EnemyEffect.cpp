@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 
 namespace zuli {
 

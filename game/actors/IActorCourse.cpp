@@ -1,6 +1,6 @@
 #include "game/actors/IActorCourse.h"
 
-#include "game/frame/SoundManager.h"
+#include "game/frame/sound/SoundManager.h"
 
 namespace zuli {
 

@@ -4,7 +4,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/TableManager.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/utilities/PrefKeys.h"
 #include "game/run/DistanceSystem.h"
 
 namespace zuli {

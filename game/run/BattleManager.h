@@ -7,7 +7,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/data/defineList.h"
-#include "game/frame/MonoSingleton.h"
+#include "game/frame/utilities/MonoSingleton.h"
 #include "game/actors/AddAbility.h"
 #include "game/run/Decimal.h"
 #include "game/run/HeadUpType.h"

@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
-#include "game/frame/LocalString.h"
-#include "game/frame/PrefKeys.h"
-#include "game/frame/SB.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/utilities/PrefKeys.h"
+#include "game/frame/utilities/SB.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/BattleManager.h"
 
 namespace zuli {

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
-#include "game/frame/CSharpFormat.h"
+#include "game/frame/localisation/CSharpFormat.h"
 #include "game/run/BattleManager.h"
 
 namespace zuli {

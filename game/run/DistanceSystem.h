@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/NotCopied.h"
 #include "engine/tween/Tween.h"
-#include "game/frame/CSharpFormat.h"
+#include "game/frame/localisation/CSharpFormat.h"
 
 namespace engine {
 class CloneMap;

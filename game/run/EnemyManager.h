@@ -15,7 +15,7 @@
 #include "game/actors/TriggerObj.h"
 #include "game/data/CustomRandomizer.h"
 #include "game/data/obstacle_patternList.h"
-#include "game/frame/MonoSingleton.h"
+#include "game/frame/utilities/MonoSingleton.h"
 #include "game/run/CoinManager.h"
 #include "game/run/IEnemyManager.h"
 #include "game/run/PatternAddTime.h"

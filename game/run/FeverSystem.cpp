@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
-#include "game/frame/ClickListener.h"
-#include "game/frame/CSharpFormat.h"
+#include "game/frame/widgets/ClickListener.h"
+#include "game/frame/localisation/CSharpFormat.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 

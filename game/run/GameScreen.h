@@ -10,7 +10,7 @@
 #include "engine/core/NotCopied.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/frame/ScreenBase.h"
+#include "game/frame/screens/ScreenBase.h"
 #include "game/run/IGameScreen.h"
 #include "game/run/IScrollingBackground.h"
 

@@ -7,9 +7,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/LocalString.h"
-#include "game/frame/SB.h"
-#include "game/frame/UIMainRoot.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/utilities/SB.h"
+#include "game/frame/widgets/UIMainRoot.h"
 #include "game/run/Decimal.h"
 #include "game/run/GameScreen.h"
 

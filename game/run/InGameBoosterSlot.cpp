@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/utilities/PrefKeys.h"
 
 namespace zuli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/ScreenBase.h"
+#include "game/frame/screens/ScreenBase.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/frame/LocalString.h"
+#include "game/frame/localisation/LocalString.h"
 #include "game/run/BattleManager.h"
 
 namespace zuli {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/frame/UIPopupScale.h"
+#include "game/frame/popups/UIPopupScale.h"
 #include "game/run/IPausePopup.h"
 
 namespace engine {

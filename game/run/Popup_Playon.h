@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/routine/Routine.h"
-#include "game/frame/UIPopupScale.h"
+#include "game/frame/popups/UIPopupScale.h"
 
 namespace engine {
 class Button;

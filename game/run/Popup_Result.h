@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/tween/Tween.h"
-#include "game/frame/UIPopupScale.h"
+#include "game/frame/popups/UIPopupScale.h"
 
 namespace engine {
 class Button;

@@ -13,7 +13,7 @@
 #include "game/run/GoalRock.h"
 #include "game/run/HeadUp.h"
 #include "game/run/InGameBoosterSlot.h"
-#include "game/frame/PopupFields.h"
+#include "game/frame/popups/PopupFields.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 
 namespace zuli {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/actors/EnemyObj.h"
 #include "game/actors/PlayerObj.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/EnemyManager.h"

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "game/frame/InstanceManager.h"
-#include "game/frame/UIMainRoot.h"
+#include "game/frame/utilities/InstanceManager.h"
+#include "game/frame/widgets/UIMainRoot.h"
 
 namespace zuli {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/SoundManager.h"
+#include "game/frame/sound/SoundManager.h"
 
 namespace zuli {
 

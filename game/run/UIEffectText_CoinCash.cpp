@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
-#include "game/frame/SB.h"
+#include "game/frame/utilities/SB.h"
 
 namespace zuli {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OwnComponent.h"
-#include "game/frame/UIMainRoot.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/widgets/UIMainRoot.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/IPausePopup.h"
 

@@ -15,13 +15,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
-#include "game/frame/PopupType.h"
-#include "game/frame/PrefKeys.h"
-#include "game/frame/ScreenManager.h"
-#include "game/frame/UIMainRoot.h"
-#include "game/frame/UIMsgBox.h"
-#include "game/frame/UIPopup.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/popups/PopupType.h"
+#include "game/frame/utilities/PrefKeys.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/widgets/UIMainRoot.h"
+#include "game/frame/popups/UIMsgBox.h"
+#include "game/frame/popups/UIPopup.h"
+#include "game/frame/popups/UIPopupManager.h"
 
 namespace zuli::app {
 namespace {

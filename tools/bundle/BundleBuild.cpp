@@ -3,12 +3,12 @@
 #include <chrono>
 #include <optional>
 
-#include "game/frame/AssetBundle.h"
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/BundleManifest.h"
-#include "game/frame/BundleWriter.h"
-#include "game/frame/FileBytes.h"
-#include "game/frame/Hash128.h"
+#include "game/frame/bundles/AssetBundle.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/bundles/BundleManifest.h"
+#include "game/frame/bundles/BundleWriter.h"
+#include "game/frame/bundles/FileBytes.h"
+#include "game/frame/bundles/Hash128.h"
 
 namespace zuli::bundle {
 namespace {

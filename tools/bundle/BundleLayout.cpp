@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/IgnoreCase.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/bundles/IgnoreCase.h"
 
 namespace zuli::bundle {
 namespace {

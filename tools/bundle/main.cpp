@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/frame/FileBytes.h"
+#include "game/frame/bundles/FileBytes.h"
 #include "tools/bundle/BundleBuild.h"
 #include "tools/bundle/BundleLayout.h"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/frame/AssetBundle.h"
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/IgnoreCase.h"
+#include "game/frame/bundles/AssetBundle.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/bundles/IgnoreCase.h"
 #include "tools/content_check/CheckHelpers.h"
 
 namespace zuli::content {

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/AssetBundle.h"
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/IgnoreCase.h"
+#include "game/frame/bundles/AssetBundle.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/bundles/IgnoreCase.h"
 #include "tools/content_check/ContentSource.h"
 
 namespace zuli::patterns {

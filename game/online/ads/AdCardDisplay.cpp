@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/frame/InstanceManager.h"
-#include "game/frame/MainThreadQueue.h"
-#include "game/frame/UIMainRoot.h"
+#include "game/frame/utilities/InstanceManager.h"
+#include "game/frame/utilities/MainThreadQueue.h"
+#include "game/frame/widgets/UIMainRoot.h"
 #include "game/online/ads/UIAdCard.h"
 
 namespace zuli {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
-#include "game/frame/MainThreadQueue.h"
+#include "game/frame/utilities/MainThreadQueue.h"
 
 namespace zuli {
 

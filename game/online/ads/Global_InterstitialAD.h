@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/frame/MonoSingleton.h"
+#include "game/frame/utilities/MonoSingleton.h"
 
 namespace zuli {
 

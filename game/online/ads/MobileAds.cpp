@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "game/frame/MainThreadQueue.h"
+#include "game/frame/utilities/MainThreadQueue.h"
 
 namespace zuli {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/ScreenManager.h"
+#include "game/frame/screens/ScreenManager.h"
 
 namespace zuli {
 

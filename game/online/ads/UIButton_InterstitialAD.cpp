@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/frame/MainThreadQueue.h"
+#include "game/frame/utilities/MainThreadQueue.h"
 #include "game/online/ads/MobileAds.h"
 #include "game/online/ads/MobileAds_Interstitial.h"
 

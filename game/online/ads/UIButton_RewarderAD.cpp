@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/frame/MainThreadQueue.h"
+#include "game/frame/utilities/MainThreadQueue.h"
 #include "game/online/ads/MobileAds.h"
 #include "game/online/ads/MobileAds_Rewarded.h"
 

@@ -10,7 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
-#include "game/frame/ScreenManager.h"
+#include "game/frame/screens/ScreenManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/PlainLobbyScreen.h"
 

@@ -27,9 +27,9 @@
 #include "game/actors/IActorCourse.h"
 #include "game/actors/ItemObj.h"
 #include "game/data/triggerList.h"
-#include "game/frame/EffectManager.h"
-#include "game/frame/InstanceManager.h"
-#include "game/frame/RegisterFrameComponents.h"
+#include "game/frame/widgets/EffectManager.h"
+#include "game/frame/utilities/InstanceManager.h"
+#include "game/frame/utilities/RegisterFrameComponents.h"
 #include "tests/game/actors/PlayerFixture.h"
 
 namespace player_test {

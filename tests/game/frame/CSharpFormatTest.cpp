@@ -1,4 +1,4 @@
-#include "game/frame/CSharpFormat.h"
+#include "game/frame/localisation/CSharpFormat.h"
 
 #include <cmath>
 #include <cstdint>

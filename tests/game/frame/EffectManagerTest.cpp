@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/frame/EffectManager.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/widgets/EffectManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 
 namespace zuli {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 
 namespace zuli {
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/template/registry/RegisterComponents.h"
-#include "game/frame/InstanceManager.h"
-#include "game/frame/RegisterFrameComponents.h"
-#include "game/frame/ResourceTemplates.h"
+#include "game/frame/utilities/InstanceManager.h"
+#include "game/frame/utilities/RegisterFrameComponents.h"
+#include "game/frame/resources/ResourceTemplates.h"
 #include "engine/ui/Image.h"
-#include "game/frame/FadeLoading.h"
-#include "game/frame/ImmediatelyLoading.h"
-#include "game/frame/TransparentLoading.h"
+#include "game/frame/loading/FadeLoading.h"
+#include "game/frame/loading/ImmediatelyLoading.h"
+#include "game/frame/loading/TransparentLoading.h"
 
 namespace zuli {
 namespace {

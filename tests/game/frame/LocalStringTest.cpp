@@ -18,12 +18,12 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GlobalUtils.h"
-#include "game/frame/LocalString.h"
-#include "game/frame/LocalStringComponents.h"
-#include "game/frame/LocalTextForLabel.h"
-#include "game/frame/PrefKeys.h"
-#include "game/frame/UITextLocalString.h"
+#include "game/frame/utilities/GlobalUtils.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/localisation/LocalStringComponents.h"
+#include "game/frame/localisation/LocalTextForLabel.h"
+#include "game/frame/utilities/PrefKeys.h"
+#include "game/frame/localisation/UITextLocalString.h"
 
 namespace zuli {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/frame/MainThreadQueue.h"
+#include "game/frame/utilities/MainThreadQueue.h"
 
 namespace zuli {
 namespace {

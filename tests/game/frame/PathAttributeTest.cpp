@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "game/frame/PopupType.h"
-#include "game/frame/ScreenState.h"
+#include "game/frame/popups/PopupType.h"
+#include "game/frame/screens/ScreenState.h"
 
 namespace zuli {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Logger.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/utilities/PrefKeys.h"
 
 namespace zuli {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/template/TemplateLoader.h"
-#include "game/frame/InstanceManager.h"
-#include "game/frame/ResourceTemplates.h"
+#include "game/frame/utilities/InstanceManager.h"
+#include "game/frame/resources/ResourceTemplates.h"
 
 namespace zuli {
 namespace {

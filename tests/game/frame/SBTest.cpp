@@ -1,4 +1,4 @@
-#include "game/frame/SB.h"
+#include "game/frame/utilities/SB.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/frame/ScreenAdaptation.h"
+#include "game/frame/screens/ScreenAdaptation.h"
 
 namespace zuli {
 namespace {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/frame/ScreenManager.h"
-#include "game/frame/ScreenStatePlaceholder.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/screens/ScreenStatePlaceholder.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "tests/game/frame/ScreenFixture.h"
 
 namespace zuli::screentest {

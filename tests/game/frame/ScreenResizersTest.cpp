@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/ScreenResizers.h"
+#include "game/frame/screens/ScreenResizers.h"
 
 namespace zuli {
 namespace {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/frame/GlobalUtils.h"
-#include "game/frame/MonoSingleton.h"
-#include "game/frame/MonoStaticUI.h"
-#include "game/frame/ObjectExtensions.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/utilities/GlobalUtils.h"
+#include "game/frame/utilities/MonoSingleton.h"
+#include "game/frame/utilities/MonoStaticUI.h"
+#include "game/frame/utilities/ObjectExtensions.h"
+#include "game/frame/utilities/Singleton.h"
 
 using namespace zuli;
 

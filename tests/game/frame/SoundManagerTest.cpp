@@ -19,10 +19,10 @@
 #include "engine/template/TemplateParser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RegisterUiComponents.h"
-#include "game/frame/PrefKeys.h"
-#include "game/frame/SoundManager.h"
-#include "game/frame/SoundManagerComponents.h"
-#include "game/frame/UIPlaySound.h"
+#include "game/frame/utilities/PrefKeys.h"
+#include "game/frame/sound/SoundManager.h"
+#include "game/frame/sound/SoundManagerComponents.h"
+#include "game/frame/sound/UIPlaySound.h"
 
 namespace zuli {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/frame/UIButtons.h"
-#include "game/frame/UIIndicators.h"
+#include "game/frame/widgets/UIButtons.h"
+#include "game/frame/widgets/UIIndicators.h"
 
 namespace zuli {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/frame/UIIndicators.h"
+#include "game/frame/widgets/UIIndicators.h"
 
 namespace zuli {
 namespace {

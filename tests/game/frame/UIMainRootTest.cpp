@@ -4,8 +4,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/GlobalUtils.h"
-#include "game/frame/UIMainRoot.h"
+#include "game/frame/utilities/GlobalUtils.h"
+#include "game/frame/widgets/UIMainRoot.h"
 
 namespace zuli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/render/RenderSystem.h"
 #include "tests/support/OffscreenLook.h"
-#include "game/frame/TestUIScene.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/screens/TestUIScene.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "tests/game/frame/ScreenFixture.h"
 
 namespace zuli::screentest {

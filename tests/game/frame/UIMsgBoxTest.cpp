@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/frame/LocalString.h"
-#include "game/frame/ScreenManager.h"
-#include "game/frame/TestUIScene.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/screens/TestUIScene.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "tests/game/frame/ScreenFixture.h"
 
 namespace zuli::screentest {

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/frame/LocalString.h"
-#include "game/frame/UIMsgBox.h"
-#include "game/frame/UIOnClick.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/popups/UIMsgBox.h"
+#include "game/frame/widgets/UIOnClick.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "tests/game/frame/ScreenFixture.h"
 
 namespace zuli::screentest {

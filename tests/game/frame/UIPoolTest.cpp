@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/frame/UIPool.h"
+#include "game/frame/widgets/UIPool.h"
 
 namespace zuli {
 namespace {

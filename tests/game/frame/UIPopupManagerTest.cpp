@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "game/frame/Popup_Test.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/popups/Popup_Test.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "tests/game/frame/ScreenFixture.h"
 
 namespace zuli::screentest {

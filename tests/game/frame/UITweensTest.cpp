@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/frame/ReactiveTweener.h"
-#include "game/frame/UITweens.h"
+#include "game/frame/widgets/ReactiveTweener.h"
+#include "game/frame/widgets/UITweens.h"
 
 namespace zuli {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/BoosterSlot.h"
 #include "game/run/InGameBoosterSlot.h"
 #include "tests/game/hud/HudFixture.h"

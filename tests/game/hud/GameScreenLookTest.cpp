@@ -12,7 +12,7 @@
 #include "game/run/GoalRock.h"
 #include "game/run/InGameBoosterSlot.h"
 #include "game/run/Popup_Pause.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/SkillSlot.h"
 #include "tests/game/hud/HudFixture.h"
 

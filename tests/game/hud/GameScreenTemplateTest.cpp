@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OwnComponent.h"
-#include "game/frame/UIMainRoot.h"
+#include "game/frame/widgets/UIMainRoot.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/FeverSystem.h"
 #include "game/run/GameLabel.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/GameScreen.h"
 #include "game/run/RegisterRunComponents.h"

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "game/frame/UIPopup.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/popups/UIPopup.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/IPausePopup.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/UI_RuvoShoot.h"

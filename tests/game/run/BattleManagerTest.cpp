@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/PlayerPrefs.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/utilities/PrefKeys.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace zuli::testing {

@@ -16,7 +16,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/frame/InstanceManager.h"
+#include "game/frame/utilities/InstanceManager.h"
 #include "game/run/EnemyManager.h"
 #include "tests/game/run/RunFixture.h"
 

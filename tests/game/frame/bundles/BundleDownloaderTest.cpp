@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/JobQueue.h"
-#include "game/frame/BundleDownloader.h"
+#include "game/frame/resources/BundleDownloader.h"
 #include "tests/game/frame/bundles/ContentServer.h"
 
 using namespace zuli;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/AssetBundle.h"
-#include "game/frame/BinaryStream.h"
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/BundleManifest.h"
-#include "game/frame/RawDeflate.h"
+#include "game/frame/bundles/AssetBundle.h"
+#include "game/frame/bundles/BinaryStream.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/bundles/BundleManifest.h"
+#include "game/frame/bundles/RawDeflate.h"
 #include "tests/game/frame/bundles/BundleTestKit.h"
 
 using namespace zuli;

@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/BundleWriter.h"
-#include "game/frame/FileBytes.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/bundles/BundleWriter.h"
+#include "game/frame/bundles/FileBytes.h"
 
 namespace zuli::testkit {
 

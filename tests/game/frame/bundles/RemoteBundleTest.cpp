@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/platform/PlayerPrefs.h"
-#include "game/frame/BundleManifest.h"
-#include "game/frame/Hash128.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/bundles/BundleManifest.h"
+#include "game/frame/bundles/Hash128.h"
+#include "game/frame/utilities/PrefKeys.h"
 #include "tests/game/frame/bundles/ContentServer.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
 

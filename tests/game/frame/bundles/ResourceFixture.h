@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/frame/BundleCatalog.h"
-#include "game/frame/MonoSingletonGroup.h"
-#include "game/frame/ResourceManager.h"
-#include "game/frame/Setting.h"
+#include "game/frame/bundles/BundleCatalog.h"
+#include "game/frame/utilities/MonoSingletonGroup.h"
+#include "game/frame/resources/ResourceManager.h"
+#include "game/frame/utilities/Setting.h"
 #include "tests/game/frame/bundles/BundleTestKit.h"
 
 namespace zuli::testkit {

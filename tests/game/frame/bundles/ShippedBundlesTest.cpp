@@ -7,7 +7,7 @@
 
 #include "engine/text/FontLibrary.h"
 #include "game/data/TableManager.h"
-#include "game/frame/AssetBundle.h"
+#include "game/frame/bundles/AssetBundle.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
 
 using namespace zuli;

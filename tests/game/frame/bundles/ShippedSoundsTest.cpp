@@ -11,8 +11,8 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/Wav.h"
 #include "game/data/TableManager.h"
-#include "game/frame/FileBytes.h"
-#include "game/frame/SoundManager.h"
+#include "game/frame/bundles/FileBytes.h"
+#include "game/frame/sound/SoundManager.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
 
 using namespace zuli;

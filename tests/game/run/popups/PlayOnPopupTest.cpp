@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/utilities/PrefKeys.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Playon.h"
 #include "tests/game/run/popups/PopupFixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/data/TableManager.h"
-#include "game/frame/LocalStringComponents.h"
-#include "game/frame/UIPopupManager.h"
+#include "game/frame/localisation/LocalStringComponents.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/online/RegisterOnlineComponents.h"
 #include "game/online/ads/MobileAds.h"
 #include "game/run/BattleManager.h"

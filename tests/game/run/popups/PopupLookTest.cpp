@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/frame/LocalString.h"
+#include "game/frame/localisation/LocalString.h"
 #include "game/run/GameScreen.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"

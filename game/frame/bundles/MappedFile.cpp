@@ -1,0 +1,66 @@
+#include "game/frame/bundles/MappedFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zuli {
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, false)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, false);
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile() { Close(); }
+
+void MappedFile::Close() {
+    if (mapped_) munmap(const_cast<uint8_t*>(data_), size_);
+    data_ = nullptr;
+    size_ = 0;
+    mapped_ = false;
+}
+
+std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = file.string() + ": cannot open (" + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = file.string() + ": not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    MappedFile mapped;
+    mapped.size_ = static_cast<size_t>(info.st_size);
+    if (mapped.size_ > 0) {  // mmap refuses an empty length; an empty file maps to no bytes
+        void* p = mmap(nullptr, mapped.size_, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p == MAP_FAILED) {
+            error = file.string() + ": cannot map (" + std::strerror(errno) + ")";
+            ::close(fd);
+            return std::nullopt;
+        }
+        mapped.data_ = static_cast<const uint8_t*>(p);
+        mapped.mapped_ = true;
+    }
+    ::close(fd);
+    return mapped;
+}
+
+}  // namespace zuli

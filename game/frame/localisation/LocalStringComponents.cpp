@@ -1,0 +1,21 @@
+#include "game/frame/localisation/LocalStringComponents.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "game/frame/localisation/LocalTextForLabel.h"
+#include "game/frame/localisation/UITextLocalString.h"
+
+namespace zuli {
+
+void RegisterLocalStringComponents(engine::ComponentRegistry& registry) {
+    registry.Register<LocalTextForLabel>("LocalTextForLabel").Field("textKey", &LocalTextForLabel::textKey);
+    registry.Register<UITextLocalString>("UITextLocalString")
+        .Enum<TextKey>("_key",
+                       {
+#define ZULI_TEXT_KEY_NAME(name, number) {#name, TextKey::name},
+                           ZULI_TEXT_KEYS(ZULI_TEXT_KEY_NAME)
+#undef ZULI_TEXT_KEY_NAME
+                       },
+                       &UITextLocalString::_key);
+}
+
+}  // namespace zuli
