@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "app/GameComponents.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/template/ComponentRegistry.h"
 #include "tools/content_check/ContentCheck.h"
 
 namespace zuli::app {
@@ -20,6 +23,8 @@ content::ContentSource ChooseSource(const AppOptions& options, std::FILE* out) {
             bundles->builtinStrings = folder.builtinStrings;
             bundles->builtinError = folder.builtinError;
         }
+        // The shipped bundles are made from the source's content folder: its files are the ones to edit.
+        bundles->fileRoot = content::DefaultContentFolder();
         return *bundles;
     }
     std::fprintf(out, "No shipped bundles (%s); checking the content folder instead.\n", error.c_str());
@@ -34,7 +39,11 @@ int RunContentCheck(const AppOptions& options, std::FILE* out) {
         std::fprintf(out, "zuli: --content: \"%s\" is not a folder\n", options.contentFolder.c_str());
         return 1;
     }
-    const content::ContentCheckResult result = content::CheckContent(ChooseSource(options, out));
+    // Controllers are read by the check itself; the registry only needs to know the types.
+    engine::AnimatorControllerLoader controllers(nullptr);
+    engine::ComponentRegistry components;
+    RegisterAllComponents(components, controllers);
+    const content::ContentCheckResult result = content::CheckContent(ChooseSource(options, out), components);
     for (const std::string& line : result.Lines()) std::fprintf(out, "%s\n", line.c_str());
     std::fprintf(out, "%s\n", result.Ok() ? "Content check passed." : "Content check FAILED.");
     return result.Ok() ? 0 : 1;

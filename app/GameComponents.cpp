@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "engine/template/registry/RegisterComponents.h"
 #include "game/frame/localisation/LocalStringComponents.h"
 #include "game/frame/utilities/RegisterFrameComponents.h"
 #include "game/frame/screens/RegisterScreenComponents.h"
@@ -20,6 +21,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     zuli::RegisterPlayerComponents(registry);
     zuli::RegisterPlainScreens(registry);
     zuli::RegisterOnlineComponents(registry);
+}
+
+void RegisterAllComponents(engine::ComponentRegistry& registry, engine::AnimatorControllerLoader& controllers) {
+    engine::RegisterEngineComponents(registry, controllers);
+    RegisterGameComponents(registry);
 }
 
 }  // namespace zuli::app

@@ -9,7 +9,6 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/input/UiInputBridge.h"
-#include "engine/template/registry/RegisterComponents.h"
 #include "game/frame/resources/ResourceManager.h"
 #include "game/frame/utilities/Setting.h"
 
@@ -73,8 +72,7 @@ bool GameLoop::Start(std::string* error) {
     uiPass_->AttachTo(*render_);
 
     controllers_ = std::make_unique<engine::AnimatorControllerLoader>(&rm.assetSource());
-    engine::RegisterEngineComponents(registry_, *controllers_);
-    RegisterGameComponents(registry_);
+    RegisterAllComponents(registry_, *controllers_);
     templates_ = std::make_unique<engine::TemplateLoader>(registry_, &rm.assetSource());
 
     if (config_.sound && config_.backend == Backend::Window) {

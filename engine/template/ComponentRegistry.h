@@ -16,6 +16,16 @@
 
 namespace engine {
 
+// What a text field names elsewhere in the content, so a checker can find every such name
+// without running the game.
+enum class ContentName : uint8_t {
+    None,
+    SpritePath,      // a picture, "Art/UI/panel.svg"
+    ControllerPath,  // an animator controller without its extension, "Prefab/Player/PlayerAnimator"
+    TextKey,         // a row of the string table
+    SoundName,       // a row of the sound table
+};
+
 // One settable field of a registered component type. Setters return an empty text, or why
 // they refused the value.
 struct FieldInfo {
@@ -26,6 +36,7 @@ struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Float;
     std::vector<std::pair<std::string, int64_t>> enumNames;  // Enum: the accepted names
+    ContentName names = ContentName::None;  // a String or Enum field's value (or enum names)
     Setter set;
     ReferenceSetter setReference;
 };
@@ -77,10 +88,17 @@ V FieldValueAs(const FieldValue& v) {
 //       .Field<Vector2>("size", [](Mover& m, Vector2 v) { m.Resize(v); })
 //       .Enum<Mode>("mode", {{"Walk", Mode::Walk}, {"Swim", Mode::Swim}}, &Mover::mode)
 //       .Reference<Rigidbody2D>("body", &Mover::body);
+// Names(...) marks the field added last as naming content: .Field("icon", &Mover::icon).Names(
+// ContentName::SpritePath).
 template <class T>
 class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentTypeInfo& info) : info_(&info) {}
+
+    ComponentTypeBuilder& Names(ContentName what) {
+        if (!info_->fields.empty()) info_->fields.back()->names = what;
+        return *this;
+    }
 
     template <class V>
     ComponentTypeBuilder& Field(std::string name, std::function<void(T&, V)> set) {

@@ -143,6 +143,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     auto image = registry.Register<Image>("Image");
     GraphicFields(image)
         .Field<std::string>("sprite", [](Image& i, std::string path) { i.SetSpritePath(path); })
+        .Names(ContentName::SpritePath)
         .Enum("type", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}},
               &Image::SetType)
         .Enum("fillMethod",

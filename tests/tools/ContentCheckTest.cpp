@@ -5,8 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/GameComponents.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/template/ComponentRegistry.h"
 
 namespace zuli::content {
 namespace {
@@ -18,13 +23,24 @@ fs::path SourceContent() {
     return fs::path(source ? source : ".") / "content";
 }
 
+// The check as the program runs it: with every component type the game registers.
+ContentCheckResult Check(const ContentSource& source) {
+    static engine::AnimatorControllerLoader controllers(nullptr);
+    static const engine::ComponentRegistry& components = [] () -> engine::ComponentRegistry& {
+        static engine::ComponentRegistry registry;
+        app::RegisterAllComponents(registry, controllers);
+        return registry;
+    }();
+    return CheckContent(source, components);
+}
+
 std::string AllLines(const ContentCheckResult& result) {
     std::string text;
     for (const std::string& line : result.Lines()) text += line + "\n";
     return text;
 }
 
-// A copy of the shipped tables and texts in the build folder that a test may break.
+// A copy of the shipped content in the build folder that a test may break.
 class ContentCopy {
 public:
     explicit ContentCopy(const std::string& name) {
@@ -32,7 +48,7 @@ public:
         root_ = fs::path(build ? build : fs::temp_directory_path().string()) / "test-home" / "content-check" / name;
         fs::remove_all(root_);
         fs::create_directories(root_);
-        for (const char* folder : {"Tables", "Texts"}) {
+        for (const char* folder : {"Tables", "Texts", "Prefab", "Art"}) {
             fs::copy(SourceContent() / folder, root_ / folder, fs::copy_options::recursive);
         }
     }
@@ -61,6 +77,18 @@ public:
         return found;
     }
 
+    // Replaces the first appearance of a text anywhere in the file.
+    bool ReplaceText(const std::string& file, const std::string& oldText, const std::string& newText) {
+        std::stringstream text;
+        text << std::ifstream(root_ / file, std::ios::binary).rdbuf();
+        std::string body = text.str();
+        const size_t at = body.find(oldText);
+        if (at == std::string::npos) return false;
+        body.replace(at, oldText.size(), newText);
+        std::ofstream(root_ / file, std::ios::binary | std::ios::trunc) << body;
+        return true;
+    }
+
     void Remove(const std::string& file) { fs::remove(root_ / file); }
     void Add(const std::string& file) {
         fs::create_directories((root_ / file).parent_path());
@@ -73,12 +101,13 @@ private:
 };
 
 TEST(ContentCheckTest, ShippedContentPasses) {
-    const ContentCheckResult result = CheckContent(FolderContent(SourceContent().string()));
+    const ContentCheckResult result = Check(FolderContent(SourceContent().string()));
     EXPECT_TRUE(result.Ok()) << AllLines(result);
-    ASSERT_EQ(result.tables.size(), 25u);
+    ASSERT_EQ(result.tables.size(), 26u);
     EXPECT_EQ(result.tables.front().table, "missile_levelFile");
     EXPECT_EQ(result.tables[23].table, "item_defineFile");
-    EXPECT_EQ(result.tables.back().table, "InternalStringTable");
+    EXPECT_EQ(result.tables[24].table, "InternalStringTable");
+    EXPECT_EQ(result.tables.back().table, "templates");
     for (const TableCheck& table : result.tables) EXPECT_GT(table.rows, 0u) << table.table;
 }
 
@@ -89,8 +118,9 @@ TEST(ContentCheckTest, BuiltBundlesPass) {
     std::string error;
     const std::optional<ContentSource> source = BundleContent(bundles.string(), error);
     ASSERT_TRUE(source) << error;
-    const ContentCheckResult result = CheckContent(*source);
+    const ContentCheckResult result = Check(*source);
     EXPECT_TRUE(result.Ok()) << AllLines(result);
+    EXPECT_GT(result.tables.back().rows, 50u) << "the templates are read from the bundles too";
 }
 
 TEST(ContentCheckTest, BundleSourceNeedsACatalogue) {
@@ -167,7 +197,7 @@ TEST(ContentCheckTest, BrokenContentIsNamed) {
         SCOPED_TRACE(c.name);
         ContentCopy copy(c.name);
         ASSERT_TRUE(copy.ReplaceLine(c.file, c.oldLine, c.newLine)) << "no line " << c.oldLine << " in " << c.file;
-        const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+        const ContentCheckResult result = Check(FolderContent(copy.Folder()));
         EXPECT_FALSE(result.Ok());
         EXPECT_NE(AllLines(result).find(c.expected), std::string::npos) << AllLines(result);
     }
@@ -194,7 +224,7 @@ TEST(ContentCheckTest, UntranslatedTextIsNamed) {
         std::string broken = original;
         broken.replace(broken.find("キャンセル"), std::string("キャンセル").size(), c.newLine);
         ASSERT_TRUE(copy.ReplaceLine(c.file, original, broken));
-        const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+        const ContentCheckResult result = Check(FolderContent(copy.Folder()));
         EXPECT_FALSE(result.Ok());
         EXPECT_NE(AllLines(result).find(c.expected), std::string::npos) << AllLines(result);
     }
@@ -207,19 +237,62 @@ TEST(ContentCheckTest, FormatArgumentsMustMatchEnglish) {
                                  "{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1}",
                                  "text_submarine_collectcount,{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1},"
                                  "{0}/{1},{0}/{2},{0}/{1},{0}/{1},{0}/{1},{0}/{1}"));
-    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
     EXPECT_NE(AllLines(result).find("localstringFile row text_submarine_collectcount, column text_fr: uses {0}, {2} "
                                     "where English uses {0}, {1}"),
               std::string::npos)
         << AllLines(result);
 }
 
+TEST(ContentCheckTest, ATemplateKeyMissingFromTheTextsNamesTheTemplateAndField) {
+    ContentCopy copy("template_key");
+    const std::string row = "text_result_newrecord,신기록!,New record!,Neuer Rekord!,नया रिकॉर्ड!,Новый рекорд!,"
+                            "Novo recorde!,新紀錄！,Nuovo record!,Nouveau record !,¡Nuevo récord!,新記録！,Yeni rekor!,新纪录！";
+    ASSERT_TRUE(copy.ReplaceLine("Tables/localstring.txt", row, ""));
+    ASSERT_TRUE(copy.ReplaceLine("Texts/InternalStringTable.txt", row, ""));
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
+    EXPECT_FALSE(result.Ok());
+    const std::string file = (fs::path(copy.Folder()) / "Prefab/UI/Popup_Result.json").generic_string();
+    EXPECT_NE(AllLines(result).find(file + ": Popup_Result/Panel/ScoreBox/HighImage/Label, LocalTextForLabel.textKey: "
+                                           "text key \"text_result_newrecord\" is not in localstringFile"),
+              std::string::npos)
+        << AllLines(result);
+}
+
+// One broken name in a template each: the file and the field are named.
+const BrokenCase kBrokenTemplates[] = {
+    {"sprite", "Prefab/UI/Popup_Result.json", "      \"sprite\": \"Art/UI/panel_round.svg\",",
+     "      \"sprite\": \"Art/UI/panel_square.svg\",",
+     "Prefab/UI/Popup_Result.json: Popup_Result/Panel, Image.sprite: no picture at \"Art/UI/panel_square.svg\""},
+    {"controller", "Prefab/Player/ZuliRuvo2.json", nullptr, nullptr,
+     "Prefab/Player/ZuliRuvo2.json: player/Body, Animator.controller: no animator controller at "
+     "\"Prefab/Player/PlayerAnimatr.json\""},
+    {"component", "Prefab/UI/Popup_Result.json", "   \"type\": \"Popup_Result\",", "   \"type\": \"Popup_Rezult\",",
+     "Prefab/UI/Popup_Result.json: "},
+};
+
+TEST(ContentCheckTest, BrokenTemplateNamesAreNamed) {
+    for (const BrokenCase& c : kBrokenTemplates) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy(c.name);
+        if (c.oldLine) {
+            ASSERT_TRUE(copy.ReplaceLine(c.file, c.oldLine, c.newLine)) << "no line " << c.oldLine << " in " << c.file;
+        } else {
+            ASSERT_TRUE(copy.ReplaceText(c.file, "Prefab/Player/PlayerAnimator", "Prefab/Player/PlayerAnimatr"));
+        }
+        const ContentCheckResult result = Check(FolderContent(copy.Folder()));
+        EXPECT_FALSE(result.Ok());
+        const std::string file = (fs::path(copy.Folder()) / c.expected).generic_string();
+        EXPECT_NE(AllLines(result).find(file), std::string::npos) << AllLines(result);
+    }
+}
+
 TEST(ContentCheckTest, MissingTableStopsLoading) {
     ContentCopy copy("missing_table");
     copy.Remove("Tables/skill.txt");
-    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
     EXPECT_FALSE(result.Ok());
-    ASSERT_EQ(result.tables.size(), 25u);
+    ASSERT_EQ(result.tables.size(), 26u);
     EXPECT_TRUE(result.tables[9].loaded);  // speedFile, the table before
     EXPECT_EQ(result.tables[10].table, "skillFile");
     EXPECT_FALSE(result.tables[10].loaded);
@@ -233,7 +306,7 @@ TEST(ContentCheckTest, MissingTableStopsLoading) {
 TEST(ContentCheckTest, BadCellFailsItsTable) {
     ContentCopy copy("bad_cell");
     ASSERT_TRUE(copy.ReplaceLine("Tables/speed.txt", "3,800,1400,6.05", "3,800,fast,6.05"));
-    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
     EXPECT_FALSE(result.Ok());
     ASSERT_EQ(result.tables[9].table, "speedFile");
     ASSERT_EQ(result.tables[9].errors.size(), 1u);
@@ -243,7 +316,7 @@ TEST(ContentCheckTest, BadCellFailsItsTable) {
 TEST(ContentCheckTest, MissingBuiltinStringsFail) {
     ContentCopy copy("missing_builtin");
     copy.Remove("Texts/InternalStringTable.txt");
-    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(AllLines(result).find("InternalStringTable: no text at"), std::string::npos);
 }
@@ -251,7 +324,7 @@ TEST(ContentCheckTest, MissingBuiltinStringsFail) {
 TEST(ContentCheckTest, OnceClipsShipEverySoundNeedsOne) {
     ContentCopy copy("sound_clips");
     copy.Add("Sound/click.wav");
-    const ContentCheckResult result = CheckContent(FolderContent(copy.Folder()));
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
     EXPECT_FALSE(result.Ok());
     const std::string lines = AllLines(result);
     EXPECT_NE(lines.find("soundFile row BGM_Lobby, column filename: no clip at \"sound_bgm/BGM_Lobby.wav\""),

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "game/data/TableManager.h"
+#include "tools/content_check/CheckHelpers.h"
 #include "tools/content_check/ContentChecks.h"
 #include "tools/content_check/ContentReport.h"
-#include "tools/content_check/GameNames.h"
+#include "tools/content_check/UsedNames.h"
 
 namespace zuli::content {
 
@@ -62,25 +63,38 @@ std::map<const BaseTableList*, RowCount> CountRows(const TableManager& t) {
     return counts;
 }
 
-void CheckBuiltinStrings(const ContentSource& source, std::vector<TableCheck>& tables) {
+// Start-up reads only a few keys from the built-in table, but it is kept as complete as the
+// table it mirrors, so a message shows in any language before the tables load.
+void CheckSameKeys(const localstringList& builtin, const localstringList& strings, ContentReport& report) {
+    for (const auto& [key, row] : strings.Data) {
+        if (!builtin.GetRow(key)) {
+            report.TableError(builtin.TableName(), "text key " + Quoted(key) + " of " + strings.TableName() + " has no row");
+        }
+    }
+    for (const auto& [key, row] : builtin.Data) {
+        if (!strings.GetRow(key)) report.Error(builtin.TableName(), key, "", "not in " + strings.TableName());
+    }
+}
+
+void CheckBuiltinStrings(const ContentSource& source, const localstringList* strings, std::vector<TableCheck>& tables) {
     TableCheck& check = tables.emplace_back();
     check.table = kBuiltinTable;
     if (!source.builtinStrings) {
         check.errors.push_back(std::string(kBuiltinTable) + ": " + source.builtinError);
         return;
     }
-    localstringList strings;
-    strings.SetTableName(kBuiltinTable);
-    const TableResult result = strings.SetRow(*source.builtinStrings);
-    check.rows = strings.Data.size();
+    localstringList builtin;
+    builtin.SetTableName(kBuiltinTable);
+    const TableResult result = builtin.SetRow(*source.builtinStrings);
+    check.rows = builtin.Data.size();
     if (!result) {
         check.errors.push_back(result.Error());
         return;
     }
     check.loaded = true;
     ContentReport report(tables);
-    // Start-up reads only a few keys from it, but it is kept as complete as the table it mirrors.
-    CheckStringTable(strings, ShownTextKeys(), report);
+    CheckStringTable(builtin, report);
+    if (strings) CheckSameKeys(builtin, *strings, report);
 }
 
 }  // namespace
@@ -106,16 +120,21 @@ std::vector<std::string> ContentCheckResult::Lines() const {
     bool builtinLoaded = false;
     for (const TableCheck& table : tables) {
         std::string line = table.table + ": ";
-        // The built-in strings ship beside the data tables, not as one of them.
+        // The built-in strings and the templates ship beside the data tables, not as them.
         const bool builtin = table.table == kBuiltinTable;
-        dataTables += builtin ? 0 : 1;
+        const bool templates = table.table == kTemplatesGroup;
+        dataTables += builtin || templates ? 0 : 1;
         if (table.loaded) {
             if (builtin) {
                 builtinLoaded = true;
-            } else {
+            } else if (!templates) {
                 ++loaded;
             }
-            line += std::to_string(table.rows) + (table.rows == 1 ? " row" : " rows");
+            if (templates) {
+                line += std::to_string(table.rows) + (table.rows == 1 ? " template" : " templates");
+            } else {
+                line += std::to_string(table.rows) + (table.rows == 1 ? " row" : " rows");
+            }
             if (!table.detail.empty()) line += " (" + table.detail + ")";
         } else {
             line += "not loaded";
@@ -133,7 +152,7 @@ std::vector<std::string> ContentCheckResult::Lines() const {
     return lines;
 }
 
-ContentCheckResult CheckContent(const ContentSource& source) {
+ContentCheckResult CheckContent(const ContentSource& source, const engine::ComponentRegistry& components) {
     ContentCheckResult result;
     result.source = source.description;
     TableManager tables;
@@ -179,7 +198,18 @@ ContentCheckResult CheckContent(const ContentSource& source) {
         }
         CheckTextKeys(tables, report);
     }
-    CheckBuiltinStrings(source, result.tables);
+    CheckBuiltinStrings(source, allLoaded ? &tables.localstringList : nullptr, result.tables);
+
+    ContentReport report(result.tables);
+    UsedNames names;
+    AddCodeNames(components, names);
+    const size_t templates = AddTemplateNames(source, components, names, report);
+    TableCheck& group = report.Group(kTemplatesGroup);
+    group.loaded = templates > 0;
+    group.rows = templates;
+    if (templates == 0) group.errors.push_back("no templates below Prefab/");
+    // The names can only be looked up once every table is there.
+    if (allLoaded) CheckUsedNames(tables, source, names, report);
     return result;
 }
 

@@ -6,6 +6,10 @@
 
 #include "tools/content_check/ContentSource.h"
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace zuli::content {
 
 // What the check found in one table.
@@ -19,7 +23,8 @@ struct TableCheck {
 
 struct ContentCheckResult {
     std::string source;  // where the content came from
-    // The 24 tables in load order, then the built-in string table.
+    // The 24 tables in load order, the built-in string table, then the templates (rows counts
+    // the templates read).
     std::vector<TableCheck> tables;
 
     bool Ok() const;
@@ -30,8 +35,9 @@ struct ContentCheckResult {
 };
 
 // Loads the 24 tables through TableManager from the source and checks every cross-reference
-// between them, the amounts of content, the sound names the game plays and the text keys it
-// shows in all 13 languages, and the built-in string table.
-ContentCheckResult CheckContent(const ContentSource& source);
+// between them, the amounts of content, every text in all 13 languages and the built-in
+// string table. Every template is read with the game's components, and every text key, sound
+// name, picture and animator controller that the templates and the code use must exist.
+ContentCheckResult CheckContent(const ContentSource& source, const engine::ComponentRegistry& components);
 
 }  // namespace zuli::content

@@ -21,12 +21,10 @@ void CheckMetaTables(const TableManager& tables, ContentReport& report);
 // "sound_voice/"), once the content ships clips at all. Returns a note for the table's line.
 std::string CheckSoundClips(const TableManager& tables, const std::function<bool(const std::string&)>& hasAsset,
                             ContentReport& report);
-// Texts: every key the game shows, from its own list and from table cells, in all 13 languages.
+// Texts: every row in all 13 languages, and every key the tables' cells name.
 void CheckTextKeys(const TableManager& tables, ContentReport& report);
 // A string table of the localstring layout: every row filled in all 13 languages with the same
-// format arguments as its English text and no untranslated copies of it; required lists the
-// keys it must hold.
-void CheckStringTable(const localstringList& strings, std::span<const std::string_view> required,
-                      ContentReport& report);
+// format arguments as its English text and no untranslated copies of it.
+void CheckStringTable(const localstringList& strings, ContentReport& report);
 
 }  // namespace zuli::content

@@ -1,5 +1,7 @@
 #include "tools/content_check/ContentReport.h"
 
+#include <utility>
+
 namespace zuli::content {
 
 std::string ContentReport::Format(std::string_view table, std::string_view row, std::string_view column,
@@ -13,10 +15,12 @@ std::string ContentReport::Format(std::string_view table, std::string_view row, 
 
 void ContentReport::Error(std::string_view table, std::string_view row, std::string_view column,
                           std::string_view message) {
-    Table(table).errors.push_back(Format(table, row, column, message));
+    Group(table).errors.push_back(Format(table, row, column, message));
 }
 
-TableCheck& ContentReport::Table(std::string_view table) {
+void ContentReport::Line(std::string_view group, std::string line) { Group(group).errors.push_back(std::move(line)); }
+
+TableCheck& ContentReport::Group(std::string_view table) {
     for (TableCheck& check : tables_) {
         if (check.table == table) return check;
     }

@@ -23,13 +23,17 @@ public:
         Error(table, std::string_view(), std::string_view(), message);
     }
 
+    // An error line written by the caller, in a group of its own such as the templates.
+    void Line(std::string_view group, std::string line);
+
     // The line an error is reported with.
     static std::string Format(std::string_view table, std::string_view row, std::string_view column,
                               std::string_view message);
 
-private:
-    TableCheck& Table(std::string_view table);
+    // The check of a table or group, added at the end when it is not there yet.
+    TableCheck& Group(std::string_view name);
 
+private:
     std::vector<TableCheck>& tables_;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/content_check/ContentSource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -7,7 +8,6 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +26,17 @@ constexpr std::string_view kTablesPrefix = "Tables/";
 constexpr std::string_view kAssetKeyPrefix = "Assets/Bundles/";
 constexpr std::string_view kBuiltinFile = "Texts/InternalStringTable.txt";
 constexpr std::string_view kLocalCatalogSuffix = ".local.list";
+constexpr std::string_view kPrefabPrefix = "Prefab/";
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A content path that stays inside its folder: relative, no "..", forward slashes only.
+bool IsInsidePath(std::string_view path) {
+    return !path.empty() && path.front() != '/' && path.find_first_of("\\:") == std::string_view::npos &&
+           path.find("..") == std::string_view::npos;
+}
 
 // The table name of a game path "Tables/<name>.txt", or nothing for any other path: the source
 // serves tables only and never leaves its folder.
@@ -52,6 +63,16 @@ public:
     }
 
     bool Has(const std::string& key) const { return bundleOf_.count(key) != 0; }
+
+    // The asset keys below a prefix, with the prefix taken off, in sorted order.
+    std::vector<std::string> KeysUnder(std::string_view prefix) const {
+        std::vector<std::string> keys;
+        for (const auto& [key, bundle] : bundleOf_) {
+            if (StartsWith(key, prefix)) keys.push_back(key.substr(kAssetKeyPrefix.size()));
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
 
     // The text stored under the asset key, or nothing.
     std::optional<std::string> Text(const std::string& key) {
@@ -94,21 +115,46 @@ public:
         return files_.count(path) != 0;
     }
 
+    // The file's path as it is spelt on disk, for a path of any letter case.
+    std::optional<std::string> Spelling(const std::string& path) {
+        if (!built_) Build();
+        const auto it = files_.find(path);
+        if (it == files_.end()) return std::nullopt;
+        return it->second;
+    }
+
+    std::vector<std::string> Under(std::string_view prefix) {
+        if (!built_) Build();
+        std::vector<std::string> paths;
+        for (const auto& [key, path] : files_) {
+            if (StartsWith(path, prefix)) paths.push_back(path);
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
 private:
     void Build() {
         built_ = true;
         std::error_code ec;
         for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
-            if (it->is_regular_file(ec)) files_.insert(it->path().lexically_relative(root_).generic_string());
+            if (!it->is_regular_file(ec)) continue;
+            const std::string path = it->path().lexically_relative(root_).generic_string();
+            files_.emplace(path, path);
         }
     }
 
     fs::path root_;
     bool built_ = false;
-    std::unordered_set<std::string, IgnoreCaseHash, IgnoreCaseEqual> files_;
+    std::unordered_map<std::string, std::string, IgnoreCaseHash, IgnoreCaseEqual> files_;
 };
 
 }  // namespace
+
+std::string ContentSource::FileName(const std::string& path) const {
+    if (fileRoot.empty()) return path;
+    return (fs::path(fileRoot) / path).generic_string();
+}
 
 std::string DefaultContentFolder() { return ZULI_CONTENT_DIR; }
 std::string DefaultBundleFolder() { return ZULI_BUNDLE_DIR; }
@@ -141,6 +187,14 @@ ContentSource FolderContent(const std::string& folder) {
     };
     auto index = std::make_shared<FolderIndex>(root);
     source.hasAsset = [index](const std::string& path) { return index->Has(path); };
+    source.prefabFiles = index->Under(kPrefabPrefix);
+    source.readFile = [root, index](const std::string& path) -> std::optional<std::string> {
+        if (!IsInsidePath(path)) return std::nullopt;
+        const std::optional<std::string> spelt = index->Spelling(path);
+        if (!spelt) return std::nullopt;
+        return ReadTextFile((root / *spelt).string());
+    };
+    source.fileRoot = root.generic_string();
     const fs::path builtin = root / kBuiltinFile;
     source.builtinStrings = ReadTextFile(builtin.string());
     if (!source.builtinStrings) source.builtinError = "no text at " + Quoted(builtin.string());
@@ -180,6 +234,11 @@ std::optional<ContentSource> BundleContent(const std::string& folder, std::strin
         return shelf->Text(std::string(kAssetKeyPrefix) + path);
     };
     source.hasAsset = [shelf](const std::string& path) { return shelf->Has(std::string(kAssetKeyPrefix) + path); };
+    source.prefabFiles = shelf->KeysUnder(std::string(kAssetKeyPrefix) + std::string(kPrefabPrefix));
+    source.readFile = [shelf](const std::string& path) -> std::optional<std::string> {
+        if (!IsInsidePath(path)) return std::nullopt;
+        return shelf->Text(std::string(kAssetKeyPrefix) + path);
+    };
     source.builtinStrings = shelf->Text(std::string(kAssetKeyPrefix) + std::string(kBuiltinFile));
     if (!source.builtinStrings) source.builtinError = std::string("the bundles hold no ").append(kBuiltinFile);
     return source;

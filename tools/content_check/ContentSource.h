@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/data/TableManager.h"
 
@@ -19,6 +20,16 @@ struct ContentSource {
     // Whether an asset is shipped at a game path such as "sound/click.wav" (letter case
     // ignored, as the bundles look assets up); empty when the source cannot tell.
     std::function<bool(const std::string& path)> hasAsset;
+    // Every file below "Prefab/" (templates and animator controllers) by content path, such as
+    // "Prefab/UI/HeadUp.json", and the text of a content path (letter case ignored).
+    std::vector<std::string> prefabFiles;
+    std::function<std::optional<std::string>(const std::string& path)> readFile;
+    // Where the content files lie, so an error names the file to edit: the folder itself, or
+    // the content folder the bundles were made from; empty leaves content paths as they are.
+    std::string fileRoot;
+
+    // The file to edit for a content path.
+    std::string FileName(const std::string& path) const;
 };
 
 // A content folder laid out as content/ is: the game path "Tables/speedFile.txt" reads

@@ -30,11 +30,11 @@ struct TextArguments {
     int count;
 };
 
-// Every text key the program looks up by name; keys named in table cells come on top.
-std::span<const std::string_view> ShownTextKeys();
+// The text keys and sound names the code writes out where it shows or plays them. Names the
+// templates, the tables and the code's own enums give are collected from there instead.
+std::span<const std::string_view> CodeTextKeys();
+std::span<const std::string_view> CodeSoundNames();
 // The keys that are format strings; every other key takes no arguments.
 std::span<const TextArguments> FormatTextKeys();
-// Every sound name the program plays.
-std::span<const std::string_view> PlayedSoundNames();
 
 }  // namespace zuli::content

@@ -187,9 +187,6 @@ bool IsPlainFileName(const std::string& name) {
 
 void CheckSounds(const TableManager& t, ContentReport& report) {
     const std::string& table = t.soundList.TableName();
-    for (std::string_view name : PlayedSoundNames()) {
-        if (!t.soundList.GetRow(name)) report.TableError(table, "the game plays " + Quoted(name) + ", which has no row");
-    }
     for (const auto& [id, row] : t.soundList.Data) {
         if (row.type < 1 || row.type > 3) report.Error(table, id, "type", "must be 1 (effect), 2 (music) or 3 (voice)");
         if (!IsPlainFileName(row.filename)) {

@@ -125,12 +125,8 @@ void CheckScript(ContentReport& report, const std::string& table, const std::str
 
 }  // namespace
 
-void CheckStringTable(const localstringList& strings, std::span<const std::string_view> required,
-                      ContentReport& report) {
+void CheckStringTable(const localstringList& strings, ContentReport& report) {
     const std::string& table = strings.TableName();
-    for (std::string_view key : required) {
-        if (!strings.GetRow(key)) report.TableError(table, "text key " + Quoted(key) + " has no row");
-    }
     for (const auto& [key, row] : strings.Data) {
         const std::string_view& english = row.text_en;
         const std::set<int> englishArguments = FormatArguments(english);
@@ -165,8 +161,7 @@ void CheckStringTable(const localstringList& strings, std::span<const std::strin
 
 void CheckTextKeys(const TableManager& t, ContentReport& report) {
     const localstringList& strings = t.localstringList;
-    std::vector<std::string_view> required(ShownTextKeys().begin(), ShownTextKeys().end());
-    CheckStringTable(strings, required, report);
+    CheckStringTable(strings, report);
 
     // Keys named in table cells must have a row too.
     auto cell = [&](const std::string& table, const std::string& row, std::string_view column, const std::string& key,

@@ -14,6 +14,7 @@ void RegisterAnimComponents(ComponentRegistry& registry, AnimatorControllerLoade
                                        a.SetController(loaded.value());
                                        return "";
                                    })
+        .Names(ContentName::ControllerPath)
         .CheckedField<std::string>("skin",
                                    [](Animator& a, const std::string& skin) -> std::string {
                                        if (a.SetSkin(skin)) return "";

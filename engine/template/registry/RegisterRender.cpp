@@ -22,6 +22,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     auto sprite = registry.Register<SpriteRenderer>("SpriteRenderer");
     Sorting(sprite)
         .Field<std::string>("sprite", [](SpriteRenderer& s, const std::string& path) { s.SetSprite(path); })
+        .Names(ContentName::SpritePath)
         .Field("size", &SpriteRenderer::size)
         .Field("pivot", &SpriteRenderer::pivot)
         .Field("color", &SpriteRenderer::color)
@@ -63,7 +64,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
         .Field("endColor", &ParticleSystem::endColor)
         .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
-        .Field("sprite", &ParticleSystem::sprite);
+        .Field("sprite", &ParticleSystem::sprite)
+        .Names(ContentName::SpritePath);
 
     registry.Register<Material>("Material").Field("color", &Material::color);
 }

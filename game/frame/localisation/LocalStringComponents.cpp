@@ -7,7 +7,8 @@
 namespace zuli {
 
 void RegisterLocalStringComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LocalTextForLabel>("LocalTextForLabel").Field("textKey", &LocalTextForLabel::textKey);
+    registry.Register<LocalTextForLabel>("LocalTextForLabel").Field("textKey", &LocalTextForLabel::textKey)
+        .Names(engine::ContentName::TextKey);
     registry.Register<UITextLocalString>("UITextLocalString")
         .Enum<TextKey>("_key",
                        {
@@ -15,7 +16,8 @@ void RegisterLocalStringComponents(engine::ComponentRegistry& registry) {
                            ZULI_TEXT_KEYS(ZULI_TEXT_KEY_NAME)
 #undef ZULI_TEXT_KEY_NAME
                        },
-                       &UITextLocalString::_key);
+                       &UITextLocalString::_key)
+        .Names(engine::ContentName::TextKey);
 }
 
 }  // namespace zuli

@@ -18,7 +18,10 @@ const std::initializer_list<std::pair<const char*, Sound>> kSounds = {
 
 template <class T>
 void Register(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<T>(name).Enum("_sound", kSounds, &UIPlaySound::_sound).Field("_delay", &UIPlaySound::_delay);
+    registry.Register<T>(name)
+        .Enum("_sound", kSounds, &UIPlaySound::_sound)
+        .Names(engine::ContentName::SoundName)
+        .Field("_delay", &UIPlaySound::_delay);
 }
 
 }  // namespace

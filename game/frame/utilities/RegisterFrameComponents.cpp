@@ -71,8 +71,10 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
                {"Back", UIOnClick::Action::Back}, {"MessageBox", UIOnClick::Action::MessageBox}},
               &UIOnClick::action)
         .Field("sound", &UIOnClick::sound)
+        .Names(engine::ContentName::SoundName)
         .Object("target", &UIOnClick::target)
-        .Field("key", &UIOnClick::key);
+        .Field("key", &UIOnClick::key)
+        .Names(engine::ContentName::TextKey);
 
     r.Register<ImageResizer>("ImageResizer")
         .Field("offsetWidth", &ImageResizer::offsetWidth)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/content_check/ContentReport.h"
+#include "tools/content_check/ContentSource.h"
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace zuli {
+class TableManager;
+}
+
+namespace zuli::content {
+
+// One name the game uses and who uses it: a template field ("Prefab/UI/Popup_Result.json:
+// Popup_Result/Panel/NewRecord, LocalTextForLabel.textKey") or the code.
+struct NameUse {
+    std::string name;
+    std::string user;
+    bool inTemplate = false;
+};
+
+// Every name of content that the game uses, from its templates and its code.
+struct UsedNames {
+    std::vector<NameUse> textKeys;
+    std::vector<NameUse> soundNames;
+    std::vector<NameUse> spritePaths;
+    std::vector<NameUse> controllerPaths;  // without ".json"
+};
+
+// The names the code itself uses: its literal names, the languages' own names and every enum
+// of names its template components accept (UITextLocalString's keys, UIPlaySound's sounds).
+void AddCodeNames(const engine::ComponentRegistry& registry, UsedNames& names);
+
+// Parses every template below "Prefab/" against the registry and adds the names its fields
+// give; a template that does not parse, and an animator controller that does not, is an
+// error in the templates group. Returns the number of templates read.
+size_t AddTemplateNames(const ContentSource& source, const engine::ComponentRegistry& registry, UsedNames& names,
+                        ContentReport& report);
+
+// Every used name must be in its table or shipped: text keys in localstring, sounds in the
+// sound table, pictures and controllers as files of the source.
+void CheckUsedNames(const TableManager& tables, const ContentSource& source, const UsedNames& names,
+                    ContentReport& report);
+
+// The group the template errors are listed under.
+inline constexpr const char* kTemplatesGroup = "templates";
+
+}  // namespace zuli::content
