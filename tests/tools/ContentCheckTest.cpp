@@ -173,6 +173,8 @@ const BrokenCase kBrokenCases[] = {
      "costumeFile row 1, column name_string: text key \"text_costume_99\" is not in localstringFile"},
     {"sound_name", "Tables/sound.txt", "Eff_Goal,1,0,Eff_Goal.wav", "",
      "soundFile: the game plays \"Eff_Goal\", which has no row"},
+    {"item_look", "Tables/item.txt", "50,Item_Clock,6", "50,Item_Clok,6",
+     "itemFile row 50, column res: no template at \"Prefab/Item/Item_Clok.json\""},
     {"sound_file", "Tables/sound.txt", "Eff_Goal,1,0,Eff_Goal.wav", "Eff_Goal,1,0,../Eff_Goal.wav",
      "soundFile row Eff_Goal, column filename"},
     {"open_speed", "Tables/speed.txt", "10,7500,0,9.9", "10,7500,9000,9.9",

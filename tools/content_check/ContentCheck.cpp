@@ -209,7 +209,10 @@ ContentCheckResult CheckContent(const ContentSource& source, const engine::Compo
     group.rows = templates;
     if (templates == 0) group.errors.push_back("no templates below Prefab/");
     // The names can only be looked up once every table is there.
-    if (allLoaded) CheckUsedNames(tables, source, names, report);
+    if (allLoaded) {
+        AddTableNames(tables, names);
+        CheckUsedNames(tables, source, names, report);
+    }
     return result;
 }
 

@@ -12,6 +12,32 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_yes",
 };
 
+// The templates the code loads by a path written out; paths it builds from table cells are
+// checked from the tables.
+constexpr std::string_view kCodeTemplatePaths[] = {
+    "Prefab/Bg_Ruvo", "Prefab/Coin/Coin_Bronze", "Prefab/Coin/Coin_Gold", "Prefab/Coin/Coin_Pearl",
+    "Prefab/Coin/Coin_Silver", "Prefab/Effect/Bubble", "Prefab/Effect/CoinParty", "Prefab/Effect/Coin_S",
+    "Prefab/Effect/Revive", "Prefab/Effect/bubble01", "Prefab/Effect/enemy_body",
+    "Prefab/Effect/enemy_bubble01", "Prefab/Effect/extraTime", "Prefab/Effect/hit01", "Prefab/Etc/Scr_Effect",
+    "Prefab/Friend/Clownfish", "Prefab/Friend/Jellyfish", "Prefab/Friend/Narwhal", "Prefab/Friend/Octopus",
+    "Prefab/Friend/Pufferfish", "Prefab/Friend/SeaTurtle", "Prefab/Friend/Seahorse", "Prefab/Friend/Starfish",
+    "Prefab/Gallery/Bubbles", "Prefab/Gallery/Gallery", "Prefab/Gallery/GalleryRow", "Prefab/Item/Item_Clock",
+    "Prefab/Item/Item_CoinParty", "Prefab/Item/Item_Dash", "Prefab/Item/Item_Giant",
+    "Prefab/Item/Item_Hourglass", "Prefab/Item/Item_Magnet", "Prefab/Item/Item_Treasure",
+    "Prefab/Loading/FadeLoading", "Prefab/Loading/ImmediatelyLoading", "Prefab/Loading/TransparentLoading",
+    "Prefab/Missile/Hurdle", "Prefab/Missile/Missile", "Prefab/Missile/Rail", "Prefab/Obstacle/Coral_Large",
+    "Prefab/Obstacle/Coral_Medium", "Prefab/Obstacle/Coral_Small", "Prefab/Obstacle/Drift_Plank",
+    "Prefab/Obstacle/Giant_Pufferfish", "Prefab/Obstacle/Kelp_Short", "Prefab/Obstacle/Kelp_Tall",
+    "Prefab/Obstacle/Obstacle_Goal", "Prefab/Obstacle/Rock_Large", "Prefab/Obstacle/Rock_Medium",
+    "Prefab/Obstacle/Rock_Small", "Prefab/Obstacle/Sea_Anemone", "Prefab/Obstacle/Shipwreck",
+    "Prefab/Obstacle/Swinging_Anchor", "Prefab/Player/ZuliRuvo2", "Prefab/Run/RunWorld",
+    "Prefab/Screen/GameScreen", "Prefab/Screen/LobbyScreen", "Prefab/Trigger/Trigger_Friend",
+    "Prefab/Trigger/Trigger_Item", "Prefab/Trigger/Trigger_Missile", "Prefab/UI/AdCard",
+    "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
+    "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
+    "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
+};
+
 constexpr TextArguments kFormatTextKeys[] = {
     {"text_remain_time", 1},     {"text_submarine_no", 1},      {"text_attendance_times", 1},
     {"text_submarine_collectcount", 2}, {"text_friend_reward", 2}, {"text_shop_use_gold", 1},
@@ -30,6 +56,7 @@ constexpr std::string_view kCodeSoundNames[] = {
 
 std::span<const std::string_view> CodeTextKeys() { return kCodeTextKeys; }
 std::span<const std::string_view> CodeSoundNames() { return kCodeSoundNames; }
+std::span<const std::string_view> CodeTemplatePaths() { return kCodeTemplatePaths; }
 std::span<const TextArguments> FormatTextKeys() { return kFormatTextKeys; }
 
 }  // namespace zuli::content

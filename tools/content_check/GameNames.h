@@ -34,6 +34,8 @@ struct TextArguments {
 // templates, the tables and the code's own enums give are collected from there instead.
 std::span<const std::string_view> CodeTextKeys();
 std::span<const std::string_view> CodeSoundNames();
+// Template resource paths without ".json", "Prefab/UI/HeadUp".
+std::span<const std::string_view> CodeTemplatePaths();
 // The keys that are format strings; every other key takes no arguments.
 std::span<const TextArguments> FormatTextKeys();
 

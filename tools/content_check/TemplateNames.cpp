@@ -65,7 +65,7 @@ void AddField(const engine::TemplateField& field, std::string user, UsedNames& n
         case engine::ContentName::TextKey: uses = &names.textKeys; break;
         case engine::ContentName::SoundName: uses = &names.soundNames; break;
     }
-    uses->push_back({field.value.text, std::move(user), true});
+    uses->push_back({field.value.text, std::move(user), kTemplatesGroup});
 }
 
 void AddComponents(const std::vector<engine::TemplateComponent>& components, const std::string& where,

@@ -16,17 +16,30 @@ namespace {
 constexpr const char* kCode = "the game's code";
 
 void AddOnce(std::vector<NameUse>& uses, std::set<std::string>& seen, std::string_view name, std::string user) {
-    if (seen.insert(std::string(name)).second) uses.push_back({std::string(name), std::move(user), false});
+    if (seen.insert(std::string(name)).second) uses.push_back({std::string(name), std::move(user), {}});
 }
 
-// A name used by the code is reported at its table; one used by a template at the template.
+// A name used by the code is reported at the table it belongs in; any other where it is used.
 void Missing(ContentReport& report, const std::string& table, const NameUse& use, const std::string& what) {
-    if (use.inTemplate) {
-        report.Line(kTemplatesGroup, use.user + ": " + what);
+    if (!use.group.empty()) {
+        report.Line(use.group, use.user + ": " + what);
     } else {
         report.TableError(table, what + " (used by " + use.user + ")");
     }
 }
+
+template <class List>
+void AddLooks(const List& list, bool (*kind)(int32_t), std::string_view folder, UsedNames& names) {
+    for (const auto& [id, row] : list.Data) {
+        if (!kind(id) || row.res.empty()) continue;
+        names.templatePaths.push_back({std::string(folder) + row.res,
+                                       list.TableName() + " row " + std::to_string(id) + ", column res",
+                                       list.TableName()});
+    }
+}
+
+bool AnyId(int32_t) { return true; }
+bool IsItem(int32_t id) { return id >= 50 && id <= 90; }
 
 }  // namespace
 
@@ -37,6 +50,8 @@ void AddCodeNames(const engine::ComponentRegistry& registry, UsedNames& names) {
         AddOnce(names.textKeys, keys, LanguageNameKey(lang), "the language names");
     }
     for (std::string_view sound : CodeSoundNames()) AddOnce(names.soundNames, sounds, sound, kCode);
+    std::set<std::string> templates;
+    for (std::string_view path : CodeTemplatePaths()) AddOnce(names.templatePaths, templates, path, kCode);
     // An enum of names is the code's own list: every value may be shown or played.
     for (std::string_view typeName : registry.Names()) {
         const engine::ComponentTypeInfo* type = registry.Find(typeName);
@@ -49,6 +64,14 @@ void AddCodeNames(const engine::ComponentRegistry& registry, UsedNames& names) {
             }
         }
     }
+}
+
+void AddTableNames(const TableManager& t, UsedNames& names) {
+    // As the spawn director and the companions find their looks.
+    AddLooks(t.obstacleList, IsObstacle, "Prefab/Obstacle/", names);
+    AddLooks(t.obstacleList, IsCoin, "Prefab/Coin/", names);
+    AddLooks(t.itemlist, IsItem, "Prefab/Item/", names);
+    AddLooks(t.friendResList, AnyId, "Prefab/Friend/", names);
 }
 
 void CheckUsedNames(const TableManager& t, const ContentSource& source, const UsedNames& names,
@@ -72,6 +95,11 @@ void CheckUsedNames(const TableManager& t, const ContentSource& source, const Us
     for (const NameUse& use : names.controllerPaths) {
         if (!source.hasAsset(use.name + ".json")) {
             Missing(report, kTemplatesGroup, use, "no animator controller at " + Quoted(use.name + ".json"));
+        }
+    }
+    for (const NameUse& use : names.templatePaths) {
+        if (!source.hasAsset(use.name + ".json")) {
+            Missing(report, kTemplatesGroup, use, "no template at " + Quoted(use.name + ".json"));
         }
     }
 }
