@@ -99,7 +99,9 @@ TEST(CodeNamesTest, TheCheckKnowsEveryNameTheCodeWritesOut) {
         }
     }
     for (const auto& list : {Names(CodeTextKeys()), Names(CodeSoundNames()), templates}) {
-        for (const std::string& name : list) EXPECT_TRUE(literals.count(name)) << "\"" << name << "\" is no longer used";
+        for (const std::string& name : list) {
+            EXPECT_TRUE(literals.count(name)) << "\"" << name << "\" is no longer used";
+        }
     }
 }
 

@@ -148,6 +148,8 @@ const BrokenCase kBrokenCases[] = {
      "1,1,14,0,77,0,0,0,0,0,0,0,0,0,0,0", "obstacle_patternFile row 1, column slot 1: unknown course type 77"},
     {"pattern_coins", "Tables/obstacle_pattern.txt", "1,1,14,0,2,0,0,0,0,0,0,0,0,0,0,0",
      "1,1,14,0,2,0,0,0,0,0,0,0,0,0,0,99", "obstacle_patternFile row 1, column coinPattern: coin pattern 99"},
+    {"exact_match_weight", "Tables/obstacle_level.txt", "1,0,400,1;2;3,1;1;1,26", "1,0,400,1;2;3,1;2;1,26",
+     "obstacle_levelFile row 1, column rates: weight 2 of id 2 is above 1"},
     {"missile_round", "Tables/missile_level.txt", "1,0,1,12,16,1,1", "1,0,1,12,16,77,1",
      "missile_levelFile row 1, column ids: missile pattern 77 is not in missile_patternFile"},
     {"trigger_friend", "Tables/trigger.txt", "93,3,11;12;13;14;15;16;17;18,20;20;16;14;10;8;7;5,1",

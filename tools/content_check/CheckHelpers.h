@@ -41,6 +41,19 @@ inline bool CheckRateSet(ContentReport& report, std::string_view table, long lon
     return ok;
 }
 
+// The level tables draw by exact match: a pick names an entry only when it equals the entry's
+// running sum, so a weight above 1 leaves picks that spawn nothing.
+inline void CheckExactMatchRates(ContentReport& report, std::string_view table, long long row, const RateSet& set) {
+    const std::vector<int32_t> rates = RatesOf(set);
+    for (size_t i = 0; i < rates.size(); ++i) {
+        if (rates[i] > 1) {
+            report.Error(table, row, "rates",
+                         "weight " + std::to_string(rates[i]) + " of id " + std::to_string(set.Rate[i].PatternIdx) +
+                             " is above 1, so some draws of this exact-match table spawn nothing");
+        }
+    }
+}
+
 inline std::string Quoted(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);

@@ -68,7 +68,8 @@ std::map<const BaseTableList*, RowCount> CountRows(const TableManager& t) {
 void CheckSameKeys(const localstringList& builtin, const localstringList& strings, ContentReport& report) {
     for (const auto& [key, row] : strings.Data) {
         if (!builtin.GetRow(key)) {
-            report.TableError(builtin.TableName(), "text key " + Quoted(key) + " of " + strings.TableName() + " has no row");
+            report.TableError(builtin.TableName(),
+                              "text key " + Quoted(key) + " of " + strings.TableName() + " has no row");
         }
     }
     for (const auto& [key, row] : builtin.Data) {

@@ -108,7 +108,9 @@ std::map<int32_t, int32_t> CheckLevels(const TableManager& t, ContentReport& rep
         }
         if (row.AddTime <= 0) report.Error(table, id, "AddTime", "the goal must grant time");
         expectedStart = row.distance_min + row.distance_max;
-        CheckRateSet(report, table, id, "ids", row.obstacleRate);
+        if (CheckRateSet(report, table, id, "ids", row.obstacleRate)) {
+            CheckExactMatchRates(report, table, id, row.obstacleRate);
+        }
         for (const RateData& entry : row.obstacleRate.Rate) {
             if (!t.obstaclePatternList.GetObstaclePatternIdx(entry.PatternIdx)) {
                 report.Error(table, id, "ids",

@@ -76,7 +76,7 @@ void CheckRounds(const List& list, const RateSet Row::*rates, const Target& targ
             report.Error(table, id, "round_max", "0 serves no round except on the last row");
         }
         const RateSet& set = row.*rates;
-        CheckRateSet(report, table, id, "ids", set);
+        if (CheckRateSet(report, table, id, "ids", set)) CheckExactMatchRates(report, table, id, set);
         for (const RateData& entry : set.Rate) {
             if (!targets.GetRow(entry.PatternIdx)) {
                 report.Error(table, id, "ids",

@@ -115,7 +115,8 @@ size_t AddTemplateNames(const ContentSource& source, const engine::ComponentRegi
         const std::optional<std::string> text = source.readFile(file);
         const auto controller = engine::ParseAnimatorController(resource, text ? *text : std::string());
         if (controller) continue;
-        report.Line(kTemplatesGroup, source.FileName(file) + ": " + (controllers.count(resource) ? controller.error() : error));
+        const std::string& why = controllers.count(resource) ? controller.error() : error;
+        report.Line(kTemplatesGroup, source.FileName(file) + ": " + why);
     }
     return templates;
 }
