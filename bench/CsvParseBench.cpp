@@ -4,10 +4,10 @@
 //
 //   csv_bench                    run the benchmarks; MB/s counts the table text read
 //   csv_bench --write-text=DIR   write texts.csv and patterns.csv to DIR and exit, so that
-//                                tools/bench_csv_python.py reads the very same text
+//                                tools/python/bench_csv_python.py reads the very same text
 //
 // Side by side with Python's csv module, on a release build:
-//   tools/bench_csv_python.py DIR --repeat 3 --ours <build>/bench/csv_bench
+//   tools/python/bench_csv_python.py DIR --repeat 3 --ours <build>/bench/csv_bench
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@ Both sides are reported as the best of N runs. With --ours, csv_bench first writ
 to DIR, so both read the very same bytes, and its best rates are printed beside Python's with
 the ratio.
 
-Usage: tools/bench_csv_python.py DIR [--repeat N] [--ours PATH_TO_csv_bench]
+Usage: tools/python/bench_csv_python.py DIR [--repeat N] [--ours PATH_TO_csv_bench]
 """
 
 import argparse

@@ -22,12 +22,12 @@ MODULES = [player, obstacles, friends_items, scenery, hud, treasures, handmade]
 HEADER = """# Zuli art
 
 Every picture here is an SVG drawn for Zuli. The files under Actors/, Scenery/, HUD/ and Effects/
-are written by `tools/artsheet/make_art.py` (edit the generator, not the files, then run it);
+are written by `tools/python/art/make_art.py` (edit the generator, not the files, then run it);
 `artsheet <content/Art> <out.png> [cell px] [filter]` renders them into one labelled contact
 sheet, `artsheet --scene <content/Art> <out.png> Reef|Kelp|Wreck` a mock run screen at 1280x720,
 and `artsheet --check <content/Art>` fails on any file the game's SVG reader cannot draw (build
 it with `ninja artsheet`). UI/ and Gallery/ are drawn by hand, and so are the few files that
-`tools/artsheet/handmade.py` lists (indexed here, never written by the generator).
+`tools/python/art/handmade.py` lists (indexed here, never written by the generator).
 
 One cell is the play-area height divided by 12 (about 60 px at 1280x720); in the files 64 units
 are one cell. Actors face right unless the table says otherwise (missiles and the boss swim left).
@@ -58,7 +58,7 @@ def write_readme(root):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content", "Art")
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "..", "content", "Art")
     root = os.path.normpath(root)
     for m in MODULES:
         m.make(root)
