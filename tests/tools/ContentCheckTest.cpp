@@ -302,6 +302,9 @@ TEST(ContentCheckTest, MissingTableStopsLoading) {
     EXPECT_FALSE(result.tables[10].loaded);
     ASSERT_FALSE(result.tables[10].errors.empty());
     EXPECT_NE(result.tables[10].errors[0].find("no text at \"Tables/skillFile.txt\""), std::string::npos);
+    const std::string file = (fs::path(copy.Folder()) / "Tables/skill.txt").generic_string();
+    EXPECT_NE(result.tables[10].errors[0].find("(content file \"" + file + "\")"), std::string::npos)
+        << result.tables[10].errors[0];
     EXPECT_FALSE(result.tables[11].loaded);
     const std::string lines = AllLines(result);
     EXPECT_NE(lines.find("10 of 24 tables loaded with the built-in strings"), std::string::npos) << lines;

@@ -177,7 +177,8 @@ ContentCheckResult CheckContent(const ContentSource& source, const engine::Compo
         }
         if (!allLoaded && lastPath == "Tables/" + entry.path + ".txt") {
             failedSeen = true;
-            check.errors.push_back(tables.LastError());
+            const std::string file = source.FileName(TableContentPath(lastPath));
+            check.errors.push_back(tables.LastError() + " (content file " + Quoted(file) + ")");
             continue;
         }
         check.loaded = true;

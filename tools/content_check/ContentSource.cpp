@@ -156,6 +156,14 @@ std::string ContentSource::FileName(const std::string& path) const {
     return (fs::path(fileRoot) / path).generic_string();
 }
 
+std::string TableContentPath(const std::string& gamePath) {
+    // The content folder names its files after the table, "speed.txt" for "speedFile".
+    constexpr std::string_view suffix = "File.txt";
+    const std::optional<std::string> name = TableFileName(gamePath);
+    if (!name || !EndsWith(*name, suffix) || name->size() == suffix.size()) return gamePath;
+    return std::string(kTablesPrefix) + name->substr(0, name->size() - suffix.size()) + ".txt";
+}
+
 std::string DefaultContentFolder() { return ZULI_CONTENT_DIR; }
 std::string DefaultBundleFolder() { return ZULI_BUNDLE_DIR; }
 
@@ -177,12 +185,7 @@ ContentSource FolderContent(const std::string& folder) {
     source.tables = [root](const std::string& path) -> std::optional<std::string> {
         const std::optional<std::string> name = TableFileName(path);
         if (!name) return std::nullopt;
-        // The content folder names its files after the table, "speed.txt" for "speedFile".
-        constexpr std::string_view suffix = "File.txt";
-        if (EndsWith(*name, suffix) && name->size() > suffix.size()) {
-            const std::string plain = name->substr(0, name->size() - suffix.size()) + ".txt";
-            if (auto text = ReadTextFile((root / "Tables" / plain).string())) return text;
-        }
+        if (auto text = ReadTextFile((root / TableContentPath(path)).string())) return text;
         return ReadTextFile((root / "Tables" / *name).string());
     };
     auto index = std::make_shared<FolderIndex>(root);

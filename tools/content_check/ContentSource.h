@@ -46,6 +46,10 @@ std::optional<ContentSource> BundleContent(const std::string& folder, std::strin
 std::string DefaultContentFolder();
 std::string DefaultBundleFolder();
 
+// The content file a table's game path is made from: "Tables/speed.txt" for
+// "Tables/speedFile.txt" (the bundles add "File" to the file's stem), the path itself otherwise.
+std::string TableContentPath(const std::string& gamePath);
+
 // Reads a whole file; nothing when it is missing or unreadable.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
