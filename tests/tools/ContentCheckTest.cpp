@@ -291,6 +291,17 @@ TEST(ContentCheckTest, BrokenTemplateNamesAreNamed) {
     }
 }
 
+TEST(ContentCheckTest, AControllerFrameMissingFromTheArtIsNamed) {
+    ContentCopy copy("controller_frame");
+    copy.Remove("Art/Actors/Player/classic_hit.svg");
+    const ContentCheckResult result = Check(FolderContent(copy.Folder()));
+    EXPECT_FALSE(result.Ok());
+    const std::string file = (fs::path(copy.Folder()) / "Prefab/Player/PlayerAnimator.json").generic_string();
+    EXPECT_NE(AllLines(result).find(file + ": skin \"classic\": no picture at \"Art/Actors/Player/classic_hit.svg\""),
+              std::string::npos)
+        << AllLines(result);
+}
+
 TEST(ContentCheckTest, MissingTableStopsLoading) {
     ContentCopy copy("missing_table");
     copy.Remove("Tables/skill.txt");

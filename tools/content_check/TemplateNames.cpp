@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateParser.h"
+#include "tools/content_check/CheckHelpers.h"
 #include "tools/content_check/UsedNames.h"
 
 namespace zuli::content {
@@ -87,6 +88,18 @@ void AddNode(const engine::TemplateNode& node, const std::string& file, UsedName
     for (const engine::TemplateNode& child : node.children) AddNode(child, file, names);
 }
 
+// Every picture a controller's skins show.
+void AddFrames(const engine::AnimatorController& controller, const std::string& file, UsedNames& names) {
+    for (const engine::AnimatorSkin& skin : controller.skins) {
+        std::set<std::string> seen;
+        for (const std::string& path : skin.paths) {
+            if (!path.empty() && seen.insert(path).second) {
+                names.spritePaths.push_back({path, file + ": skin " + Quoted(skin.name), kTemplatesGroup});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 size_t AddTemplateNames(const ContentSource& source, const engine::ComponentRegistry& registry, UsedNames& names,
@@ -114,7 +127,10 @@ size_t AddTemplateNames(const ContentSource& source, const engine::ComponentRegi
         const std::string resource = ResourcePath(file);
         const std::optional<std::string> text = source.readFile(file);
         const auto controller = engine::ParseAnimatorController(resource, text ? *text : std::string());
-        if (controller) continue;
+        if (controller) {
+            AddFrames(*controller.value(), source.FileName(file), names);
+            continue;
+        }
         const std::string& why = controllers.count(resource) ? controller.error() : error;
         report.Line(kTemplatesGroup, source.FileName(file) + ": " + why);
     }

@@ -43,8 +43,8 @@ void AddCodeNames(const engine::ComponentRegistry& registry, UsedNames& names);
 void AddTableNames(const TableManager& tables, UsedNames& names);
 
 // Parses every template below "Prefab/" against the registry and adds the names its fields
-// give; a template that does not parse, and an animator controller that does not, is an
-// error in the templates group. Returns the number of templates read.
+// give, and the pictures of every animator controller; a file that is neither a template nor a
+// controller is an error in the templates group. Returns the number of templates read.
 size_t AddTemplateNames(const ContentSource& source, const engine::ComponentRegistry& registry, UsedNames& names,
                         ContentReport& report);
 
