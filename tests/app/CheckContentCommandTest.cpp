@@ -37,6 +37,7 @@ TEST(CheckContentCommandTest, TheShippedBundlesPassWithEveryTableCounted) {
     EXPECT_NE(run.output.find("24 of 24 tables loaded with the built-in strings, 0 errors"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("speedFile: 10 rows"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\ntemplates: "), std::string::npos) << "the templates are checked too\n" << run.output;
 }
 
 TEST(CheckContentCommandTest, ABrokenReferenceInACopyFailsAndIsNamed) {
@@ -46,7 +47,7 @@ TEST(CheckContentCommandTest, ABrokenReferenceInACopyFailsAndIsNamed) {
     const fs::path copy = fs::path(build) / "test-home" / "check-content-command";
     fs::remove_all(copy);
     fs::create_directories(copy);
-    for (const char* folder : {"Tables", "Texts"})
+    for (const char* folder : {"Tables", "Texts", "Prefab", "Art"})
         fs::copy(fs::path(source) / "content" / folder, copy / folder, fs::copy_options::recursive);
 
     const fs::path items = copy / "Tables" / "item.txt";
@@ -61,6 +62,8 @@ TEST(CheckContentCommandTest, ABrokenReferenceInACopyFailsAndIsNamed) {
     const Outcome run = RunZuli("--check-content --content " + copy.string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("itemFile row 50, column skillList: skill 999 is not in skillFile"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("24 of 24 tables loaded with the built-in strings, 1 error\n"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Content check FAILED."), std::string::npos) << run.output;
 }
