@@ -173,7 +173,7 @@ void GameLoop::OnDeviceReset() {
 void GameLoop::EndFrame(float dt) {
     ApplyOutputSize();
     if (eventSystem_) engine::ForwardPointers(input_, *eventSystem_);
-    engine_->Step(dt);
+    engine_->Step(input_.FrameTime(dt));
 }
 
 bool GameLoop::quitRequested() const { return engine_->device().IsQuitRequested(); }

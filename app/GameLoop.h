@@ -53,8 +53,9 @@ public:
     bool Start(std::string* error);
 
     // One frame in two halves, so a test or a pilot can add input between them:
-    // BeginFrame clears last frame's input and takes the waiting SDL events; EndFrame hands
-    // the pointers to the UI, steps the engine by dt and presents.
+    // BeginFrame clears last frame's input and takes the waiting SDL events (or a replay's);
+    // EndFrame hands the pointers to the UI, steps the engine by dt (a replay's own time) and
+    // presents.
     void BeginFrame();
     void EndFrame(float dt);
     void Frame(float dt) {
@@ -66,7 +67,7 @@ public:
     // frames have passed (-1: no limit).
     void RunWindow(int frames) { RunWindow(frames, {}); }
     // The same, with a look at each frame between its two halves: the hook gets the frame's
-    // number and its time, which it may change (a replay) or write down (a recording).
+    // number and the time measured for it, which it may change.
     using FrameHook = std::function<void(int64_t frame, float& dt)>;
     void RunWindow(int frames, const FrameHook& hook);
     bool quitRequested() const;

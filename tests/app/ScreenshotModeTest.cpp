@@ -93,10 +93,10 @@ TEST(GameLoopTest, MissingBundlesStopTheStartWithAClearReason) {
     EXPECT_NE(error.find(empty.string()), std::string::npos) << error;
 }
 
-TEST(HeadlessModeTest, PrintsTheDemoSummaryOnOneLine) {
+TEST(HeadlessModeTest, StartsTheApplicationAndPrintsWhereItStandsOnOneLine) {
     AppOptions options;
     options.headless = true;
-    options.frames = 600;
+    options.frames = 120;
     options.userData = TestUserData("headless");
     std::FILE* out = std::tmpfile();
     ASSERT_EQ(RunHeadlessMode(options, out, stderr), 0);
@@ -105,8 +105,9 @@ TEST(HeadlessModeTest, PrintsTheDemoSummaryOnOneLine) {
     char chunk[256];
     while (std::fgets(chunk, sizeof chunk, out)) text += chunk;
     std::fclose(out);
-    EXPECT_EQ(text.rfind("demo frames=600 ", 0), 0u) << text;
-    EXPECT_NE(text.find(" ok\n"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("{\"frames\":120,\"screen\":\"Lobby\",\"switching\":false,\"popups\":[]", 0), 0u)
+        << "the lobby, as the window shows it: " << text;
+    EXPECT_NE(text.find("\"coins\":1000,"), std::string::npos) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
 }
 
