@@ -120,6 +120,7 @@ void InputSystem::Push(const InputEvent& event) {
             position_ = at;
             break;
         case InputKind::PointerUp:
+        case InputKind::PointerCancel:
             if (!validPointer || !held_[id]) return;
             held_[id] = false;
             --heldCount_;
@@ -169,7 +170,7 @@ void InputSystem::StartReplay(InputLog log) {
 
 void InputSystem::ReleaseAll() {
     for (int id = 0; id < kMaxPointers; ++id)
-        if (held_[id]) Push({InputKind::PointerUp, id, position_.x, position_.y});
+        if (held_[id]) Push({InputKind::PointerCancel, id, position_.x, position_.y});
     if (hold_) Push({InputKind::HoldUp, 0, 0, 0});
 }
 

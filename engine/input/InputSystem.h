@@ -78,7 +78,8 @@ public:
     // written down when recording. The loop calls it once a frame.
     float FrameTime(float measured);
 
-    // Forget every held pointer and key (the app lost focus).
+    // Forget every held pointer and key (the app lost focus); the pointers are cancelled, so
+    // a button under one is not clicked by a release that never came.
     void ReleaseAll();
 
 private:
