@@ -24,6 +24,8 @@ engine::EngineConfig EngineConfigOf(const GameLoopConfig& config) {
     engine::EngineConfig e;
     e.seed = config.seed;
     e.userDataFolder = config.userData;
+    e.dataFolderName = GameLoop::kDataFolderName;
+    e.windowTitle = GameLoop::kWindowTitle;
     return e;
 }
 
@@ -102,6 +104,7 @@ bool GameLoop::OpenRenderer(std::string* error) {
     switch (config_.backend) {
         case Backend::Window: {
             engine::WindowConfig wc;
+            wc.title = engine_->config().windowTitle;
             wc.width = config_.width;
             wc.height = config_.height;
             std::string why;

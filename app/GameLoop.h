@@ -81,10 +81,15 @@ public:
     engine::TemplateLoader& templates() { return *templates_; }
     engine::FontLibrary& fonts() { return *fonts_; }
     engine::LabelTextDrawer& textDrawer() { return *textDrawer_; }
+    // Null but with the window backend.
+    engine::Window* window() const { return window_.get(); }
 
     // The longest frame the window loop steps at once (a stall must not become a jump).
     static constexpr float kMaxFrameTime = 0.1f;
     static constexpr float kFixedFrameTime = 1.0f / 60;
+    // The program's names for the engine: preferences and caches go to ~/.local/share/zuli.
+    static constexpr const char* kDataFolderName = "zuli";
+    static constexpr const char* kWindowTitle = "Zuli";
 
 private:
     bool OpenRenderer(std::string* error);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppStart.h"
+#include "app/GameLoop.h"
 #include "engine/core/Engine.h"
 
 namespace zuli::app {
@@ -59,6 +61,14 @@ TEST(AppOptionsTest, ReadsTheApplicationsOptions) {
         ASSERT_TRUE(lang.options) << code << ": " << lang.error;
         EXPECT_TRUE(LanguageFromCode(lang.options->lang)) << code;
     }
+}
+
+// The engine keeps no name of the game's: the program gives it its data folder.
+TEST(GameLoopTest, PreferencesGoToTheProgramsFolderUnderTheDataHome) {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (!home || !std::filesystem::path(home).is_absolute()) GTEST_SKIP() << "no XDG_DATA_HOME here";
+    GameLoop loop(GameLoopConfig{});
+    EXPECT_EQ(loop.engine().device().UserDataFolder(), std::filesystem::path(home) / "zuli");
 }
 
 }  // namespace
