@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
 #include "app/SessionReport.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
 #include "game/frame/popups/UIPopupManager.h"
+#include "tests/app/HeadlessLines.h"
 
 namespace zuli::app {
 namespace {
@@ -44,15 +45,10 @@ std::string Replay(const std::string& log, const std::string& name) {
     options.seed = 999;  // the log's counts
     options.replay = log;
     options.userData = UserData(name);
-    std::FILE* out = std::tmpfile();
-    EXPECT_EQ(RunHeadlessMode(options, out, stderr), 0);
-    std::rewind(out);
-    std::string text;
-    char chunk[1024];
-    while (std::fgets(chunk, sizeof chunk, out)) text += chunk;
-    std::fclose(out);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
+    int code = -1;
+    const std::vector<std::string> lines = HeadlessLines(options, code);
+    EXPECT_EQ(code, 0);
+    return lines.size() == 1 ? lines.front() : "(" + std::to_string(lines.size()) + " lines)";
 }
 
 // Window points of the test page's "Popup" button and of the message box's OK button.
@@ -151,13 +147,11 @@ TEST(SessionReplayTest, ARunWithPausesTheBackKeyAndTheContinueOfferReplaysToTheS
     untouched.run = true;
     untouched.seed = 5;
     untouched.userData = UserData("run-untouched");
-    std::FILE* out = std::tmpfile();
-    ASSERT_EQ(RunHeadlessMode(untouched, out, stderr), 0);
-    std::rewind(out);
-    char line[1024] = {};
-    ASSERT_TRUE(std::fgets(line, sizeof line, out));
-    std::fclose(out);
-    EXPECT_NE(std::string(line), recorded + "\n") << "the input made a difference";
+    int code = -1;
+    const std::vector<std::string> lines = HeadlessLines(untouched, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front(), recorded) << "the input made a difference";
 }
 
 }  // namespace
