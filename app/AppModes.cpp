@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/AppSession.h"
-#include "app/DemoScene.h"
-#include "app/InputLog.h"
 #include "app/RunDriver.h"
+#include "app/SessionReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,27 +32,38 @@ AppOptions WithSeed(AppOptions options, uint64_t seed) {
     return options;
 }
 
-// Reads the --replay log, once; a replayed run takes the log's seed. False (reported) when the
-// log cannot be read.
-bool ReadReplay(AppOptions& options, InputLog& log, std::FILE* err) {
+// Reads the --replay log, once; a replayed session starts with the log's seed and settings.
+// False (reported) when the log cannot be read or names a setting this program does not know.
+bool ReadReplay(AppOptions& options, engine::InputLog& log, std::FILE* err) {
     if (options.replay.empty()) return true;
     std::string error;
-    if (!InputLog::Load(options.replay, log, &error)) {
+    std::optional<engine::InputLog> loaded = engine::InputLog::Load(options.replay, &error);
+    if (!loaded) {
         std::fprintf(err, "zuli: %s\n", error.c_str());
         return false;
     }
-    options.seed = log.seed;
+    std::vector<std::string> args;
+    for (const std::string& setting : loaded->settings()) {
+        std::istringstream words(setting);
+        for (std::string word; words >> word;) args.push_back(word);
+    }
+    ParsedOptions parsed = ParseOptions(args, options);
+    if (!parsed.options) {
+        std::fprintf(err, "zuli: %s: %s\n", options.replay.c_str(), parsed.error.c_str());
+        return false;
+    }
+    options = std::move(*parsed.options);
+    options.seed = loaded->seed();
+    log = std::move(*loaded);
     return true;
 }
 
-// Whole runs without a window: one result line each; seeds options.seed, +1, ...
-int RunHeadlessRuns(const AppOptions& options, std::FILE* out, std::FILE* err) {
+// Whole runs without a window: one result line each; seeds first.seed, +1, ... (a replay's
+// log plays each of them).
+int RunHeadlessRuns(const AppOptions& first, const engine::InputLog& log, std::FILE* out, std::FILE* err) {
     // Half an hour of game time: a run that has not ended by then never will.
     constexpr int64_t kFrameLimit = 30 * 60 * 60;
-    AppOptions first = options;
-    InputLog log;
-    if (!ReadReplay(first, log, err)) return 1;
-    for (int i = 0; i < options.runs; ++i) {
+    for (int i = 0; i < first.runs; ++i) {
         const AppOptions runOptions = WithSeed(first, first.seed + static_cast<uint64_t>(i));
         AppSession session(runOptions, Backend::Headless, log);
         std::string error;
@@ -310,7 +322,7 @@ bool StepTo(AppSession& session, const AppOptions& options, std::string* error) 
 
 int RunWindowMode(const AppOptions& options, std::FILE* err) {
     AppOptions opened = options;
-    InputLog log;
+    engine::InputLog log;
     if (!ReadReplay(opened, log, err)) return 1;
     AppSession session(opened, Backend::Window, std::move(log));
     std::string error;
@@ -319,15 +331,15 @@ int RunWindowMode(const AppOptions& options, std::FILE* err) {
         return 1;
     }
     RunDriver* driver = session.driver.get();
-    session.loop.RunWindow(opened.frames, [driver](int64_t, float& dt) {
-        if (driver) driver->BeforeFrame(dt);
+    session.loop.RunWindow(opened.frames, [driver](int64_t, float&) {
+        if (driver) driver->BeforeFrame();
     });
     return session.SaveRecord(opened, err) ? 0 : 1;
 }
 
 int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
     AppOptions options = given;
-    InputLog log;
+    engine::InputLog log;
     if (!ReadReplay(options, log, err)) return 1;
     AppSession session(options, Backend::Offscreen, std::move(log));
     std::string error;
@@ -355,28 +367,25 @@ int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
 }
 
 
-int RunHeadlessMode(const AppOptions& options, std::FILE* out, std::FILE* err) {
-    if (options.run) return RunHeadlessRuns(options, out, err);
-    {
-        // The application's start must hold up without a window too: tables, texts, templates.
-        AppOptions startOnly = options;
-        startOnly.gallery = false;
-        startOnly.msgbox = false;
-        AppSession session(startOnly, Backend::Headless);
-        std::string error;
-        if (!session.Open(startOnly, &error)) {
-            std::fprintf(err, "zuli: %s\n", error.c_str());
-            return 1;
-        }
+int RunHeadlessMode(const AppOptions& given, std::FILE* out, std::FILE* err) {
+    AppOptions options = given;
+    engine::InputLog log;
+    if (!ReadReplay(options, log, err)) return 1;
+    if (options.run) return RunHeadlessRuns(options, log, out, err);
+    const int64_t frames = options.frames >= 0     ? options.frames
+                           : !options.replay.empty() ? log.frames()
+                                                     : kHeadlessFrames;
+    AppSession session(options, Backend::Headless, std::move(log));
+    std::string error;
+    if (!session.Open(options, &error)) {
+        std::fprintf(err, "zuli: %s\n", error.c_str());
+        return 1;
     }
-    engine::EngineConfig config;
-    config.seed = options.seed;
-    config.userDataFolder = options.userData;
-    engine::Engine engine(config);
-    DemoSceneRunner demo(engine);
-    const int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames; ++i) engine.Step(GameLoop::kFixedFrameTime);
-    std::fprintf(out, "%s\n", demo.Summary().c_str());
+    int64_t stepped = 0;
+    for (; stepped < frames && !session.loop.quitRequested(); ++stepped) session.Frame(GameLoop::kFixedFrameTime);
+    if (!session.SaveRecord(options, err)) return 1;
+    std::fprintf(out, "%s\n", SessionReportJson(session, stepped).c_str());
+    std::fflush(out);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <utility>
 
 namespace zuli::app {
 
@@ -34,8 +35,8 @@ const char* UsageText() {
            "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
-           "  --headless         run the main loop without a window or sound\n"
-           "  --frames N         stop after N frames (1/60 s each when headless)\n"
+           "  --headless         start the application without a window or sound, at 1/60 s a frame\n"
+           "  --frames N         stop after N frames (headless: 600, or the replay's length)\n"
            "  --seed N           seed of the game's random generator\n"
            "  --screenshot FILE  render the first settled frame off-screen to a PNG and exit\n"
            "  --user-data DIR    keep preferences and caches in DIR\n"
@@ -50,16 +51,16 @@ const char* UsageText() {
            "  --run              start straight into a run\n"
            "  --autoplay         a pilot plays the run; with --headless, one result line per run\n"
            "  --runs K           with --headless --autoplay: play K runs, seeds N, N+1, ...\n"
-           "  --record FILE      write the run's input log to FILE\n"
-           "  --replay FILE      play the run back from an input log\n"
+           "  --record FILE      write the session's input log to FILE\n"
+           "  --replay FILE      play a session back from its input log\n"
            "  --moment NAME      with --screenshot: calm, warning, result, scenery0, scenery1, scenery2\n"
            "  --no-ads           the user needs no advertisements (bonuses are granted at once)\n"
            "  --ads-fail-loads   every advertisement fails to load\n"
            "  --ads-no-reward    advertisements watched to the end grant no reward\n";
 }
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-    AppOptions o;
+ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base) {
+    AppOptions o = std::move(base);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
@@ -123,8 +124,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};
     if (o.runs > 1 && !(o.headless && o.autoplay)) return {std::nullopt, "--runs needs --headless --autoplay"};
     if (!o.moment.empty() && o.screenshot.empty()) return {std::nullopt, "--moment needs --screenshot"};
-    if (o.autoplay || !o.record.empty() || !o.replay.empty()) o.run = true;
+    if (o.autoplay) o.run = true;
     return {o, {}};
+}
+
+std::vector<std::string> SessionSettings(const AppOptions& o) {
+    std::vector<std::string> settings;
+    const std::pair<bool, const char*> flags[] = {
+        {o.run, "--run"},         {o.autoplay, "--autoplay"},         {o.gallery, "--gallery"},
+        {o.msgbox, "--msgbox"},   {o.noAds, "--no-ads"},              {o.adsFailLoads, "--ads-fail-loads"},
+        {o.adsNoReward, "--ads-no-reward"},
+    };
+    for (const auto& [on, flag] : flags)
+        if (on) settings.emplace_back(flag);
+    if (!o.lang.empty()) settings.push_back("--lang " + o.lang);
+    return settings;
 }
 
 }  // namespace zuli::app

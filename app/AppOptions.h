@@ -24,8 +24,8 @@ struct AppOptions {
     bool run = false;           // start straight into a run
     bool autoplay = false;      // the pilot holds and releases the control
     int runs = 1;               // with --headless --autoplay: runs to play, one result line each
-    std::string record;         // write the run's input log here
-    std::string replay;         // play the run from this input log
+    std::string record;         // write the session's input log here
+    std::string replay;         // play the session back from this input log
     bool checkPatterns = false; // check that every obstacle pattern can be passed, and exit
     // With --screenshot: the moment to take ("calm", "warning", "result", "scenery0" to
     // "scenery2"); empty: the first settled frame (in a run, one with a missile warning).
@@ -42,7 +42,11 @@ struct ParsedOptions {
     std::string error;  // set when options is empty
 };
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args);
+// The options of args, on top of base (a replay's recorded settings on the command line's).
+ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base = {});
+// The options that shape what a session plays, one option with its value a line ("--lang ko"),
+// for its input log: a replay starts the session the same way.
+std::vector<std::string> SessionSettings(const AppOptions& options);
 const char* UsageText();
 
 }  // namespace zuli::app

@@ -22,13 +22,20 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
 
 }  // namespace
 
-AppSession::AppSession(const AppOptions& options, Backend backend, InputLog replayLog)
+AppSession::AppSession(const AppOptions& options, Backend backend, engine::InputLog replayLog)
     : loop(LoopConfig(options, backend)), replay(std::move(replayLog)) {}
 
 AppSession::~AppSession() = default;
 
 bool AppSession::Open(const AppOptions& options, std::string* error) {
-    if (!loop.Start(error)) return false;
+    if (!loop.Start(error) || !Show(options, error)) return false;
+    // The start steps frames of its own, without input; the log covers what comes after.
+    if (!options.replay.empty()) loop.input().StartReplay(std::move(replay));
+    if (!options.record.empty()) loop.input().StartRecording(options.seed, SessionSettings(options));
+    return true;
+}
+
+bool AppSession::Show(const AppOptions& options, std::string* error) {
     if (options.gallery) {
         gallery = std::make_unique<Gallery>();
         return gallery->Build(loop.engine(), loop.templates(), error);
@@ -58,35 +65,27 @@ bool AppSession::Open(const AppOptions& options, std::string* error) {
         ScreenManager::Instance().Set(ScreenState::Lobby);
         return true;
     }
-    return BeginRun(options, error);
-}
-
-bool AppSession::BeginRun(const AppOptions& options, std::string* error) {
-    RunDriver::Control control = options.autoplay ? RunDriver::Control::Pilot : RunDriver::Control::Player;
-    if (!options.replay.empty()) {
-        if (replay.frameTimes.empty()) {
-            if (error) *error = "the replay log was not read: " + options.replay;
-            return false;
-        }
-        control = RunDriver::Control::Replay;
-    }
-    driver = std::make_unique<RunDriver>(start->tables(), options.seed, control);
-    if (!options.replay.empty()) driver->SetReplay(&replay);
-    if (!options.record.empty()) driver->SetRecord(&record);
-    driver->Begin();
+    BeginRun(options);
     return true;
 }
 
-void AppSession::Frame(float dt) {
+void AppSession::BeginRun(const AppOptions& options) {
+    const RunDriver::Control control = options.autoplay ? RunDriver::Control::Pilot : RunDriver::Control::Player;
+    driver = std::make_unique<RunDriver>(start->tables(), options.seed, control);
+    driver->Begin();
+}
+
+void AppSession::Frame(float dt, const std::function<void(engine::InputSystem&)>& input) {
     loop.BeginFrame();
-    if (driver) driver->BeforeFrame(dt);
+    if (input) input(loop.input());
+    if (driver) driver->BeforeFrame();
     loop.EndFrame(dt);
 }
 
 bool AppSession::SaveRecord(const AppOptions& options, std::FILE* err) {
-    if (options.record.empty() || !driver) return true;
+    if (options.record.empty()) return true;
     std::string error;
-    if (InputLog::Save(options.record, record, &error)) return true;
+    if (loop.input().recordedLog().Save(options.record, &error)) return true;
     std::fprintf(err, "zuli: %s\n", error.c_str());
     return false;
 }

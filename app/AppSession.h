@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppStart.h"
 #include "app/GameLoop.h"
-#include "app/InputLog.h"
 #include "app/LocalUser.h"
 #include "app/RunDriver.h"
+#include "engine/input/InputLog.h"
 
 namespace zuli::app {
 
@@ -17,20 +18,23 @@ class Gallery;
 class GalleryLink;
 
 // One loop with what the options ask to show on it: the gallery, the test page (--msgbox),
-// the lobby, or a run (--run, with the pilot, a replay or a recording). The loop is declared
-// first so it goes last.
+// the lobby, or a run (--run, with the pilot); its input recorded (--record) or played back
+// from a log (--replay) from the first frame after the start. The loop is declared first so
+// it goes last.
 class AppSession {
 public:
-    // replayLog: the --replay log, read by the caller (its seed is in options already).
-    AppSession(const AppOptions& options, Backend backend, InputLog replayLog = {});
+    // replayLog: the --replay log, read by the caller (its seed and settings are in options
+    // already).
+    AppSession(const AppOptions& options, Backend backend, engine::InputLog replayLog = {});
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
     // False with the reason in error.
     bool Open(const AppOptions& options, std::string* error);
-    // One frame at the given time (a replay sets its own).
-    void Frame(float dt);
+    // One frame at the given time (a replay steps at its own); input, when given, pushes this
+    // frame's input as a player's would come.
+    void Frame(float dt, const std::function<void(engine::InputSystem&)>& input = {});
     // Writes the input log of --record; false (reported on err) when it cannot be written.
     bool SaveRecord(const AppOptions& options, std::FILE* err);
 
@@ -38,12 +42,13 @@ public:
     std::unique_ptr<Gallery> gallery;
     std::unique_ptr<AppStart> start;
     GalleryLink* link = nullptr;  // the engine's
-    InputLog replay, record;
+    engine::InputLog replay;  // handed to the input once the session has started
     std::unique_ptr<RunDriver> driver;
     LocalUser localUser;
 
 private:
-    bool BeginRun(const AppOptions& options, std::string* error);
+    bool Show(const AppOptions& options, std::string* error);
+    void BeginRun(const AppOptions& options);
 };
 
 }  // namespace zuli::app

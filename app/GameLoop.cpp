@@ -23,6 +23,8 @@ engine::EngineConfig EngineConfigOf(const GameLoopConfig& config) {
     engine::EngineConfig e;
     e.seed = config.seed;
     e.userDataFolder = config.userData;
+    e.dataFolderName = GameLoop::kDataFolderName;
+    e.windowTitle = GameLoop::kWindowTitle;
     return e;
 }
 
@@ -100,6 +102,7 @@ bool GameLoop::OpenRenderer(std::string* error) {
     switch (config_.backend) {
         case Backend::Window: {
             engine::WindowConfig wc;
+            wc.title = engine_->config().windowTitle;
             wc.width = config_.width;
             wc.height = config_.height;
             std::string why;
@@ -171,7 +174,7 @@ void GameLoop::OnDeviceReset() {
 void GameLoop::EndFrame(float dt) {
     ApplyOutputSize();
     if (eventSystem_) engine::ForwardPointers(input_, *eventSystem_);
-    engine_->Step(dt);
+    engine_->Step(input_.FrameTime(dt));
 }
 
 bool GameLoop::quitRequested() const { return engine_->device().IsQuitRequested(); }

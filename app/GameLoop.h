@@ -53,8 +53,9 @@ public:
     bool Start(std::string* error);
 
     // One frame in two halves, so a test or a pilot can add input between them:
-    // BeginFrame clears last frame's input and takes the waiting SDL events; EndFrame hands
-    // the pointers to the UI, steps the engine by dt and presents.
+    // BeginFrame clears last frame's input and takes the waiting SDL events (or a replay's);
+    // EndFrame hands the pointers to the UI, steps the engine by dt (a replay's own time) and
+    // presents.
     void BeginFrame();
     void EndFrame(float dt);
     void Frame(float dt) {
@@ -66,7 +67,7 @@ public:
     // frames have passed (-1: no limit).
     void RunWindow(int frames) { RunWindow(frames, {}); }
     // The same, with a look at each frame between its two halves: the hook gets the frame's
-    // number and its time, which it may change (a replay) or write down (a recording).
+    // number and the time measured for it, which it may change.
     using FrameHook = std::function<void(int64_t frame, float& dt)>;
     void RunWindow(int frames, const FrameHook& hook);
     bool quitRequested() const;
@@ -80,10 +81,15 @@ public:
     engine::TemplateLoader& templates() { return *templates_; }
     engine::FontLibrary& fonts() { return *fonts_; }
     engine::LabelTextDrawer& textDrawer() { return *textDrawer_; }
+    // Null but with the window backend.
+    engine::Window* window() const { return window_.get(); }
 
     // The longest frame the window loop steps at once (a stall must not become a jump).
     static constexpr float kMaxFrameTime = 0.1f;
     static constexpr float kFixedFrameTime = 1.0f / 60;
+    // The program's names for the engine: preferences and caches go to ~/.local/share/zuli.
+    static constexpr const char* kDataFolderName = "zuli";
+    static constexpr const char* kWindowTitle = "Zuli";
 
 private:
     bool OpenRenderer(std::string* error);

@@ -32,7 +32,6 @@ RunDriver::RunDriver(const TableManager& tables, uint64_t seed, Control control)
     : tables_(tables), seed_(seed), control_(control) {}
 
 RunDriver::~RunDriver() {
-    if (BattleManager::IsInstanceExists()) BattleManager::Instance().OnControl = nullptr;
     RunSetup none;
     SetRunSetup(std::move(none));
 }
@@ -42,32 +41,11 @@ void RunDriver::Begin() {
     setup.tables = &tables_;
     setup.onResult = [this] { TakeReport(); };
     SetRunSetup(std::move(setup));
-    BattleManager::Instance().OnControl = [this](bool down) {
-        if (control_ == Control::Replay && !applyingReplay_) return;
-        if (record_) record_->AddEvent(frame_, down);
-    };
-    if (record_) record_->seed = seed_;
     ScreenManager::Instance().Set(ScreenState::Game);
 }
 
-void RunDriver::BeforeFrame(float& dt) {
-    if (control_ == Control::Replay && replay_) {
-        // Past the log's end (a recording cut short) the run goes on at the loop's own time.
-        if (frame_ <= replay_->endFrame) dt = replay_->FrameTimeAt(frame_);
-        applyingReplay_ = true;
-        while (replayNext_ < replay_->events.size() && replay_->events[replayNext_].frame == frame_) {
-            if (replay_->events[replayNext_].down) BattleManager::Instance().MoveControlDown();
-            else BattleManager::Instance().MoveControlUp();
-            ++replayNext_;
-        }
-        applyingReplay_ = false;
-    } else if (control_ == Control::Pilot && !finished()) {
-        pilot_.Step();
-    }
-    if (record_) {
-        record_->AddFrameTime(frame_, dt);
-        record_->endFrame = frame_;
-    }
+void RunDriver::BeforeFrame() {
+    if (control_ == Control::Pilot && !finished()) pilot_.Step();
     // The pilot reads the counts up to the end, then confirms.
     if (finished() && confirmResult_ && frame_ == resultFrame_ + kConfirmFrames && UIPopupManager::IsInstanceExists())
         if (auto* popup = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result)) popup->EventOkClick();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/AutoPilot.h"
-#include "app/InputLog.h"
 
 namespace zuli {
 class TableManager;
@@ -28,28 +27,23 @@ struct RunReport {
 std::string RunReportJson(const RunReport& report);
 
 // Takes the application into a run and through it: the run setup, the switch to the game
-// screen, then each frame the pilot's or the replay's presses, and the recording of all of
-// them. The run is over when it reaches its result.
+// screen, then each frame the pilot's presses. The run is over when it reaches its result.
 class RunDriver {
 public:
-    enum class Control { Player, Pilot, Replay };
+    enum class Control { Player, Pilot };
 
     RunDriver(const TableManager& tables, uint64_t seed, Control control);
     ~RunDriver();
     RunDriver(const RunDriver&) = delete;
     RunDriver& operator=(const RunDriver&) = delete;
 
-    // The log to play back (Control::Replay); its seed must be the session's.
-    void SetReplay(const InputLog* log) { replay_ = log; }
-    // Writes every press and release, and the frame times, into log.
-    void SetRecord(InputLog* log) { record_ = log; }
     // After the result: confirm it (headless runs), so the run goes back to the lobby.
     void SetConfirmResult(bool confirm) { confirmResult_ = confirm; }
 
     // Switches to the game screen; call once the application has started.
     void Begin();
-    // Before each frame is stepped, with that frame's time (a replay sets it).
-    void BeforeFrame(float& dt);
+    // Before each frame is stepped, after its input came.
+    void BeforeFrame();
 
     bool finished() const { return report_.has_value(); }
     // A missile warning line is on the screen, below the heads-up display's counters.
@@ -64,15 +58,11 @@ private:
     uint64_t seed_;
     Control control_;
     AutoPilot pilot_;
-    const InputLog* replay_ = nullptr;
-    InputLog* record_ = nullptr;
-    size_t replayNext_ = 0;
     int64_t frame_ = 0;
     // Frames the pilot lets the result count up before it confirms (the counts take 1.2 s).
     static constexpr int64_t kConfirmFrames = 120;
     int64_t resultFrame_ = -1;
     bool confirmResult_ = false;
-    bool applyingReplay_ = false;
     std::optional<RunReport> report_;
 };
 

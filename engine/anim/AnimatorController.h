@@ -81,7 +81,7 @@ using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
 // Reads a controller from JSON (comments allowed):
 //   {
 //     "parameters": {"Hit": "trigger", "Grounded": "bool", "Speed": "float", "Level": "int"},
-//     "skins": {"Default": "Sprites/Zuli/Default/", "Gold": "Sprites/Zuli/Gold/"},
+//     "skins": {"Default": "Sprites/Hero/Default/", "Gold": "Sprites/Hero/Gold/"},
 //     "defaultSkin": "Default",            optional: the first skin; no skins: names are paths
 //     "clips": {
 //       "Swim": {"frames": ["swim_01.svg", "swim_02.svg"], "fps": 8, "loop": true,

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Controllers by resource path ("Anim/Zuli" reads "Anim/Zuli.json"), each read and checked
+// Controllers by resource path ("Anim/Hero" reads "Anim/Hero.json"), each read and checked
 // once and shared by every Animator that plays it. Failures are not kept.
 class AnimatorControllerLoader {
 public:

@@ -16,7 +16,7 @@ Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineConfig config)
     : config_(config),
-      device_(std::make_unique<DesktopDevice>(logger_, config.userDataFolder)),
+      device_(std::make_unique<DesktopDevice>(logger_, config.userDataFolder, config.dataFolderName)),
       random_(config.seed),
       routines_(time_),
       tweens_(std::make_unique<TweenManager>()),

@@ -34,6 +34,10 @@ struct EngineConfig {
     int maxFixedStepsPerFrame = 5;
     // Empty: the device's own (XDG on desktop). Tests and tools point it at a folder of theirs.
     std::filesystem::path userDataFolder;
+    // The program's names, which the engine keeps none of: its folder under the device's data
+    // home and the title of its window.
+    std::string dataFolderName = "game";
+    std::string windowTitle = "Game";
 };
 
 // The one engine context: owns every object, the clock, routines, tweens, physics, the job
@@ -48,6 +52,8 @@ public:
 
     // The most recently created engine that is still alive.
     static Engine* Current();
+
+    const EngineConfig& config() const { return config_; }
 
     // One frame of frameTime seconds: jobs, fixed steps (physics, contacts, FixedUpdate),
     // Start, Update, routines, tweens, LateUpdate, drawing, end-of-frame routines.

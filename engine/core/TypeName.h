@@ -4,11 +4,11 @@
 
 namespace engine {
 
-// The unqualified name of T ("SoundManager" for zuli::SoundManager), from the compiler's own
+// The unqualified name of T ("SoundManager" for game::SoundManager), from the compiler's own
 // signature text, so objects made for a type can be named after it.
 template <class T>
 constexpr std::string_view TypeName() {
-    std::string_view s = __PRETTY_FUNCTION__;  // "... [with T = zuli::SoundManager; ...]"
+    std::string_view s = __PRETTY_FUNCTION__;  // "... [with T = game::SoundManager; ...]"
     const size_t start = s.find("T = ") + 4;
     size_t end = s.find_first_of(";]", start);
     s = s.substr(start, end - start);

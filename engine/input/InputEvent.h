@@ -13,6 +13,7 @@ enum class InputKind : uint8_t {
     HoldUp,
     FocusLost,  // the window lost the keyboard focus (the app went to the background)
     FocusGained,  // and got it back
+    PointerCancel,  // a held pointer let go of without a release (the focus went): no click
 };
 
 // One input as the game sees it: mouse buttons and fingers alike become pointers, positions
@@ -26,7 +27,8 @@ struct InputEvent {
 };
 
 constexpr bool IsPointerEvent(InputKind kind) {
-    return kind == InputKind::PointerDown || kind == InputKind::PointerMove || kind == InputKind::PointerUp;
+    return kind == InputKind::PointerDown || kind == InputKind::PointerMove || kind == InputKind::PointerUp ||
+           kind == InputKind::PointerCancel;
 }
 
 }  // namespace engine

@@ -13,11 +13,11 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kHeader = "zuli-input 1";
+constexpr std::string_view kHeader = "input-log 2";
 
 // One name per InputKind, in its order.
-constexpr std::string_view kKindNames[] = {"down", "move", "up", "back", "hold", "release", "blur", "focus"};
-static_assert(std::size(kKindNames) == static_cast<size_t>(InputKind::FocusGained) + 1);
+constexpr std::string_view kKindNames[] = {"down", "move", "up", "back", "hold", "release", "blur", "focus", "cancel"};
+static_assert(std::size(kKindNames) == static_cast<size_t>(InputKind::PointerCancel) + 1);
 
 std::optional<InputKind> KindOf(std::string_view name) {
     for (size_t i = 0; i < std::size(kKindNames); ++i)
@@ -40,16 +40,41 @@ bool ParseNumber(std::string_view field, T& value) {
     return ec == std::errc() && end == field.data() + field.size();
 }
 
+bool ValidFrameTime(float dt) { return dt > 0 && dt <= 1; }
+
 void SetError(std::string* error, std::string message) {
     if (error) *error = std::move(message);
 }
 
 }  // namespace
 
+bool InputLog::AddSetting(std::string setting) {
+    if (setting.empty() || setting.find_first_of("\r\n") != std::string::npos) return false;
+    settings_.push_back(std::move(setting));
+    return true;
+}
+
 bool InputLog::Add(int64_t frame, const InputEvent& event) {
     if (frame < 0 || (!entries_.empty() && frame < entries_.back().frame)) return false;
     entries_.push_back({frame, event});
+    frames_ = std::max(frames_, frame + 1);
     return true;
+}
+
+bool InputLog::AddFrameTime(int64_t frame, float dt) {
+    if (frame < 0 || !ValidFrameTime(dt) || (!frameTimes_.empty() && frame < frameTimes_.back().fromFrame))
+        return false;
+    frames_ = std::max(frames_, frame + 1);
+    // Only changes are kept: a fixed-step session is one line.
+    if (frameTimes_.empty() || frameTimes_.back().dt != dt) frameTimes_.push_back({frame, dt});
+    return true;
+}
+
+float InputLog::FrameTimeAt(int64_t frame) const {
+    const auto after = std::upper_bound(frameTimes_.begin(), frameTimes_.end(), frame,
+                                        [](int64_t f, const FrameTime& t) { return f < t.fromFrame; });
+    if (after == frameTimes_.begin()) return frameTimes_.empty() ? 0 : frameTimes_.front().dt;
+    return std::prev(after)->dt;
 }
 
 std::span<const InputLog::Entry> InputLog::EntriesOf(int64_t frame) const {
@@ -62,22 +87,34 @@ std::span<const InputLog::Entry> InputLog::EntriesOf(int64_t frame) const {
 
 std::string InputLog::ToText() const {
     std::string text(kHeader);
-    text += '\n';
+    text += "\nseed " + std::to_string(seed_) + "\n";
+    for (const std::string& s : settings_) text += "set " + s + "\n";
     char line[128];
-    for (const Entry& e : entries_) {
-        // Nine significant digits bring every float back exactly.
-        std::snprintf(line, sizeof line, "%lld %s %d %.9g %.9g\n", static_cast<long long>(e.frame),
-                      kKindNames[static_cast<size_t>(e.event.kind)].data(), e.event.pointer,
-                      static_cast<double>(e.event.x), static_cast<double>(e.event.y));
+    size_t t = 0, e = 0;
+    // In frame order; a frame's time before its inputs. Nine significant digits bring every
+    // float back exactly.
+    while (t < frameTimes_.size() || e < entries_.size()) {
+        if (t < frameTimes_.size() && (e >= entries_.size() || frameTimes_[t].fromFrame <= entries_[e].frame)) {
+            std::snprintf(line, sizeof line, "dt %lld %.9g\n", static_cast<long long>(frameTimes_[t].fromFrame),
+                          static_cast<double>(frameTimes_[t].dt));
+            ++t;
+        } else {
+            const Entry& entry = entries_[e++];
+            std::snprintf(line, sizeof line, "%lld %s %d %.9g %.9g\n", static_cast<long long>(entry.frame),
+                          kKindNames[static_cast<size_t>(entry.event.kind)].data(), entry.event.pointer,
+                          static_cast<double>(entry.event.x), static_cast<double>(entry.event.y));
+        }
         text += line;
     }
+    text += "end " + std::to_string(frames_) + "\n";
     return text;
 }
 
 std::optional<InputLog> InputLog::FromText(std::string_view text, std::string* error) {
     InputLog log;
     size_t lineNumber = 0;
-    bool headerSeen = false;
+    bool headerSeen = false, ended = false;
+    int64_t lastFrame = 0;
     while (!text.empty()) {
         const size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
@@ -86,41 +123,60 @@ std::optional<InputLog> InputLog::FromText(std::string_view text, std::string* e
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         const std::string where = "input log line " + std::to_string(lineNumber);
+        const auto fail = [&](const std::string& why) {
+            SetError(error, where + ": " + why);
+            return std::nullopt;
+        };
         if (!headerSeen) {
-            if (line != kHeader) {
-                SetError(error, where + ": expected \"" + std::string(kHeader) + "\"");
-                return std::nullopt;
-            }
+            if (line != kHeader) return fail("expected \"" + std::string(kHeader) + "\"");
             headerSeen = true;
             continue;
         }
-        Entry e;
-        const bool frameOk = ParseNumber(NextField(line), e.frame) && e.frame >= 0;
-        const std::string_view kind = NextField(line);
-        if (!frameOk) {
-            SetError(error, where + ": expected a frame number");
-            return std::nullopt;
-        }
-        const auto parsedKind = KindOf(kind);
-        if (!parsedKind) {
-            SetError(error, where + ": unknown input \"" + std::string(kind) + "\"");
-            return std::nullopt;
-        }
-        e.event.kind = *parsedKind;
-        const bool ok = ParseNumber(NextField(line), e.event.pointer) && ParseNumber(NextField(line), e.event.x) &&
-                        ParseNumber(NextField(line), e.event.y) && NextField(line).empty() &&
-                        std::isfinite(e.event.x) && std::isfinite(e.event.y);
-        if (!ok) {
-            SetError(error, where + ": expected frame, input, pointer, x and y");
-            return std::nullopt;
-        }
-        if (!log.Add(e.frame, e.event)) {
-            SetError(error, where + ": frame " + std::to_string(e.frame) + " is before the line above it");
-            return std::nullopt;
+        if (ended) return fail("nothing may follow \"end\"");
+        std::string_view rest = line;
+        const std::string_view key = NextField(rest);
+        if (key == "seed") {
+            if (!ParseNumber(NextField(rest), log.seed_) || !NextField(rest).empty())
+                return fail("seed needs a whole number");
+        } else if (key == "set") {
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            if (!log.AddSetting(std::string(rest))) return fail("set needs a setting");
+        } else if (key == "dt") {
+            FrameTime t;
+            if (!ParseNumber(NextField(rest), t.fromFrame) || !ParseNumber(NextField(rest), t.dt) ||
+                !NextField(rest).empty() || !ValidFrameTime(t.dt))
+                return fail("dt needs a frame and a time above 0 and at most 1");
+            if (t.fromFrame < lastFrame) return fail("frame " + std::to_string(t.fromFrame) + " is before the line above it");
+            log.AddFrameTime(t.fromFrame, t.dt);
+            lastFrame = t.fromFrame;
+        } else if (key == "end") {
+            int64_t frames = 0;
+            if (!ParseNumber(NextField(rest), frames) || !NextField(rest).empty() || frames < log.frames_)
+                return fail("end needs the count of frames, past every line above it");
+            log.frames_ = frames;
+            ended = true;
+        } else {
+            Entry e;
+            if (!ParseNumber(key, e.frame) || e.frame < 0) return fail("expected a frame number");
+            const std::string_view kind = NextField(rest);
+            const auto parsedKind = KindOf(kind);
+            if (!parsedKind) return fail("unknown input \"" + std::string(kind) + "\"");
+            e.event.kind = *parsedKind;
+            const bool ok = ParseNumber(NextField(rest), e.event.pointer) && ParseNumber(NextField(rest), e.event.x) &&
+                            ParseNumber(NextField(rest), e.event.y) && NextField(rest).empty() &&
+                            std::isfinite(e.event.x) && std::isfinite(e.event.y);
+            if (!ok) return fail("expected frame, input, pointer, x and y");
+            if (e.frame < lastFrame) return fail("frame " + std::to_string(e.frame) + " is before the line above it");
+            log.Add(e.frame, e.event);
+            lastFrame = e.frame;
         }
     }
     if (!headerSeen) {
         SetError(error, "input log is empty");
+        return std::nullopt;
+    }
+    if (!ended) {
+        SetError(error, "input log has no \"end\" (cut short?)");
         return std::nullopt;
     }
     return log;
@@ -140,7 +196,10 @@ std::optional<InputLog> InputLog::Load(const std::filesystem::path& file, std::s
         return std::nullopt;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromText(text, error);
+    std::string why;
+    auto log = FromText(text, &why);
+    if (!log) SetError(error, file.string() + ": " + why);
+    return log;
 }
 
 }  // namespace engine

@@ -18,10 +18,21 @@ void InputSystem::BeginFrame(int64_t frame) {
     downThisFrame_ = upThisFrame_ = backThisFrame_ = focusLostThisFrame_ = focusGainedThisFrame_ = false;
     holdDownThisFrame_ = holdUpThisFrame_ = false;
     if (!replaying_) return;
+    const int64_t logged = frame - replayFrom_;
+    if (logged >= replay_.frames()) {
+        replaying_ = false;
+        return;
+    }
     injecting_ = true;
-    for (const auto& entry : replay_.EntriesOf(frame)) Push(entry.event);
+    for (const auto& entry : replay_.EntriesOf(logged)) Push(entry.event);
     injecting_ = false;
-    if (replay_.entries().empty() || frame >= replay_.entries().back().frame) replaying_ = false;
+}
+
+float InputSystem::FrameTime(float measured) {
+    float dt = measured;
+    if (replaying_) dt = replay_.FrameTimeAt(frame_ - replayFrom_);
+    if (recording_) log_.AddFrameTime(frame_ - recordFrom_, dt);
+    return dt;
 }
 
 int InputSystem::FingerSlot(int64_t fingerId, bool create) {
@@ -109,6 +120,7 @@ void InputSystem::Push(const InputEvent& event) {
             position_ = at;
             break;
         case InputKind::PointerUp:
+        case InputKind::PointerCancel:
             if (!validPointer || !held_[id]) return;
             held_[id] = false;
             --heldCount_;
@@ -135,26 +147,30 @@ void InputSystem::Push(const InputEvent& event) {
             break;
     }
     events_.push_back(event);
-    if (recording_) log_.Add(frame_, event);
+    if (recording_) log_.Add(frame_ - recordFrom_, event);
 }
 
 bool InputSystem::IsPointerDown(int pointer) const {
     return pointer >= 0 && pointer < kMaxPointers && held_[pointer];
 }
 
-void InputSystem::StartRecording() {
+void InputSystem::StartRecording(uint64_t seed, const std::vector<std::string>& settings) {
     log_.Clear();
+    log_.SetSeed(seed);
+    for (const std::string& s : settings) log_.AddSetting(s);
+    recordFrom_ = frame_ + 1;
     recording_ = true;
 }
 
 void InputSystem::StartReplay(InputLog log) {
     replay_ = std::move(log);
-    replaying_ = !replay_.entries().empty();
+    replayFrom_ = frame_ + 1;
+    replaying_ = replay_.frames() > 0;
 }
 
 void InputSystem::ReleaseAll() {
     for (int id = 0; id < kMaxPointers; ++id)
-        if (held_[id]) Push({InputKind::PointerUp, id, position_.x, position_.y});
+        if (held_[id]) Push({InputKind::PointerCancel, id, position_.x, position_.y});
     if (hold_) Push({InputKind::HoldUp, 0, 0, 0});
 }
 

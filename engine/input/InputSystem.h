@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -61,16 +62,24 @@ public:
 
     int64_t frame() const { return frame_; }
 
-    // Recording keeps every pushed input with its frame number.
-    void StartRecording();
+    // Recording keeps every pushed input and every frame's time, by frame from the next
+    // BeginFrame on, with the seed and settings the program gives.
+    void StartRecording(uint64_t seed = 1, const std::vector<std::string>& settings = {});
     void StopRecording() { recording_ = false; }
-    const InputLog& recording() const { return log_; }
-    // Replays log from its frames on; live input is ignored until the replay ends.
+    bool recording() const { return recording_; }
+    const InputLog& recordedLog() const { return log_; }
+    // Replays log from the next BeginFrame on, for as many frames as it covers; live input is
+    // ignored until then.
     void StartReplay(InputLog log);
     void StopReplay() { replaying_ = false; }
     bool replaying() const { return replaying_; }
 
-    // Forget every held pointer and key (the app lost focus).
+    // The time the current frame steps, given the one the loop measured: a replay's own, and
+    // written down when recording. The loop calls it once a frame.
+    float FrameTime(float measured);
+
+    // Forget every held pointer and key (the app lost focus); the pointers are cancelled, so
+    // a button under one is not clicked by a release that never came.
     void ReleaseAll();
 
 private:
@@ -94,6 +103,7 @@ private:
     bool injecting_ = false;
     InputLog log_;
     InputLog replay_;
+    int64_t recordFrom_ = 0, replayFrom_ = 0;
 };
 
 }  // namespace engine

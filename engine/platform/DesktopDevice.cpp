@@ -13,10 +13,10 @@
 
 namespace engine {
 
-DesktopDevice::DesktopDevice(Logger& logger, std::filesystem::path userDataFolder)
+DesktopDevice::DesktopDevice(Logger& logger, std::filesystem::path userDataFolder, std::string_view dataFolderName)
     : logger_(logger), userDataFolder_(std::move(userDataFolder)) {
     if (userDataFolder_.empty())
-        userDataFolder_ = DefaultUserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        userDataFolder_ = DefaultUserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), dataFolderName);
 }
 
 std::string DesktopDevice::LocaleText() const {
@@ -77,12 +77,12 @@ void DesktopDevice::SetUserDataFolder(std::filesystem::path folder) {
     userDataFolder_ = std::move(folder);
 }
 
-std::filesystem::path DesktopDevice::DefaultUserDataFolder(const char* xdgDataHome,
-                                                           const char* home) {
+std::filesystem::path DesktopDevice::DefaultUserDataFolder(const char* xdgDataHome, const char* home,
+                                                           std::string_view name) {
     if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
-        return std::filesystem::path(xdgDataHome) / "zuli";
-    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "zuli";
-    return std::filesystem::path("zuli-data");
+        return std::filesystem::path(xdgDataHome) / name;
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / name;
+    return std::filesystem::path(std::string(name) + "-data");
 }
 
 }  // namespace engine

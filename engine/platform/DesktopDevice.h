@@ -20,9 +20,10 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     using UrlOpener = std::function<bool(const std::string& url)>;
 
-    // An empty `userDataFolder` means the XDG default (DefaultUserDataFolder).
-    // `logger` must outlive this.
-    explicit DesktopDevice(Logger& logger, std::filesystem::path userDataFolder = {});
+    // An empty `userDataFolder` means the XDG default (DefaultUserDataFolder) for the program's
+    // `dataFolderName`. `logger` must outlive this.
+    explicit DesktopDevice(Logger& logger, std::filesystem::path userDataFolder = {},
+                           std::string_view dataFolderName = "game");
 
     std::string SystemLanguage() const override;
     std::string SystemLocale() const override;
@@ -46,9 +47,10 @@ public:
     std::filesystem::path UserDataFolder() override;
     void SetUserDataFolder(std::filesystem::path folder);
 
-    // $XDG_DATA_HOME/zuli when that is an absolute path (relative ones are to be ignored),
-    // else $HOME/.local/share/zuli, else "zuli-data" in the working folder. Null means unset.
-    static std::filesystem::path DefaultUserDataFolder(const char* xdgDataHome, const char* home);
+    // $XDG_DATA_HOME/<name> when that is an absolute path (relative ones are to be ignored),
+    // else $HOME/.local/share/<name>, else "<name>-data" in the working folder. Null means unset.
+    static std::filesystem::path DefaultUserDataFolder(const char* xdgDataHome, const char* home,
+                                                       std::string_view name);
 
 private:
     std::string LocaleText() const;

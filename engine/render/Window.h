@@ -10,7 +10,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowConfig {
-    std::string title = "Zuli";
+    std::string title;  // the program's (EngineConfig::windowTitle)
     // Landscape design size, in points; a high-DPI display gives more pixels.
     int width = 1280;
     int height = 720;

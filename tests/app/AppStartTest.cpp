@@ -239,14 +239,14 @@ TEST(AppStartFailureTest, MissingBundlesStopTheScreenshotWithAClearMessage) {
         for (const std::string& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
         EXPECT_FALSE(std::filesystem::exists(options.screenshot));
 
-        // The headless run stops before its demo with the same reason.
+        // The headless session stops at its start with the same reason.
         options.screenshot.clear();
         options.headless = true;
         options.frames = 10;
         std::FILE* out = std::tmpfile();
         err = std::tmpfile();
         EXPECT_EQ(RunHeadlessMode(options, out, err), 1) << c.bundles;
-        EXPECT_EQ(std::ftell(out), 0) << "no demo summary after a failed start";
+        EXPECT_EQ(std::ftell(out), 0) << "no summary after a failed start";
         std::rewind(err);
         text.clear();
         while (std::fgets(chunk, sizeof chunk, err)) text += chunk;

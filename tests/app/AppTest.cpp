@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppStart.h"
-#include "app/DemoScene.h"
+#include "app/GameLoop.h"
 #include "engine/core/Engine.h"
 
 namespace zuli::app {
@@ -62,26 +63,12 @@ TEST(AppOptionsTest, ReadsTheApplicationsOptions) {
     }
 }
 
-std::string RunDemo(int frames) {
-    engine::EngineConfig config;
-    const char* build = std::getenv("ZULI_BUILD_DIR");
-    config.userDataFolder = std::string(build ? build : ".") + "/test-home/app";
-    engine::Engine engine(config);
-    DemoSceneRunner demo(engine);
-    for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
-    return demo.Summary();
-}
-
-TEST(DemoSceneTest, TenSecondsFinishTheSceneTheSameWayEveryTime) {
-    const std::string first = RunDemo(600);
-    EXPECT_NE(first.find(" ok"), std::string::npos) << first;
-    EXPECT_NE(first.find("gate_enter=1 gate_exit=1 landed=1 ticks=8 swings=4 marker_x=-4.000"), std::string::npos) << first;
-    EXPECT_EQ(RunDemo(600), first);
-}
-
-TEST(DemoSceneTest, OneSecondIsNotEnough) {
-    const std::string summary = RunDemo(60);
-    EXPECT_NE(summary.find("unfinished"), std::string::npos) << summary;
+// The engine keeps no name of the game's: the program gives it its data folder.
+TEST(GameLoopTest, PreferencesGoToTheProgramsFolderUnderTheDataHome) {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (!home || !std::filesystem::path(home).is_absolute()) GTEST_SKIP() << "no XDG_DATA_HOME here";
+    GameLoop loop(GameLoopConfig{});
+    EXPECT_EQ(loop.engine().device().UserDataFolder(), std::filesystem::path(home) / "zuli");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GalleryFixture.h"
+#include "HeadlessLines.h"
 #include "PicturePixels.h"
 #include "app/AppModes.h"
 
@@ -93,21 +95,19 @@ TEST(GameLoopTest, MissingBundlesStopTheStartWithAClearReason) {
     EXPECT_NE(error.find(empty.string()), std::string::npos) << error;
 }
 
-TEST(HeadlessModeTest, PrintsTheDemoSummaryOnOneLine) {
+TEST(HeadlessModeTest, StartsTheApplicationAndPrintsWhereItStandsOnOneLine) {
     AppOptions options;
     options.headless = true;
-    options.frames = 600;
+    options.frames = 120;
     options.userData = TestUserData("headless");
-    std::FILE* out = std::tmpfile();
-    ASSERT_EQ(RunHeadlessMode(options, out, stderr), 0);
-    std::rewind(out);
-    std::string text;
-    char chunk[256];
-    while (std::fgets(chunk, sizeof chunk, out)) text += chunk;
-    std::fclose(out);
-    EXPECT_EQ(text.rfind("demo frames=600 ", 0), 0u) << text;
-    EXPECT_NE(text.find(" ok\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
+    int code = -1;
+    const std::vector<std::string> lines = HeadlessLines(options, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines.front();
+    EXPECT_EQ(line.rfind("{\"frames\":120,\"screen\":\"Lobby\",\"switching\":false,\"popups\":[]", 0), 0u)
+        << "the lobby, as the window shows it: " << line;
+    EXPECT_NE(line.find("\"coins\":1000,"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST_F(WindowTest, OpensAtTheDesignSizeAndTheScreenFollowsItsPixels) {
     EXPECT_GE(drawn.height, 720);
     EXPECT_EQ(loop->engine().screen().width, drawn.width);
     EXPECT_EQ(loop->engine().screen().height, drawn.height);
+    ASSERT_NE(loop->window(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(loop->window()->native()), "Zuli") << "the program names its window";
 }
 
 TEST_F(WindowTest, ClickOnTheButtonAndClosingTheWindowGoThroughSdlEvents) {

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/PlainLobbyScreen.h"
+#include "tests/app/HeadlessLines.h"
 
 namespace zuli::app {
 namespace {
@@ -30,17 +29,9 @@ std::vector<std::string> Play(AppOptions options, const std::string& name) {
     options.run = true;
     options.autoplay = options.replay.empty();
     options.userData = UserData(name);
-    std::FILE* out = std::tmpfile();
-    EXPECT_EQ(RunHeadlessMode(options, out, stderr), 0);
-    std::rewind(out);
-    std::vector<std::string> lines;
-    char chunk[1024];
-    while (std::fgets(chunk, sizeof chunk, out)) {
-        std::string line = chunk;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
-    std::fclose(out);
+    int code = -1;
+    std::vector<std::string> lines = HeadlessLines(options, code);
+    EXPECT_EQ(code, 0);
     return lines;
 }
 

@@ -18,19 +18,47 @@ TEST(InputLog, KeepsFramesInOrder) {
     EXPECT_EQ(log.EntriesOf(1).size(), 2u);
     EXPECT_EQ(log.EntriesOf(2).size(), 0u);
     EXPECT_EQ(log.EntriesOf(4).size(), 1u);
+    EXPECT_EQ(log.frames(), 5);
+}
+
+TEST(InputLog, FrameTimesKeepOnlyTheirChanges) {
+    InputLog log;
+    EXPECT_TRUE(log.AddFrameTime(0, 1.0f / 60));
+    EXPECT_TRUE(log.AddFrameTime(1, 1.0f / 60));
+    EXPECT_TRUE(log.AddFrameTime(3, 0.02f));
+    EXPECT_TRUE(log.AddFrameTime(4, 0.02f));
+    EXPECT_FALSE(log.AddFrameTime(2, 0.02f)) << "backwards";
+    EXPECT_FALSE(log.AddFrameTime(5, 0)) << "no time";
+    EXPECT_FALSE(log.AddFrameTime(5, 1.5f)) << "too long";
+    EXPECT_EQ(log.frameTimes().size(), 2u);
+    EXPECT_EQ(log.frames(), 5);
+    for (auto [frame, dt] : {std::pair{0, 1.0f / 60}, {2, 1.0f / 60}, {3, 0.02f}, {100, 0.02f}})
+        EXPECT_EQ(log.FrameTimeAt(frame), dt) << frame;
+    EXPECT_EQ(InputLog{}.FrameTimeAt(3), 0.0f);
 }
 
 TEST(InputLog, TextRoundTripsExactly) {
     InputLog log;
+    log.SetSeed(18446744073709551615ull);
+    EXPECT_TRUE(log.AddSetting("--run"));
+    EXPECT_TRUE(log.AddSetting("--lang ko"));
+    EXPECT_FALSE(log.AddSetting("two\nlines"));
+    EXPECT_FALSE(log.AddSetting(""));
+    log.AddFrameTime(0, 1.0f / 60);
     log.Add(0, {InputKind::PointerDown, 3, 0.1f, 1e-7f});
     log.Add(12, {InputKind::PointerMove, 3, 1279.99f, 719.5f});
+    log.AddFrameTime(12, 0.0333333f);
     log.Add(12, {InputKind::PointerUp, 3, 1279.99f, 719.5f});
     log.Add(13, {InputKind::BackKey, 0, 0, 0});
+    log.Add(14, {InputKind::FocusLost, 0, 0, 0});
+    log.Add(15, {InputKind::FocusGained, 0, 0, 0});
     log.Add(20, {InputKind::HoldDown, 0, 0, 0});
     log.Add(99, {InputKind::HoldUp, 0, 0, 0});
+    log.AddFrameTime(120, 0.1f);
     const auto back = InputLog::FromText(log.ToText());
-    ASSERT_TRUE(back);
+    ASSERT_TRUE(back) << log.ToText();
     EXPECT_EQ(*back, log);
+    EXPECT_EQ(back->frames(), 121);
 
     const std::filesystem::path file =
         std::filesystem::path(std::getenv("ZULI_BUILD_DIR") ? std::getenv("ZULI_BUILD_DIR") : ".") / "test-home" /
@@ -51,21 +79,32 @@ TEST(InputLog, MalformedTextNamesTheLine) {
     };
     const Case cases[] = {
         {"", "empty"},
-        {"not a log\n", "line 1"},
-        {"zuli-input 1\n1 jump 0 0 0\n", "line 2: unknown input \"jump\""},
-        {"zuli-input 1\nx down 0 0 0\n", "line 2: expected a frame"},
-        {"zuli-input 1\n-4 down 0 0 0\n", "line 2: expected a frame"},
-        {"zuli-input 1\n1 down 0 0\n", "line 2: expected frame, input"},
-        {"zuli-input 1\n1 down 0 0 0 9\n", "line 2: expected frame, input"},
-        {"zuli-input 1\n1 down 0 nan 0\n", "line 2: expected frame, input"},
-        {"zuli-input 1\n\n5 up 0 0 0\n2 up 0 0 0\n", "line 4: frame 2 is before"},
+        {"not a log\n", "line 1: expected \"input-log 2\""},
+        {"zuli-input 1\nseed 7\ndown 120\nend 9\n", "line 1"},
+        {"input-log 2\n1 jump 0 0 0\nend 2\n", "line 2: unknown input \"jump\""},
+        {"input-log 2\nx down 0 0 0\n", "line 2: expected a frame"},
+        {"input-log 2\n-4 down 0 0 0\n", "line 2: expected a frame"},
+        {"input-log 2\n1 down 0 0\n", "line 2: expected frame, input"},
+        {"input-log 2\n1 down 0 0 0 9\n", "line 2: expected frame, input"},
+        {"input-log 2\n1 down 0 nan 0\n", "line 2: expected frame, input"},
+        {"input-log 2\n\n5 up 0 0 0\n2 up 0 0 0\n", "line 4: frame 2 is before"},
+        {"input-log 2\n5 up 0 0 0\ndt 2 0.016\n", "line 3: frame 2 is before"},
+        {"input-log 2\nseed -1\n", "line 2: seed needs a whole number"},
+        {"input-log 2\nset\n", "line 2: set needs a setting"},
+        {"input-log 2\ndt 0 0\n", "line 2: dt needs a frame and a time"},
+        {"input-log 2\ndt 0 0.016 3\n", "line 2: dt needs a frame and a time"},
+        {"input-log 2\ndt 0 0.016\n9 up 0 0 0\nend 5\n", "line 4: end needs the count of frames"},
+        {"input-log 2\ndt 0 0.016\nend 9\n1 up 0 0 0\n", "line 4: nothing may follow \"end\""},
+        {"input-log 2\ndt 0 0.016\n1 up 0 0 0\n", "no \"end\" (cut short?)"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(InputLog::FromText(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
     }
-    EXPECT_TRUE(InputLog::FromText("zuli-input 1\r\n1 down 0 2.5 3\r\n"));
+    const auto crlf = InputLog::FromText("input-log 2\r\nset --run\r\n1 down 0 2.5 3\r\nend 2\r\n");
+    ASSERT_TRUE(crlf);
+    EXPECT_EQ(crlf->settings(), std::vector<std::string>{"--run"});
 }
 
 }  // namespace

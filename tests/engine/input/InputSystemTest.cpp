@@ -140,52 +140,70 @@ TEST_F(InputSystemTest, LosingFocusReleasesEverything) {
     EXPECT_FALSE(input.GetFocusLost());
 }
 
-TEST_F(InputSystemTest, ReplayReproducesTheRecordedFrames) {
-    // Record a little session, noting what each frame saw.
+TEST_F(InputSystemTest, ReplayReproducesTheRecordedFramesAndTheirTimes) {
+    // Record a little session, noting what each frame saw and how long it took.
     struct Seen {
-        bool down, up, held, back, hold;
+        bool down, up, held, back, hold, blur, focus;
         Vector2 position;
+        float dt;
         bool operator==(const Seen&) const = default;
     };
-    const auto look = [](const InputSystem& in) {
-        return Seen{in.GetPointerDown(), in.GetPointerUp(), in.GetPointer(), in.GetBackDown(), in.GetHold(),
-                    in.pointerPosition()};
+    const auto look = [](const InputSystem& in, float dt) {
+        return Seen{in.GetPointerDown(), in.GetPointerUp(), in.GetPointer(),   in.GetBackDown(), in.GetHold(),
+                    in.GetFocusLost(),   in.GetFocusGained(), in.pointerPosition(), dt};
     };
-    const auto script = [](SyntheticInput& f, int frame) {
+    const auto window = [](InputSystem& in, SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        in.HandleSdlEvent(e);
+    };
+    const auto script = [&](InputSystem& in, SyntheticInput& f, int frame) {
         switch (frame) {
             case 1: f.FingerDown(3, 0.1f, 0.2f); break;
             case 2: f.FingerMove(3, 0.3f, 0.4f); f.HoldDown(); break;
-            case 4: f.FingerUp(3, 0.3f, 0.4f); f.Click(7, 8); break;
-            case 5: f.PressBack(); f.HoldUp(); break;
+            case 3: window(in, SDL_WINDOWEVENT_FOCUS_LOST); break;  // lets go of the finger and the hold
+            case 4: window(in, SDL_WINDOWEVENT_FOCUS_GAINED); f.Click(7, 8); break;
+            case 5: f.PressBack(); break;
             default: break;
         }
     };
+    constexpr int kFrames = 8;
     InputSystem recorder;
     SyntheticInput live(recorder);
-    recorder.StartRecording();
+    recorder.StartRecording(77, {"--run"});
     std::vector<Seen> recorded;
-    for (int frame = 1; frame <= 6; ++frame) {
+    for (int frame = 1; frame <= kFrames; ++frame) {
         recorder.BeginFrame(frame);
-        script(live, frame);
-        recorded.push_back(look(recorder));
+        script(recorder, live, frame);
+        recorded.push_back(look(recorder, recorder.FrameTime(0.01f * static_cast<float>(frame % 3 + 1))));
     }
+    recorder.StopRecording();
+    EXPECT_EQ(recorder.recordedLog().frames(), kFrames) << "the quiet frames at the end count too";
 
     std::string error;
-    const auto log = InputLog::FromText(recorder.recording().ToText(), &error);
+    const auto log = InputLog::FromText(recorder.recordedLog().ToText(), &error);
     ASSERT_TRUE(log) << error;
-    EXPECT_EQ(*log, recorder.recording());
+    EXPECT_EQ(*log, recorder.recordedLog());
+    EXPECT_EQ(log->seed(), 77u);
 
     InputSystem player;
     SyntheticInput ignored(player);
+    player.BeginFrame(40);  // a replay counts from where it starts
     player.StartReplay(*log);
     std::vector<Seen> replayed;
-    for (int frame = 1; frame <= 6; ++frame) {
-        player.BeginFrame(frame);
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        player.BeginFrame(40 + frame);
         if (frame == 3) ignored.Click(500, 500);  // live input does not disturb a replay
-        replayed.push_back(look(player));
+        replayed.push_back(look(player, player.FrameTime(1.0f / 60)));
     }
     EXPECT_EQ(replayed, recorded);
+    EXPECT_TRUE(player.replaying()) << "up to the log's last frame";
+    player.BeginFrame();
     EXPECT_FALSE(player.replaying());
+    EXPECT_EQ(player.FrameTime(0.05f), 0.05f) << "the loop's own time after the log";
+    ignored.Click(500, 500);
+    EXPECT_TRUE(player.GetPointerDown()) << "live input once the log is played";
 }
 
 }  // namespace

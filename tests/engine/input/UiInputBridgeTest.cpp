@@ -69,5 +69,23 @@ TEST_F(UiInputBridgeTest, FingerDraggedOffDoesNotClick) {
     EXPECT_EQ(log, std::vector<std::string>{"click"});
 }
 
+// The app going to the background lets go of what was held; the button under it is not
+// clicked by a release that never came, and the next tap clicks as ever.
+TEST_F(UiInputBridgeTest, APressHeldWhenTheFocusGoesDoesNotClick) {
+    for (const bool finger : {false, true}) {
+        log.clear();
+        if (finger) fake.FingerDown(2, 150.0f / 1280, (720 - 150.0f) / 720);
+        else fake.MouseDown(150, 720 - 150);
+        Frame();
+        input.ReleaseAll();
+        Frame();
+        EXPECT_TRUE(log.empty()) << (finger ? "finger" : "mouse");
+        EXPECT_FALSE(input.GetPointer());
+        fake.Click(150, 720 - 150);
+        Frame();
+        EXPECT_EQ(log, std::vector<std::string>{"click"}) << (finger ? "finger" : "mouse");
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -115,15 +115,15 @@ TEST(DefaultUserDataFolderTest, FollowsXdgThenHome) {
         fs::path expected;
     };
     const Case cases[] = {
-        {"/data", "/home/u", "/data/zuli"},
-        {"relative/data", "/home/u", "/home/u/.local/share/zuli"},
-        {"", "/home/u", "/home/u/.local/share/zuli"},
-        {nullptr, "/home/u", "/home/u/.local/share/zuli"},
-        {nullptr, nullptr, "zuli-data"},
-        {"", "", "zuli-data"},
+        {"/data", "/home/u", "/data/app"},
+        {"relative/data", "/home/u", "/home/u/.local/share/app"},
+        {"", "/home/u", "/home/u/.local/share/app"},
+        {nullptr, "/home/u", "/home/u/.local/share/app"},
+        {nullptr, nullptr, "app-data"},
+        {"", "", "app-data"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DesktopDevice::DefaultUserDataFolder(c.xdg, c.home), c.expected)
+        EXPECT_EQ(DesktopDevice::DefaultUserDataFolder(c.xdg, c.home, "app"), c.expected)
             << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
 }

@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "DemoScene.h"
 
 #include <cstdio>
 
@@ -9,9 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenManager.h"
 
-namespace zuli::app {
-
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -106,4 +104,4 @@ std::string DemoSceneRunner::Summary() const {
     return line;
 }
 
-}  // namespace zuli::app
+}  // namespace engine

@@ -4,11 +4,8 @@
 #include <string>
 
 namespace engine {
+
 class Engine;
-}
-
-namespace zuli::app {
-
 struct DemoScene;
 
 // A small scene that exercises the engine core end to end: a ball falls through a trigger gate
@@ -28,4 +25,4 @@ private:
     std::unique_ptr<DemoScene> scene_;
 };
 
-}  // namespace zuli::app
+}  // namespace engine

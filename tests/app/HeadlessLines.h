@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppModes.h"
+#include "app/AppOptions.h"
+
+namespace zuli::app {
+
+// What `zuli --headless` prints for options, a line each without its line break; the exit
+// code goes to code.
+inline std::vector<std::string> HeadlessLines(const AppOptions& options, int& code) {
+    std::FILE* out = std::tmpfile();
+    code = RunHeadlessMode(options, out, stderr);
+    std::rewind(out);
+    std::vector<std::string> lines;
+    std::string line;
+    char chunk[1024];
+    while (std::fgets(chunk, sizeof chunk, out)) {
+        line += chunk;
+        if (line.back() != '\n') continue;
+        line.pop_back();
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(line);
+    std::fclose(out);
+    return lines;
+}
+
+}  // namespace zuli::app
