@@ -13,6 +13,7 @@ enum class InputKind : uint8_t {
     HoldUp,
     FocusLost,  // the window lost the keyboard focus (the app went to the background)
     FocusGained,  // and got it back
+    PauseKey,     // a desktop's P or Pause key pressed (Escape is the back key there)
 };
 
 // One input as the game sees it: mouse buttons and fingers alike become pointers, positions
