@@ -17,6 +17,8 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
     config.seed = options.seed;
     config.userData = options.userData;
     config.bundleFolder = options.bundles;
+    config.width = options.width;
+    config.height = options.height;
     return config;
 }
 
