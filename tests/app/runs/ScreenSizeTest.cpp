@@ -73,6 +73,9 @@ TEST_P(ScreenSizeTest, TheEdgesComeFromTheCameraAndAWarningStartsOnTheScreen) {
 
     const MissileRail* rail = nullptr;
     ASSERT_TRUE(s.Until([&] { return (rail = WarningShown()) != nullptr; }, 60 * 60)) << "a missile warning";
+    // A moment for a panel over it to fade, with the marker lit again.
+    s.Frames(12);
+    ASSERT_TRUE(s.Until([&] { return rail->FlashObj->activeSelf(); }, 30));
     const engine::Vector2 marker = s.camera().WorldToPixel(rail->FlashObj->transform().position());
     EXPECT_GT(marker.x, 0.85f * static_cast<float>(size.width)) << "at the right";
     EXPECT_LT(marker.x + 25, static_cast<float>(size.width)) << "and wholly on the screen";
