@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -26,6 +27,33 @@ bool IsMoment(const std::string& name) {
     return false;
 }
 
+// "960x720": both sides from 16 to 8192.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+// "1,3": slots 1 to 3, each once.
+bool ParseBoosters(const std::string& text, std::vector<int>& slots) {
+    slots.clear();
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        int slot = 0;
+        if (!ParseNumber(text.substr(from, comma - from), slot) || slot < 1 || slot > 3) return false;
+        if (std::find(slots.begin(), slots.end(), slot) != slots.end()) return false;
+        slots.push_back(slot);
+        from = comma + 1;
+    }
+    return !slots.empty();
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -33,6 +61,7 @@ const char* UsageText() {
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
            "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
+           "            [--size WxH] [--boosters 1,2,3]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
            "  --headless         start the application without a window or sound, at 1/60 s a frame\n"
@@ -56,7 +85,9 @@ const char* UsageText() {
            "  --moment NAME      with --screenshot: calm, warning, result, scenery0, scenery1, scenery2\n"
            "  --no-ads           the user needs no advertisements (bonuses are granted at once)\n"
            "  --ads-fail-loads   every advertisement fails to load\n"
-           "  --ads-no-reward    advertisements watched to the end grant no reward\n";
+           "  --ads-no-reward    advertisements watched to the end grant no reward\n"
+           "  --size WxH         window (or picture) size in points, 1280x720 by default\n"
+           "  --boosters LIST    booster slots for every run, e.g. 1,3 (1 dash, 2 magnet, 3 time)\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base) {
@@ -104,6 +135,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             if (!v || !IsMoment(*v))
                 return {std::nullopt, a + " needs one of calm warning result scenery0 scenery1 scenery2"};
             o.moment = *v;
+        } else if (a == "--size") {
+            const std::string* v = next();
+            if (!v || !ParseSize(*v, o.width, o.height))
+                return {std::nullopt, a + " needs a size such as 960x720 (16 to 8192 each side)"};
+        } else if (a == "--boosters") {
+            const std::string* v = next();
+            if (!v || !ParseBoosters(*v, o.boosters))
+                return {std::nullopt, a + " needs booster slots 1 to 3, each once, such as 1,3"};
         } else if (a == "--content") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
@@ -138,6 +177,13 @@ std::vector<std::string> SessionSettings(const AppOptions& o) {
     for (const auto& [on, flag] : flags)
         if (on) settings.emplace_back(flag);
     if (!o.lang.empty()) settings.push_back("--lang " + o.lang);
+    if (o.width != 1280 || o.height != 720)
+        settings.push_back("--size " + std::to_string(o.width) + "x" + std::to_string(o.height));
+    if (!o.boosters.empty()) {
+        std::string list;
+        for (int slot : o.boosters) list += (list.empty() ? "" : ",") + std::to_string(slot);
+        settings.push_back("--boosters " + list);
+    }
     return settings;
 }
 

@@ -35,6 +35,12 @@ struct AppOptions {
     bool noAds = false;
     bool adsFailLoads = false;
     bool adsNoReward = false;
+    // The window's (or the off-screen picture's) size in points; the design size by default.
+    int width = 1280;
+    int height = 720;
+    // Booster slots (1 to 3) chosen for every run of this session, as the lobby's booster panel
+    // would choose them.
+    std::vector<int> boosters;
 };
 
 struct ParsedOptions {

@@ -1,5 +1,7 @@
 #include "app/AppSession.h"
 
+#include "app/BoosterChoice.h"
+
 #include "app/Gallery.h"
 #include "app/GalleryLink.h"
 #include "engine/core/Engine.h"
@@ -17,6 +19,8 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
     config.seed = options.seed;
     config.userData = options.userData;
     config.bundleFolder = options.bundles;
+    config.width = options.width;
+    config.height = options.height;
     return config;
 }
 
@@ -58,9 +62,13 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
         if (TestUIScene* page = start->testPage()->GetComponent<TestUIScene>()) page->OnClickPopup();
         return true;
     }
-    // The game itself: the lobby, or straight into a run.
+    // The game itself: the lobby, or straight into a run, with the boosters asked for (until
+    // the lobby has its booster panel).
     start->testPage()->SetActive(false);
     SetRunSetup(localUser.MakeRunSetup(start->tables()));
+    for (const std::string& refused :
+         ChooseBoosters(loop.engine().prefs(), start->tables(), localUser.user().coin, options.boosters))
+        loop.engine().log().Warning("zuli: ", refused);
     if (!options.run) {
         ScreenManager::Instance().Set(ScreenState::Lobby);
         return true;

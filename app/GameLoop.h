@@ -75,6 +75,8 @@ public:
     void OnDeviceReset();
 
     engine::Engine& engine() { return *engine_; }
+    // The desktop window; null on the off-screen and headless backends.
+    engine::Window* window() { return window_.get(); }
     engine::InputSystem& input() { return input_; }
     engine::RenderSystem& render() { return *render_; }
     engine::EventSystem& eventSystem() { return *eventSystem_; }

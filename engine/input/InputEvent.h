@@ -14,6 +14,7 @@ enum class InputKind : uint8_t {
     FocusLost,  // the window lost the keyboard focus (the app went to the background)
     FocusGained,  // and got it back
     PointerCancel,  // a held pointer let go of without a release (the focus went): no click
+    PauseKey,     // a desktop's P or Pause key pressed (Escape is the back key there)
 };
 
 // One input as the game sees it: mouse buttons and fingers alike become pointers, positions

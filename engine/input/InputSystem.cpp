@@ -15,7 +15,7 @@ void InputSystem::SetWindowSize(int width, int height, float pixelsPerPoint) {
 void InputSystem::BeginFrame(int64_t frame) {
     frame_ = frame;
     events_.clear();
-    downThisFrame_ = upThisFrame_ = backThisFrame_ = focusLostThisFrame_ = focusGainedThisFrame_ = false;
+    downThisFrame_ = upThisFrame_ = backThisFrame_ = pauseThisFrame_ = focusLostThisFrame_ = focusGainedThisFrame_ = false;
     holdDownThisFrame_ = holdUpThisFrame_ = false;
     if (!replaying_) return;
     const int64_t logged = frame - replayFrom_;
@@ -81,6 +81,10 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 if (down && !e.key.repeat) Push({InputKind::BackKey, 0, 0, 0});
                 return true;
             }
+            if (key == SDLK_p || key == SDLK_PAUSE) {
+                if (down && !e.key.repeat) Push({InputKind::PauseKey, 0, 0, 0});
+                return true;
+            }
             if (key == SDLK_SPACE) {
                 if (!e.key.repeat) Push({down ? InputKind::HoldDown : InputKind::HoldUp, 0, 0, 0});
                 return true;
@@ -129,6 +133,9 @@ void InputSystem::Push(const InputEvent& event) {
             break;
         case InputKind::BackKey:
             backThisFrame_ = true;
+            break;
+        case InputKind::PauseKey:
+            pauseThisFrame_ = true;
             break;
         case InputKind::FocusLost:
             focusLostThisFrame_ = true;

@@ -52,6 +52,8 @@ public:
 
     // Back key (Escape, Android back).
     bool GetBackDown() const { return backThisFrame_; }
+    // The pause key (P or Pause on a desktop).
+    bool GetPauseDown() const { return pauseThisFrame_; }
     // The window lost the focus this frame (a running game pauses).
     bool GetFocusLost() const { return focusLostThisFrame_; }
     bool GetFocusGained() const { return focusGainedThisFrame_; }
@@ -93,7 +95,8 @@ private:
     std::array<int64_t, kMaxPointers> fingerIds_{};
     int heldCount_ = 0;
     Vector2 position_, downPosition_;
-    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false, focusLostThisFrame_ = false,
+    bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false, pauseThisFrame_ = false,
+         focusLostThisFrame_ = false,
          focusGainedThisFrame_ = false;
     bool hold_ = false, holdDownThisFrame_ = false, holdUpThisFrame_ = false;
     std::vector<InputEvent> events_;

@@ -64,6 +64,11 @@ void SyntheticInput::PressBack() {
     KeyEvent(SDL_KEYUP, SDLK_ESCAPE, false);
 }
 
+void SyntheticInput::PressPause() {
+    KeyEvent(SDL_KEYDOWN, SDLK_p, false);
+    KeyEvent(SDL_KEYUP, SDLK_p, false);
+}
+
 void SyntheticInput::HoldDown(bool repeat) { KeyEvent(SDL_KEYDOWN, SDLK_SPACE, repeat); }
 void SyntheticInput::HoldUp() { KeyEvent(SDL_KEYUP, SDLK_SPACE, false); }
 void SyntheticInput::Key(int32_t sdlKeycode, bool down) { KeyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, sdlKeycode, false); }

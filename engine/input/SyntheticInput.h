@@ -25,6 +25,8 @@ public:
     void FingerUp(int64_t finger, float x, float y);
 
     void PressBack();
+    // P on a desktop keyboard: the pause key.
+    void PressPause();
     void HoldDown(bool repeat = false);
     void HoldUp();
     // Any other key, which the input system leaves alone.

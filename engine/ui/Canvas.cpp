@@ -24,6 +24,7 @@ uint64_t nextSerial = 1;
 
 Canvas::Canvas(const Canvas& other)
     : Component(other),
+      ownRect_(other.ownRect_),
       reference_(other.reference_),
       screen_(other.screen_),
       match_(other.match_),
@@ -63,6 +64,8 @@ void Canvas::LayersInDrawOrder(const Engine& engine, std::vector<Canvas*>& out) 
     for (Canvas* c : LiveList()) {
         if (&c->engine() != &engine) continue;
         const bool root = c->isRootCanvas();
+        // A root canvas moved under another one gives its rectangle back.
+        if (!root && c->rectTransform_ && c->rectTransform_->drivenByCanvas_) c->Layout();
         if (!root && !c->overrideSorting_) continue;
         if (c->followsEngineScreen_ && c->screen_ != screen) {
             c->screen_ = screen;
@@ -112,12 +115,24 @@ void Canvas::SetScreenSize(PixelSize size) {
 void Canvas::Layout() {
     if (!attached() || !isRootCanvas()) {
         if (attached()) rectTransform_ = StillOn(gameObject(), rectTransform_);
-        if (rectTransform_) rectTransform_->drivenByCanvas_ = false;
+        if (rectTransform_ && rectTransform_->drivenByCanvas_) {
+            // No longer a root (put under another canvas, as a screen under the interface
+            // root): the rectangle takes its own anchors and size back and follows its parent.
+            rectTransform_->drivenByCanvas_ = false;
+            rectTransform_->anchorMin_ = ownRect_.anchorMin;
+            rectTransform_->anchorMax_ = ownRect_.anchorMax;
+            rectTransform_->pivot_ = ownRect_.pivot;
+            rectTransform_->sizeDelta_ = ownRect_.sizeDelta;
+            rectTransform_->MarkDirty();
+        }
         return;
     }
     rectTransform_ = StillOn(gameObject(), rectTransform_);
     scale_ = ScaleFor(screen_, reference_, match_);
     if (rectTransform_) {
+        if (!rectTransform_->drivenByCanvas_)
+            ownRect_ = {rectTransform_->anchorMin_, rectTransform_->anchorMax_, rectTransform_->pivot_,
+                        rectTransform_->sizeDelta_};
         rectTransform_->drivenByCanvas_ = true;
         rectTransform_->anchorMin_ = rectTransform_->anchorMax_ = {0.5f, 0.5f};
         rectTransform_->pivot_ = {0.5f, 0.5f};

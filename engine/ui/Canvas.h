@@ -80,7 +80,13 @@ public:
     void Layout();
 
 private:
+    // The rectangle's own layout, kept while a root canvas places it.
+    struct OwnRect {
+        Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, sizeDelta{100, 100};
+    };
+
     RectTransform* rectTransform_ = nullptr;
+    OwnRect ownRect_;
     Vector2 reference_ = kReferenceResolution;
     PixelSize screen_{1280, 720};
     float match_ = 0;

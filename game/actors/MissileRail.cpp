@@ -62,8 +62,14 @@ void MissileRail::InitSize() {
     engine::Transform& t = LineObj->transform();
     const engine::Vector3 scale = t.localScale();
     const float width = LineSpriteRender->size.x;
-    if (scale.x >= 1 || width <= 0) return;
-    t.SetLocalScale({(std::fabs(Course->WidthLeft()) + std::fabs(Course->WidthRight())) / width, scale.y, scale.z});
+    if (width <= 0) return;
+    // At every warning, as the screen's edges follow the window: the line runs from the
+    // screen's left edge to the marker.
+    const float span = std::fabs(Course->WidthLeft()) + std::fabs(Course->WidthRight());
+    t.SetLocalScale({span / width, scale.y, scale.z});
+    const engine::Vector3 at = t.localPosition();
+    // Its right end on the marker, wherever the sprite's pivot is.
+    t.SetLocalPosition({-(1 - LineSpriteRender->pivot.x) * span, at.y, at.z});
 }
 
 void MissileRail::EndBlink() {

@@ -1,8 +1,11 @@
 #include "game/actors/SpriteScrollerChangeSlot.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace zuli {
@@ -21,6 +24,7 @@ void SpriteScrollerChangeSlot::FindLayers() {
             if (auto* r = child.transform().GetChild(j).gameObject().GetComponent<engine::SpriteRenderer>()) {
                 r->tiled = true;
                 l.Sprite.push_back(r);
+                l.width.push_back(r->size.x);
             }
         _layers.push_back(std::move(l));
     }
@@ -29,6 +33,17 @@ void SpriteScrollerChangeSlot::FindLayers() {
 void SpriteScrollerChangeSlot::Start() {
     FindLayers();
     ShowOnly(true);
+    FitWidth();
+}
+
+void SpriteScrollerChangeSlot::FitWidth() {
+    const engine::RenderSystem* render = engine().render();
+    if (!render) return;
+    const float view = render->camera().viewSize().x;
+    if (view == fittedTo_) return;
+    fittedTo_ = view;
+    for (Layer& l : _layers)
+        for (size_t j = 0; j < l.Sprite.size(); ++j) l.Sprite[j]->size.x = std::max(l.width[j], view);
 }
 
 void SpriteScrollerChangeSlot::ShowOnly(bool setOffset) {
@@ -55,8 +70,9 @@ void SpriteScrollerChangeSlot::ChangeSprite(int _Idx) {
 }
 
 void SpriteScrollerChangeSlot::Update() {
-    if (!bMove) return;
     FindLayers();
+    FitWidth();
+    if (!bMove) return;
     // One shared offset, each layer at its own rate of it, so every layer keeps its place when
     // the scenery changes.
     fOffectX += _scrollSpeed * engine().time().deltaTime();

@@ -47,12 +47,17 @@ private:
     struct Layer {
         SpriteScrollerLayer* layer = nullptr;
         std::vector<engine::SpriteRenderer*> Sprite;
+        std::vector<float> width;  // each picture's own width, as the template made it
     };
     void FindLayers();
     void ShowOnly(bool setOffset);
+    // A screen wider than the pictures (wider than 16:9) gets them stretched to its width, so
+    // no side of it shows through; followed when the window is resized.
+    void FitWidth();
 
     std::vector<Layer> _layers;
     bool found_ = false;
+    float fittedTo_ = -1;  // the view width the pictures were fitted to
 };
 
 }  // namespace zuli

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
 #include "game/data/TableManager.h"
 #include "game/frame/utilities/PrefKeys.h"
 #include "game/run/DistanceSystem.h"
@@ -12,10 +13,31 @@ namespace {
 
 using DefineType = defineList::DefineType;
 
-// The 1280 x 720 design under a camera of half-height 3.6 at x 0.
+// The 1280 x 720 design under a camera of half-height 3.6 at x 0, where no camera draws.
 constexpr float kHalfWidth = 3.6f * 1280.0f / 720.0f;
 
 }  // namespace
+
+void BattleManager::UpdateScreenEdges() {
+    const engine::RenderSystem* render = engine().render();
+    if (!render) {
+        m_WidthLeft = -kHalfWidth;
+        m_WidthRight = -kHalfWidth + 0.95f * 2 * kHalfWidth;
+        return;
+    }
+    const engine::Camera& camera = render->camera();
+    m_WidthLeft = camera.ViewportToWorldPoint({0, 0, 0}).x;
+    m_WidthRight = camera.ViewportToWorldPoint({0.95f, 0.1f, 0}).x;
+    edgesOutput_ = camera.outputSize();
+    edgesHalfHeight_ = camera.orthographicSize();
+}
+
+void BattleManager::FollowScreenEdges() {
+    const engine::RenderSystem* render = engine().render();
+    if (!render) return;
+    const engine::Camera& camera = render->camera();
+    if (camera.outputSize() != edgesOutput_ || camera.orthographicSize() != edgesHalfHeight_) UpdateScreenEdges();
+}
 
 int BattleManager::Define(defineList::DefineType type) const {
     return tables_ ? tables_->definelist.GetValue(type) : 0;
@@ -28,8 +50,7 @@ float BattleManager::ObstacleSize() const {
 
 bool BattleManager::Initialize(bool bTutorial) {
     TutorialMode = bTutorial;
-    m_WidthLeft = -kHalfWidth;
-    m_WidthRight = -kHalfWidth + 0.95f * 2 * kHalfWidth;
+    UpdateScreenEdges();
     Analytics_Hit = Analytics_Goal = 0;
     if (!m_Player) {
         engine().log().Info("===================== Player Create Fail");
@@ -120,6 +141,7 @@ void BattleManager::ApplyBoosters() {
 
 engine::Routine BattleManager::coRespawnProcess() {
     for (;;) {
+        FollowScreenEdges();
         if (!m_Player || m_Player->IsAvailable() || !m_MoveChar) PlayFrame(engine().time().deltaTime());
         co_await engine::NextFrame();
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "game/data/defineList.h"
 #include "game/frame/utilities/MonoSingleton.h"
@@ -53,6 +54,11 @@ public:
 
     // One played frame of the run routine, dt the frame's scaled time.
     void PlayFrame(float dt);
+    // m_WidthLeft and m_WidthRight from the main camera: the world x of its viewport's left
+    // edge and of 95 % of its width (the design's, without a camera).
+    void UpdateScreenEdges();
+    // The same once the camera's view changed (a resized window), checked every run frame.
+    void FollowScreenEdges();
 
     // Speed.
     float GetMoveObject() const;
@@ -151,6 +157,8 @@ private:
     int costumeIdx_ = 0;
     StageResultData stageResult_;
     std::string noteText_;  // reused for the "+n" notes
+    engine::PixelSize edgesOutput_{};  // the camera's view the edges were taken from
+    float edgesHalfHeight_ = 0;
 };
 
 }  // namespace zuli

@@ -87,7 +87,8 @@ public:
     void Initialize();
     void ExitBattleResult() override;
     void onBack();
-    void OnAndroidEscape() override { onBack(); }
+    // The back key does nothing here: leaving a run this way would lose it. The pause (its
+    // button, P on a desktop, focus loss) is the way out.
 
     // Counters (GameScreenHud.cpp).
     void UpdateCoin() override;

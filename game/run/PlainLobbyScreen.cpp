@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/utilities/SB.h"
 #include "game/frame/localisation/LocalString.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/online/ads/Global_InterstitialAD.h"
 #include "game/run/RunWiring.h"
@@ -76,6 +77,12 @@ void PlainLobbyScreen::OnEnter() {
         text += "</color>";
     }
     labelLast->SetText(text);
+}
+
+void PlainLobbyScreen::OnAndroidEscape() {
+    engine::Engine* e = &engine();
+    UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_game_exit"), [e] { e->device().RequestQuit(); },
+                                          [] {}, true);
 }
 
 void PlainLobbyScreen::OnClickStart() {

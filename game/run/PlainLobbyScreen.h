@@ -25,6 +25,8 @@ public:
 
     void Awake() override;
     void OnEnter() override;
+    // The back key asks whether to quit the game.
+    void OnAndroidEscape() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "game/run/GameScreen.h"
 #include "game/run/GoalRock.h"
 #include "game/run/HeadUp.h"
+#include "game/run/HudClearance.h"
 #include "game/run/InGameBoosterSlot.h"
 #include "game/frame/popups/PopupFields.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
@@ -106,6 +107,7 @@ void RegisterNotes(engine::ComponentRegistry& r) {
 }
 
 void RegisterSlots(engine::ComponentRegistry& r) {
+    r.Register<HudClearance>("HudClearance").Object("Extra", &HudClearance::Extra);
     r.Register<InGameBoosterSlot>("InGameBoosterSlot")
         .Reference<engine::Image>("ItemImg1", &InGameBoosterSlot::ItemImg1)
         .Reference<engine::Image>("ItemImg2", &InGameBoosterSlot::ItemImg2)

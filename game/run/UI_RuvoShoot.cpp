@@ -46,6 +46,7 @@ void UI_RuvoShoot::Update() {
     engine::InputSystem* input = engine().input();
     if (!input) return;
     if (input->GetFocusLost()) OnApplicationFocus(false);
+    if (input->GetPauseDown()) OnPauseKey();
     if (input->GetHoldDown() && !keyHeld_) {
         keyHeld_ = true;
         BattleManager::Instance().MoveControlDown();
@@ -83,6 +84,14 @@ void UI_RuvoShoot::Pause() {
 void UI_RuvoShoot::OnApplicationFocus(bool focus) {
     if (focus || !BattleManager::IsInstanceExists()) return;
     if (BattleManager::Instance().IsPlayerEscape()) return;
+    Pause();
+}
+
+void UI_RuvoShoot::OnPauseKey() {
+    // As the pause button: not while a popup stands over the run (the continue offer, the
+    // result, the pause itself) nor while the swimmer escapes.
+    if (UIPopupManager::Instance().PopupCount() > 0) return;
+    if (BattleManager::IsInstanceExists() && BattleManager::Instance().IsPlayerEscape()) return;
     Pause();
 }
 

@@ -10,7 +10,8 @@ class CloneMap;
 namespace zuli {
 
 // The touch control over the whole play area: held, the player rises (Space does the same);
-// and the pause, from the pause button or when the program loses focus.
+// and the pause, from the pause button, a desktop's pause key (P or Pause) or when the
+// program loses focus.
 class UI_RuvoShoot : public engine::Component {
 public:
     UI_RuvoShoot() = default;
@@ -24,6 +25,8 @@ public:
     void Pause();
     // Called by the program when it gains or loses focus.
     void OnApplicationFocus(bool focus);
+    // The pause key: pauses unless a popup is open or the swimmer escapes.
+    void OnPauseKey();
 
     void Awake() override;
     void Update() override;

@@ -22,6 +22,11 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(p.options->seed, 42u);
     EXPECT_EQ(p.options->screenshot, "a.png");
     EXPECT_EQ(p.options->userData, "/tmp/u");
+    const ParsedOptions sized = ParseOptions({"--size", "960x720", "--boosters", "3,1"});
+    ASSERT_TRUE(sized.options) << sized.error;
+    EXPECT_EQ(sized.options->width, 960);
+    EXPECT_EQ(sized.options->height, 720);
+    EXPECT_EQ(sized.options->boosters, (std::vector<int>{3, 1}));
 }
 
 TEST(AppOptionsTest, BadInputNamesTheOption) {
@@ -39,6 +44,12 @@ TEST(AppOptionsTest, BadInputNamesTheOption) {
         {{"--lang", "ja"}, "--lang: 'ja' is not one of en ko jp cn hi ru de fr es it br tw tr"},
         {{"--lang", "KO"}, "--lang: 'KO' is not one of en ko jp cn hi ru de fr es it br tw tr"},
         {{"--bundles"}, "--bundles needs a path"},
+        {{"--size", "960"}, "--size needs a size such as 960x720 (16 to 8192 each side)"},
+        {{"--size", "10x720"}, "--size needs a size such as 960x720 (16 to 8192 each side)"},
+        {{"--boosters"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
+        {{"--boosters", "1,4"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
+        {{"--boosters", "2,2"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
+        {{"--boosters", "1,"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = ParseOptions(c.args);

@@ -19,26 +19,41 @@ ScreenAdaptation AdaptationOf(const engine::Engine& e) {
 
 }  // namespace
 
-void ImageResizer::Awake() {
+void ScreenSizeFollower::Awake() {
+    const engine::Screen& screen = engine().screen();
+    width_ = screen.width;
+    height_ = screen.height;
+    Apply();
+}
+
+void ScreenSizeFollower::LateUpdate() {
+    const engine::Screen& screen = engine().screen();
+    if (screen.width == width_ && screen.height == height_) return;
+    width_ = screen.width;
+    height_ = screen.height;
+    Apply();
+}
+
+void ImageResizer::Apply() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!rect) return;
     const engine::Vector2 size = AdaptationOf(engine()).ImageResizerSize();
     rect->SetSizeDelta({size.x + offsetWidth, size.y + offsetHeight});
 }
 
-void SpriteResizer::Awake() {
+void SpriteResizer::Apply() {
     auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
     if (!sprite) return;
     const engine::Vector2 full = AdaptationOf(engine()).FullScreenPosition();
     sprite->size = {full.x + offsetWidth, full.y + offsetHeight};
 }
 
-void CanvasResizer::Awake() {
+void CanvasResizer::Apply() {
     if (auto* scaler = gameObject().GetComponent<engine::CanvasScaler>())
         scaler->SetMatchWidthOrHeight(AdaptationOf(engine()).CanvasMatch());
 }
 
-void CanvasAsync::Awake() {
+void CanvasAsync::Apply() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!rect) return;
     for (engine::Transform* t = transform().parent(); t; t = t->parent()) {
@@ -50,7 +65,7 @@ void CanvasAsync::Awake() {
     }
 }
 
-void FixedCameraSize::Awake() {
+void FixedCameraSize::Apply() {
     if (engine::RenderSystem* render = engine().render())
         render->camera().SetOrthographicSize(AdaptationOf(engine()).CameraSize());
 }

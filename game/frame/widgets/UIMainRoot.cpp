@@ -31,8 +31,18 @@ void UIMainRoot::Awake() {
     canvas = gameObject().GetComponent<engine::Canvas>();
     for (int i = 0; i < kLayerCount; ++i)
         if (!goUIRoot[i]) goUIRoot[i] = gameObject().FindChild(UIRootTypeName(static_cast<UIRootType>(i)));
+    Adapt();
+}
 
+void UIMainRoot::LateUpdate() {
     const engine::Screen& screen = engine().screen();
+    if (screen.width != width_ || screen.height != height_) Adapt();
+}
+
+void UIMainRoot::Adapt() {
+    const engine::Screen& screen = engine().screen();
+    width_ = screen.width;
+    height_ = screen.height;
     const ScreenAdaptation adaptation{static_cast<float>(screen.width), static_cast<float>(screen.height)};
     AspectRatio = adaptation.AspectRatio();
     FullScreenPosition = adaptation.FullScreenPosition();

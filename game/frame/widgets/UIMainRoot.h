@@ -27,7 +27,7 @@ public:
     static inline const engine::Vector2 ReferenceSize{1280, 720};
     static constexpr float SpriteUnitSize = 100;
     // The screen's size in world units and its stretch against the design, worked out when a
-    // root is created.
+    // root is created and when the screen's size changes.
     static inline engine::Vector2 FullScreenPosition{12.8f, 7.2f};
     static inline float AspectRatio = 1;
 
@@ -44,11 +44,16 @@ public:
     std::array<engine::GameObject*, kLayerCount> goUIRoot{};
 
     void Awake() override;
+    // A resized desktop window: the screen's values are worked out again.
+    void LateUpdate() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    void Adapt();
+
     engine::Canvas* canvas = nullptr;
     engine::Vector2 scaleFactor{1, 1};
+    int width_ = -1, height_ = -1;
 };
 
 const char* UIRootTypeName(UIRootType type);

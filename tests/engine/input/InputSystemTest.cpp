@@ -99,6 +99,20 @@ TEST_F(InputSystemTest, EscapeIsTheBackKeyForOneFrame) {
     EXPECT_TRUE(input.events().empty());
 }
 
+TEST_F(InputSystemTest, PAndPauseArePauseKeysAndNotTheBackKey) {
+    for (const SDL_Keycode key : {SDLK_p, SDLK_PAUSE}) {
+        input.BeginFrame();
+        fake.Key(key, true);
+        fake.Key(key, false);
+        EXPECT_TRUE(input.GetPauseDown()) << SDL_GetKeyName(key);
+        EXPECT_FALSE(input.GetBackDown());
+        input.BeginFrame();
+        EXPECT_FALSE(input.GetPauseDown()) << "for one frame";
+    }
+    fake.PressBack();
+    EXPECT_FALSE(input.GetPauseDown());
+}
+
 TEST_F(InputSystemTest, SpaceHoldsTheControl) {
     struct Step {
         const char* action;  // d: down, r: key repeat, u: up, n: next frame

@@ -92,6 +92,25 @@ TEST_F(CanvasTest, FollowsTheEngineScreenUntilGivenOne) {
     EXPECT_EQ(canvas->screenSize(), (PixelSize{1280, 720})) << "a canvas given its screen keeps it";
 }
 
+TEST_F(CanvasTest, ARootPutUnderAnotherCanvasFollowsItsParentAgain) {
+    // A screen is made on its own (a root canvas, which places its rectangle) and then put
+    // under the interface root; it must stretch with the root as its template says.
+    canvas->SetScreenSize({1560, 720});
+    canvas->SetMatchWidthOrHeight(1);
+    GameObject& screen = engine.CreateGameObject("Screen");
+    auto& rect = screen.AddComponent<RectTransform>();
+    rect.StretchToParent();
+    screen.AddComponent<Canvas>();
+    std::vector<Canvas*> order;
+    Canvas::LayersInDrawOrder(engine, order);
+    screen.transform().SetParent(&canvasRect->transform(), false);
+    Canvas::LayersInDrawOrder(engine, order);
+    EXPECT_NEAR(rect.size().x, 1560, 0.01f) << "as wide as the root it is under";
+    EXPECT_NEAR(rect.size().y, 720, 0.01f);
+    EXPECT_EQ(rect.anchorMin(), (Vector2{0, 0}));
+    EXPECT_EQ(rect.anchorMax(), (Vector2{1, 1}));
+}
+
 TEST_F(CanvasTest, RootsDrawInSortOrderThenEnablingOrder) {
     GameObject& a = engine.CreateGameObject("A");
     auto& ca = a.AddComponent<Canvas>();
