@@ -5,8 +5,8 @@
 #include "game/frame/screens/RegisterScreenComponents.h"
 #include "game/frame/sound/SoundManagerComponents.h"
 #include "game/actors/RegisterPlayerComponents.h"
+#include "game/meta/RegisterMetaComponents.h"
 #include "game/online/RegisterOnlineComponents.h"
-#include "game/run/RegisterPlainScreens.h"
 #include "game/run/RegisterRunComponents.h"
 
 namespace zuli::app {
@@ -18,7 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     zuli::RegisterSoundManagerComponents(registry);
     zuli::RegisterRunComponents(registry);
     zuli::RegisterPlayerComponents(registry);
-    zuli::RegisterPlainScreens(registry);
+    zuli::RegisterMetaComponents(registry);
     zuli::RegisterOnlineComponents(registry);
 }
 

@@ -11,8 +11,8 @@
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/PlainLobbyScreen.h"
 #include "game/run/BattleManager.h"
-#include "game/run/PlainLobbyScreen.h"
 
 namespace zuli::app {
 namespace {

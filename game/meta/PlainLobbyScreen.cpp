@@ -1,4 +1,4 @@
-#include "game/run/PlainLobbyScreen.h"
+#include "game/meta/PlainLobbyScreen.h"
 
 #include <string>
 
@@ -11,22 +11,11 @@
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/online/ads/Global_InterstitialAD.h"
+#include "game/run/LastRun.h"
 #include "game/run/RunWiring.h"
 #include "game/run/SpriteScrollerChange.h"
 
 namespace zuli {
-
-namespace {
-struct LastRun {
-    bool played = false;
-    int score = 0;
-    long long coins = 0;
-};
-LastRun& Last() {
-    static LastRun last;
-    return last;
-}
-}  // namespace
 
 PlainLobbyScreen::PlainLobbyScreen(const PlainLobbyScreen& other)
     : ScreenBase(other), btnStart(other.btnStart), labelLast(other.labelLast) {}
@@ -39,8 +28,6 @@ void PlainLobbyScreen::OnCloned(const engine::CloneMap& map) {
 void PlainLobbyScreen::Awake() {
     if (btnStart) listener_ = btnStart->onClick.AddListener([this] { OnClickStart(); });
 }
-
-void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
 
 void PlainLobbyScreen::OnEnter() {
     // Every third result left without an advertisement bonus shows the interstitial (loaded
@@ -65,7 +52,7 @@ void PlainLobbyScreen::OnEnter() {
     text += LocalString::Get("text_record");
     text += " : ";
     text += SB::NumberStr(static_cast<int64_t>(user.highScore));
-    const LastRun& last = Last();
+    const LastRunTotals& last = LastRun();
     if (last.played) {
         text += "\n";
         text += LocalString::Get("text_score");
