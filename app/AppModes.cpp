@@ -152,9 +152,9 @@ bool Dangerous(float swimmerX) {
         if (rail->gameObject().activeInHierarchy()) return true;
     for (const EnemyObj* enemy : enemies.EnemyObjList) {
         if (!enemy->gameObject().activeInHierarchy()) continue;
-        const int type = static_cast<int>(enemy->m_ObjType);
+        const int type = BaseObj::Id(enemy->m_ObjType);
         const float x = enemy->transform().position().x;
-        const bool missile = type == -9 || type == -8, obstacle = type >= 1 && type <= 13;
+        const bool missile = BaseObj::IsMissile(type), obstacle = BaseObj::IsObstacle(type);
         if (missile && x > -kScreenReach && x < kScreenReach) return true;
         if (obstacle && x > swimmerX - kObstacleReach && x < swimmerX + kObstacleReach) return true;
     }

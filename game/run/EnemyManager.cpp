@@ -18,6 +18,8 @@ namespace zuli {
 
 namespace {
 constexpr size_t kListReserve = 128;
+constexpr int kFirstCoin = BaseObj::Id(BaseObj::ObjEnemyType::Coin), kLastCoin = BaseObj::Id(BaseObj::ObjEnemyType::Coin4);
+constexpr int kLastObstacle = BaseObj::Id(BaseObj::ObjEnemyType::Obstacle_13);
 
 // The first actor of list that is free, made active again; else a new one from make, appended.
 template <class Actor, class Free, class Make>
@@ -75,16 +77,16 @@ float EnemyManager::MissileHeight(int key) const {
 }
 
 void EnemyManager::BuildLookPaths() {
-    obstacleLooks_.assign(14, {});
-    coinLooks_.assign(4, {});
-    itemLooks_.assign(41, {});
+    obstacleLooks_.assign(kLastObstacle + 1, {});
+    coinLooks_.assign(kLastCoin - kFirstCoin + 1, {});
+    itemLooks_.assign(BaseObj::kLastItemSlot - BaseObj::kFirstItemSlot + 1, {});
     if (!wiring_) return;
     for (const auto& [id, row] : tables().obstacleList.Data) {
-        if (id >= 1 && id <= 13) obstacleLooks_[static_cast<size_t>(id)] = "Prefab/Obstacle/" + row.res;
-        if (id >= 40 && id <= 43) coinLooks_[static_cast<size_t>(id - 40)] = "Prefab/Coin/" + row.res;
+        if (BaseObj::IsObstacle(id)) obstacleLooks_[static_cast<size_t>(id)] = "Prefab/Obstacle/" + row.res;
+        if (BaseObj::IsCoin(id)) coinLooks_[static_cast<size_t>(id - kFirstCoin)] = "Prefab/Coin/" + row.res;
     }
     for (const auto& [id, row] : tables().itemlist.Data)
-        if (id >= 50 && id <= 90) itemLooks_[static_cast<size_t>(id - 50)] = "Prefab/Item/" + row.res;
+        if (BaseObj::IsItemSlot(id)) itemLooks_[static_cast<size_t>(id - BaseObj::kFirstItemSlot)] = "Prefab/Item/" + row.res;
 }
 
 std::string_view EnemyManager::LookPath(const std::vector<std::string>& paths, int index) const {
@@ -271,8 +273,7 @@ void EnemyManager::AllObjectMove() {
         const engine::Vector3 p = wiring_->player->position();
         for (EnemyObj* e : EnemyObjList) {
             if (e->State == EnemyObj::EnemyState::Die) continue;
-            const int t = static_cast<int>(e->m_ObjType);
-            if (!((t >= 1 && t <= 13) || t < -7)) continue;  // not the goal, roof or floor
+            if (!BaseObj::IsThrownByDash(BaseObj::Id(e->m_ObjType))) continue;
             const engine::Vector3 q = e->transform().position();
             const float dx = q.x - p.x, dy = q.y - p.y, d2 = dx * dx + dy * dy;
             if (d2 >= MoveDestory) continue;
@@ -294,8 +295,7 @@ void EnemyManager::GetCoinMagnetMove() {
     const engine::Vector3 p = wiring_->player->position();
     for (CoinObj* c : CoinObjList) {
         if (c->State == CoinObj::kReleased) continue;
-        const int t = static_cast<int>(c->m_ObjType);
-        if (t < 40 || t > 43) continue;
+        if (!BaseObj::IsCoin(BaseObj::Id(c->m_ObjType))) continue;
         const engine::Vector3 q = c->transform().position();
         const float dx = q.x - p.x, dy = q.y - p.y;
         if (dx * dx + dy * dy < MagnetLen) c->MagnetMove({p.x, p.y + 2, p.z});
@@ -334,13 +334,13 @@ engine::Routine EnemyManager::CoinParty() {
 
 void EnemyManager::AddCoinParty() {
     engine::Random& random = engine().random();
-    const int type = random.Range(40, 44);
+    const int type = random.Range(kFirstCoin, kLastCoin + 1);
     const int lane = random.Range(1, 4);
     // m_WidthLeft and m_WidthRight are the viewport's x 0 and 0.95; the drop point is at 0.6.
     const float left = battle().m_WidthLeft, right = battle().m_WidthRight;
     const float x = left + (right - left) * (0.6f / 0.95f);
     const float y = fObstacleSize_ * static_cast<float>(lane * 2 + 1) + fObstacleSize_ + bottom_;
-    GetCoinObject(type).LoadCoinPartyActor(type, {x, y, 0}, fObstacleSize_, LookPath(coinLooks_, type - 40));
+    GetCoinObject(type).LoadCoinPartyActor(type, {x, y, 0}, fObstacleSize_, LookPath(coinLooks_, type - kFirstCoin));
 }
 
 void EnemyManager::ResetFollowOffsets() {
@@ -387,9 +387,9 @@ void EnemyManager::SetTrigger(int Idx) {
 }
 
 void EnemyManager::AddObstacleAll(int id, float x, float y) {
-    if (id >= 40 && id <= 49) AddGroupCoin(id, x, y, 0, 0);
-    else if (id >= 50 && id <= 90) AddItem(id, x, y, 0, 0);
-    else if (id > 90) AddTrigger(id, x, y);
+    if (BaseObj::IsCoinSlot(id)) AddGroupCoin(id, x, y, 0, 0);
+    else if (BaseObj::IsItemSlot(id)) AddItem(id, x, y, 0, 0);
+    else if (BaseObj::IsTriggerSlot(id)) AddTrigger(id, x, y);
     else AddObstacle(id, x, y);
 }
 
@@ -397,16 +397,16 @@ void EnemyManager::AddObstacle(int id, float x, float y) {
     EnemyObj& e = GetEnemyObject(id);
     const std::string_view look = LookPath(obstacleLooks_, id);
     // A type without a row still takes part in the course, without a look.
-    if (look.empty() && id >= 1 && id <= 13) engine().log().Info("ObstacleTypeRes Error !!   ======== ", id);
+    if (look.empty() && BaseObj::IsObstacle(id)) engine().log().Info("ObstacleTypeRes Error !!   ======== ", id);
     e.LoadObstacleActor(id, {x, y, 0}, fObstacleSize_, look);
 }
 
 void EnemyManager::AddGroupCoin(int id, float x, float y, int pattern, int total) {
-    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total, LookPath(coinLooks_, id - 40));
+    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total, LookPath(coinLooks_, id - kFirstCoin));
 }
 
 void EnemyManager::AddItem(int id, float x, float y, float z, int flag) {
-    const std::string_view look = LookPath(itemLooks_, id - 50);
+    const std::string_view look = LookPath(itemLooks_, id - BaseObj::kFirstItemSlot);
     if (look.empty()) engine().log().Info("itemTypeRes Error !!   ======== ", id);
     GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag, look);
 }
