@@ -6,13 +6,6 @@
 
 namespace zuli::app {
 
-// Fixed frames stepped before a screenshot, so bundles, layout and particles have settled.
-inline constexpr int kScreenshotFrames = 90;
-// With --run: the count-in and a few seconds of the run under way.
-inline constexpr int kRunScreenshotFrames = 480;
-// ...and then at most this many more, until a missile warning is on show.
-inline constexpr int kRunScreenshotWaitFrames = 3600;
-
 // The ways the program runs; each returns the exit code and reports failures on err.
 // The window with the test page (or the gallery), until it closes (or --frames frames).
 int RunWindowMode(const AppOptions& options, std::FILE* err);
