@@ -6,12 +6,6 @@
 
 namespace zuli::app {
 
-// Fixed frames stepped before a screenshot, so bundles, layout and particles have settled.
-inline constexpr int kScreenshotFrames = 90;
-// With --run: the count-in and a few seconds of the run under way.
-inline constexpr int kRunScreenshotFrames = 480;
-// ...and then at most this many more, until a missile warning is on show.
-inline constexpr int kRunScreenshotWaitFrames = 3600;
 // A headless session without --frames or a replay: ten seconds of the application.
 inline constexpr int kHeadlessFrames = 600;
 

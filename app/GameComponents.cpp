@@ -6,8 +6,8 @@
 #include "game/frame/screens/RegisterScreenComponents.h"
 #include "game/frame/sound/SoundManagerComponents.h"
 #include "game/actors/RegisterPlayerComponents.h"
+#include "game/meta/RegisterMetaComponents.h"
 #include "game/online/RegisterOnlineComponents.h"
-#include "game/run/RegisterPlainScreens.h"
 #include "game/run/RegisterRunComponents.h"
 
 namespace zuli::app {
@@ -19,7 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     zuli::RegisterSoundManagerComponents(registry);
     zuli::RegisterRunComponents(registry);
     zuli::RegisterPlayerComponents(registry);
-    zuli::RegisterPlainScreens(registry);
+    zuli::RegisterMetaComponents(registry);
     zuli::RegisterOnlineComponents(registry);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace engine {
 
@@ -13,6 +15,17 @@ enum class Ease : uint8_t {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
     InElastic, OutElastic, InOutElastic,
+};
+
+// Every ease by the name templates give it ("OutQuad"), for the registry's enum fields.
+inline const std::initializer_list<std::pair<const char*, Ease>> kEaseNames = {
+    {"Linear", Ease::Linear},         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic},
+    {"InOutElastic", Ease::InOutElastic},
 };
 
 // The ease curves as plain functions of t in [0, 1]; each gives 0 at 0 and 1 at 1. Back and

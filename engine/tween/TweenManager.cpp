@@ -50,30 +50,12 @@ uint32_t TweenManager::Allocate(TweenKind kind) {
 }
 
 void TweenManager::Reset(TweenRecord& r) {
-    r.access = std::monostate{};
-    r.onStart = nullptr;
-    r.onUpdate = nullptr;
-    r.onStepComplete = nullptr;
-    r.onComplete = nullptr;
-    r.onKill = nullptr;
-    r.start = r.end = r.change = TweenValue{};
-    r.target = nullptr;
-    r.link = nullptr;
-    r.writes = nullptr;
-    r.parent = r.firstChild = r.lastChild = r.next = r.prev = kNoTween;
-    r.duration = r.delay = r.delayLeft = r.position = r.place = r.anchor = r.spread = 0;
-    r.cursor = -1;
-    r.loops = 1;
-    r.loop = 0;
-    r.vibrato = 0;
-    r.seed = 0;
-    r.kind = TweenKind::Value;
-    r.placement = SequencePlacement::Append;
-    r.ease = Ease::OutQuad;
-    r.loopType = LoopType::Restart;
-    r.alive = r.playing = r.started = r.complete = r.unscaled = r.relative = r.hasStart = r.muted = false;
-    r.autoKill = true;
-    r.fadeOut = true;
+    // A fresh record, but for what outlives a kill: its place, its generation and its stamp.
+    const uint32_t self = r.self, generation = r.generation, stamp = r.stamp;
+    r = TweenRecord{};
+    r.self = self;
+    r.generation = generation;
+    r.stamp = stamp;
 }
 
 void TweenManager::FlushFrees() {

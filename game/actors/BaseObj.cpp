@@ -15,7 +15,7 @@ const char* BaseObj::TypeName(ObjEnemyType type) {
                                             "Obstacle_06", "Obstacle_07", "Obstacle_08", "Obstacle_09", "Obstacle_10",
                                             "Obstacle_11", "Obstacle_12", "Obstacle_13"};
     const int v = static_cast<int>(type);
-    if (v >= 1 && v <= 13) return obstacles[v - 1];
+    if (IsObstacle(v)) return obstacles[v - 1];
     switch (type) {
         case ObjEnemyType::MissileFix: return "MissileFix";
         case ObjEnemyType::MissileAuto: return "MissileAuto";

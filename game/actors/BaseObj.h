@@ -30,6 +30,26 @@ public:
         triggerMissile = 91, triggerItem = 92, triggerFriend = 93,
     };
 
+    // Course types by kind; every check of a type's kind goes through these.
+    static constexpr int32_t Id(ObjEnemyType type) { return static_cast<int32_t>(type); }
+    static constexpr bool IsObstacle(int32_t type) {
+        return type >= Id(ObjEnemyType::Obstacle_01) && type <= Id(ObjEnemyType::Obstacle_13);
+    }
+    static constexpr bool IsMissile(int32_t type) {
+        return type == Id(ObjEnemyType::MissileFix) || type == Id(ObjEnemyType::MissileAuto);
+    }
+    static constexpr bool IsCoin(int32_t type) { return type >= Id(ObjEnemyType::Coin) && type <= Id(ObjEnemyType::Coin4); }
+    // Thrown away when a dash ends: obstacles and everything below the floor (missiles, None),
+    // not the goal, roof or floor.
+    static constexpr bool IsThrownByDash(int32_t type) { return IsObstacle(type) || type < Id(ObjEnemyType::Floor); }
+
+    // How a course slot's id is routed: 40 to 49 a coin, 50 to 90 an item, above 90 a trigger,
+    // any other an obstacle.
+    static constexpr int32_t kFirstCoinSlot = 40, kLastCoinSlot = 49, kFirstItemSlot = 50, kLastItemSlot = 90;
+    static constexpr bool IsCoinSlot(int32_t id) { return id >= kFirstCoinSlot && id <= kLastCoinSlot; }
+    static constexpr bool IsItemSlot(int32_t id) { return id >= kFirstItemSlot && id <= kLastItemSlot; }
+    static constexpr bool IsTriggerSlot(int32_t id) { return id > kLastItemSlot; }
+
     // The type's name for object names: "Obstacle_03", "Coin", "Goal".
     static const char* TypeName(ObjEnemyType type);
 

@@ -78,8 +78,8 @@ void CoinObj::LoadCoinPartyActor(int _Idx, engine::Vector3 _Pos, float _Size, st
 
 void CoinObj::OnTriggerEnter2D(engine::Collider2D& other) {
     if (State != kInPlay) return;
-    const int t = static_cast<int>(m_ObjType);
-    if (t < 40 || t > 43) return;
+    const int t = Id(m_ObjType);
+    if (!IsCoin(t)) return;
     PlayerObj* player = other.gameObject().GetComponent<PlayerObj>();
     if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
     if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;

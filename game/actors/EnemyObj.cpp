@@ -143,10 +143,10 @@ void EnemyObj::MoveDestroy(engine::Vector2 _Nor, float rate) {
 }
 
 void EnemyObj::HitCheck(PlayerObj& player) {
-    const int t = static_cast<int>(m_ObjType);
-    if (t == -9 || t == -8) {
+    const int t = Id(m_ObjType);
+    if (IsMissile(t)) {
         SetState(EnemyState::Hit);
-    } else if (t >= 1 && t <= 13) {
+    } else if (IsObstacle(t)) {
         if (player.bGiantOn() || player.bDashOn() || player.bFeverDashOn()) {
             const engine::Vector3 p = player.transform().position(), q = transform().position();
             const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);

@@ -231,9 +231,9 @@ void PlayerObj::PlayerHit(int damagedType) {
     run.PlayerHitinvincibility(static_cast<float>(Define(DT::Obstacleinvincibility)));
     run.UpdateDistanceTime(-(static_cast<float>(Define(DT::ObstacleTime)) - ability_->fObstacleTime));
     run.ScreenEffect(0.5f);
-    if (damagedType == -9 || damagedType == -8)
+    if (IsMissile(damagedType))
         PlaySound("Eff_Sound_Missile01_Hit");
-    else if (damagedType >= 1 && damagedType <= 13)
+    else if (IsObstacle(damagedType))
         PlaySound("Eff_Sound_Obstacle_Hit");
 
     auto* material = gameObject().GetComponent<engine::Material>();

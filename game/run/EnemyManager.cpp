@@ -18,7 +18,22 @@ namespace zuli {
 
 namespace {
 constexpr size_t kListReserve = 128;
+constexpr int kFirstCoin = BaseObj::Id(BaseObj::ObjEnemyType::Coin), kLastCoin = BaseObj::Id(BaseObj::ObjEnemyType::Coin4);
+constexpr int kLastObstacle = BaseObj::Id(BaseObj::ObjEnemyType::Obstacle_13);
+
+// The first actor of list that is free, made active again; else a new one from make, appended.
+template <class Actor, class Free, class Make>
+Actor& TakeOrMake(std::vector<Actor*>& list, Free free, Make make) {
+    for (Actor* a : list) {
+        if (!free(*a)) continue;
+        a->gameObject().SetActive(true);
+        return *a;
+    }
+    Actor& a = make();
+    list.push_back(&a);
+    return a;
 }
+}  // namespace
 
 EnemyManager::EnemyManager() {
     ListMissile.reserve(16);
@@ -29,16 +44,17 @@ EnemyManager::EnemyManager() {
     SetMoveRect(0, 7.2f, 0);
 }
 
-float EnemyManager::Course::GetMoveObject() const { return owner_.battle_ ? owner_.battle_->GetMoveObject() : 0; }
-float EnemyManager::Course::WidthLeft() const { return owner_.battle_ ? owner_.battle_->m_WidthLeft : 0; }
-float EnemyManager::Course::WidthRight() const { return owner_.battle_ ? owner_.battle_->m_WidthRight : 0; }
+// Actors exist only once the director is wired, so the course reads a wired run.
+float EnemyManager::Course::GetMoveObject() const { return owner_.battle().GetMoveObject(); }
+float EnemyManager::Course::WidthLeft() const { return owner_.battle().m_WidthLeft; }
+float EnemyManager::Course::WidthRight() const { return owner_.battle().m_WidthRight; }
 bool EnemyManager::Course::IsGamePlaying() const { return owner_.GamePlaying(); }
-void EnemyManager::Course::AddHitCoin(int type) {
-    if (owner_.battle_) owner_.battle_->AddHitCoin(type);
-}
+void EnemyManager::Course::AddHitCoin(int type) { owner_.battle().AddHitCoin(type); }
 
-float EnemyManager::RunDistance() const { return battle_ ? battle_->fCurrentDistance : 0; }
-bool EnemyManager::GamePlaying() const { return battle_ && battle_->m_GamePlaying; }
+void EnemyManager::Wire(Wiring wiring) { wiring_.emplace(std::move(wiring)); }
+
+float EnemyManager::RunDistance() const { return battle().fCurrentDistance; }
+bool EnemyManager::GamePlaying() const { return battle().m_GamePlaying; }
 
 void EnemyManager::SetMoveRect(float centerY, float height, float middleX) {
     height_ = height;
@@ -61,16 +77,16 @@ float EnemyManager::MissileHeight(int key) const {
 }
 
 void EnemyManager::BuildLookPaths() {
-    obstacleLooks_.assign(14, {});
-    coinLooks_.assign(4, {});
-    itemLooks_.assign(41, {});
-    if (!tables_) return;
-    for (const auto& [id, row] : tables_->obstacleList.Data) {
-        if (id >= 1 && id <= 13) obstacleLooks_[static_cast<size_t>(id)] = "Prefab/Obstacle/" + row.res;
-        if (id >= 40 && id <= 43) coinLooks_[static_cast<size_t>(id - 40)] = "Prefab/Coin/" + row.res;
+    obstacleLooks_.assign(kLastObstacle + 1, {});
+    coinLooks_.assign(kLastCoin - kFirstCoin + 1, {});
+    itemLooks_.assign(BaseObj::kLastItemSlot - BaseObj::kFirstItemSlot + 1, {});
+    if (!wiring_) return;
+    for (const auto& [id, row] : tables().obstacleList.Data) {
+        if (BaseObj::IsObstacle(id)) obstacleLooks_[static_cast<size_t>(id)] = "Prefab/Obstacle/" + row.res;
+        if (BaseObj::IsCoin(id)) coinLooks_[static_cast<size_t>(id - kFirstCoin)] = "Prefab/Coin/" + row.res;
     }
-    for (const auto& [id, row] : tables_->itemlist.Data)
-        if (id >= 50 && id <= 90) itemLooks_[static_cast<size_t>(id - 50)] = "Prefab/Item/" + row.res;
+    for (const auto& [id, row] : tables().itemlist.Data)
+        if (BaseObj::IsItemSlot(id)) itemLooks_[static_cast<size_t>(id - BaseObj::kFirstItemSlot)] = "Prefab/Item/" + row.res;
 }
 
 std::string_view EnemyManager::LookPath(const std::vector<std::string>& paths, int index) const {
@@ -101,26 +117,25 @@ void EnemyManager::StartMissilePattern(int /*round*/) {
     CurrentDistance = 0;
     CurrentPatternID = 0;
     CurrentLevelPatternID = 0;
-    if (FriendPattern) NextFriendPattern(0);
+    if (FriendPattern && wiring_) NextFriendPattern(0);
 }
 
 void EnemyManager::NextFriendPattern(float fTime) {
-    if (!tables_) return;
-    if (const friends_levelRow* row = tables_->friendLevelList.GetPatternData(iFriendRoundCnt))
+    if (const friends_levelRow* row = tables().friendLevelList.GetPatternData(iFriendRoundCnt))
         fNextFriendPatternTime = fTime + static_cast<float>(engine().random().Range(row->time_min, row->time_max));
 }
 
 void EnemyManager::SetTime(float fTime) {
-    if (!tables_) return;
+    if (!wiring_) return;
     engine::Random& random = engine().random();
     if (MissilePattern && fTime > fNextMissilePatternTime) {
-        SetMissilePattern(tables_->missileLevelList.GetPatternRate(iMissileRoundCnt, random), 0);
+        SetMissilePattern(tables().missileLevelList.GetPatternRate(iMissileRoundCnt, random), 0);
         ++iMissileRoundCnt;
-        if (const missile_levelRow* row = tables_->missileLevelList.GetPatternData(iMissileRoundCnt))
+        if (const missile_levelRow* row = tables().missileLevelList.GetPatternData(iMissileRoundCnt))
             fNextMissilePatternTime = fTime + static_cast<float>(random.Range(row->time_min, row->time_max));
     }
     if (FriendPattern && fTime > fNextFriendPatternTime) {
-        if (const int friendId = tables_->friendLevelList.GetPatternRate(iFriendRoundCnt, random); friendId > 0)
+        if (const int friendId = tables().friendLevelList.GetPatternRate(iFriendRoundCnt, random); friendId > 0)
             AddFriend(friendId);
         ++iFriendRoundCnt;
         NextFriendPattern(fTime);
@@ -131,41 +146,42 @@ void EnemyManager::SetTime(float fTime) {
 }
 
 void EnemyManager::GrantGoalBonus() {
-    const float bonus = cPatternAddTime.fAddTime + (battle_ ? battle_->GameAbility.fAddGoalTime : 0);
-    if (battle_ && battle_->Screen())
-        battle_->Screen()->GoalPassed(battle_->BattleScore, distance_ ? distance_->fLifeTime : 0, bonus);
-    if (distance_) distance_->SetTime(bonus);
+    DistanceSystem* distance = wiring_->distance;
+    const float bonus = cPatternAddTime.fAddTime + battle().GameAbility.fAddGoalTime;
+    if (battle().Screen()) battle().Screen()->GoalPassed(battle().BattleScore, distance ? distance->fLifeTime : 0, bonus);
+    if (distance) distance->SetTime(bonus);
     cPatternAddTime.Init();
-    const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID);
-    if (row && distance_)
-        distance_->SetMove(fObstacleSize_ * row->distance_min, fObstacleSize_ * (row->distance_min + row->distance_max));
+    const obstacle_levelRow* row = tables().obstacleLevelList.GetRow(CurrentLevelPatternID);
+    if (row && distance)
+        distance->SetMove(fObstacleSize_ * row->distance_min, fObstacleSize_ * (row->distance_min + row->distance_max));
 }
 
 void EnemyManager::LookUpLevel(bool moveBar) {
-    const bool found = tables_->obstacleLevelList.GetPattern(static_cast<int>(CurrentDistance), CurrentPatternID,
+    const bool found = tables().obstacleLevelList.GetPattern(static_cast<int>(CurrentDistance), CurrentPatternID,
                                                              CurrentTableMaxDistance, CurrentLevelPatternID,
                                                              engine().random());
-    if (!found || !moveBar || !distance_) return;
-    if (const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID))
-        distance_->SetMove(fObstacleSize_ * row->distance_min, fObstacleSize_ * (row->distance_min + row->distance_max));
+    DistanceSystem* distance = wiring_->distance;
+    if (!found || !moveBar || !distance) return;
+    if (const obstacle_levelRow* row = tables().obstacleLevelList.GetRow(CurrentLevelPatternID))
+        distance->SetMove(fObstacleSize_ * row->distance_min, fObstacleSize_ * (row->distance_min + row->distance_max));
 }
 
 void EnemyManager::SetObstaclePattern() {
-    if (!tables_) return;
+    if (!wiring_) return;
     if (CurrentPatternID == 0) LookUpLevel(true);
-    if (const auto* rows = tables_->obstaclePatternList.GetObstaclePatternIdx(CurrentPatternID))
+    if (const auto* rows = tables().obstaclePatternList.GetObstaclePatternIdx(CurrentPatternID))
         StartRoutine(coObstacleCheck(rows, CurrentLoadSize, CurrentLoadSize + LoadObstacleSize, CurrentDistance));
     CurrentLoadSize += LoadObstacleSize;
     // A level without a length never ends; it would otherwise place a goal with every chunk.
     if (CurrentTableMaxDistance > 0 && CurrentLoadSize >= CurrentTableMaxDistance) {
-        if (const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID))
+        if (const obstacle_levelRow* row = tables().obstacleLevelList.GetRow(CurrentLevelPatternID))
             AddGoalObstacle(fObstacleSize_ * static_cast<float>(row->distance_min + row->distance_max) - RunDistance(), 0);
         CurrentLoadSize = 0;
         CurrentDistance += CurrentTableMaxDistance;
         LookUpLevel(false);
     }
     if (!cPatternAddTime.GetData()) {
-        if (const obstacle_levelRow* row = tables_->obstacleLevelList.GetRow(CurrentLevelPatternID))
+        if (const obstacle_levelRow* row = tables().obstacleLevelList.GetRow(CurrentLevelPatternID))
             cPatternAddTime.SetData(fObstacleSize_ * (CurrentDistance + static_cast<float>(row->distance_max)) + 7.22f,
                                     static_cast<float>(row->AddTime));
     }
@@ -180,7 +196,7 @@ engine::Routine EnemyManager::coObstacleCheck(const obstacle_patternList::Patter
         const float d = static_cast<float>(row.distance);
         if (!(fMin < d && d <= fMax)) continue;
         if (row.coinPattern > 0)
-            Coins.AddCoinPattern(tables_->coinPatternList, row.coinPattern, static_cast<int>(base + d));
+            Coins.AddCoinPattern(tables().coinPatternList, row.coinPattern, static_cast<int>(base + d));
         const float x = fObstacleSize_ * std::trunc(base + d) - RunDistance();
         for (const obstacleSlotData& slot : row.ListSlot) AddObstacleAll(slot.obstacleIdx, x, SlotY(slot.Slot));
         co_await engine::WaitEndOfFrame();
@@ -200,8 +216,7 @@ engine::Routine EnemyManager::coObstacleCheck(const obstacle_patternList::Patter
 }
 
 void EnemyManager::SetMissilePattern(int index, int Value) {
-    if (!tables_) return;
-    const missile_patternRow* row = tables_->missilePatternList.GetRow(index);
+    const missile_patternRow* row = tables().missilePatternList.GetRow(index);
     if (!row) return;
     switch (row->type) {
         case 2:
@@ -227,7 +242,7 @@ void EnemyManager::SetMissilePattern(int index, int Value) {
 engine::Routine EnemyManager::MissileAuto(int Value) {
     bAutoMissile = true;
     while (icoAutoMissileCnt < icoAutoMissileMaxCnt) {
-        GetMissileRailObj().SetMissileAuto(playerTransform_, Value, this);
+        GetMissileRailObj().SetMissileAuto(wiring_->player, Value, this);
         ++icoAutoMissileCnt;
         co_await engine::WaitSeconds(2);
     }
@@ -242,8 +257,7 @@ engine::Routine EnemyManager::FixMissileAuto(const std::vector<int32_t>* list, i
 }
 
 void EnemyManager::SetMissileRail(int key, int Value) {
-    const float right = battle_ ? battle_->m_WidthRight : 0;
-    GetMissileRailObj().SetMissileFix(playerTransform_, {right, MissileHeight(key), 0}, Value, this);
+    GetMissileRailObj().SetMissileFix(wiring_->player, {battle().m_WidthRight, MissileHeight(key), 0}, Value, this);
 }
 
 void EnemyManager::SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType type, engine::Vector3 position,
@@ -255,12 +269,11 @@ void EnemyManager::SetMissileDeleteObj(MissileRail& rail, BaseObj::ObjEnemyType 
 }
 
 void EnemyManager::AllObjectMove() {
-    if (playerTransform_) {
-        const engine::Vector3 p = playerTransform_->position();
+    if (wiring_ && wiring_->player) {
+        const engine::Vector3 p = wiring_->player->position();
         for (EnemyObj* e : EnemyObjList) {
             if (e->State == EnemyObj::EnemyState::Die) continue;
-            const int t = static_cast<int>(e->m_ObjType);
-            if (!((t >= 1 && t <= 13) || t < -7)) continue;  // not the goal, roof or floor
+            if (!BaseObj::IsThrownByDash(BaseObj::Id(e->m_ObjType))) continue;
             const engine::Vector3 q = e->transform().position();
             const float dx = q.x - p.x, dy = q.y - p.y, d2 = dx * dx + dy * dy;
             if (d2 >= MoveDestory) continue;
@@ -278,12 +291,11 @@ void EnemyManager::AllObjectMove() {
 }
 
 void EnemyManager::GetCoinMagnetMove() {
-    if (!playerTransform_) return;
-    const engine::Vector3 p = playerTransform_->position();
+    if (!wiring_ || !wiring_->player) return;
+    const engine::Vector3 p = wiring_->player->position();
     for (CoinObj* c : CoinObjList) {
         if (c->State == CoinObj::kReleased) continue;
-        const int t = static_cast<int>(c->m_ObjType);
-        if (t < 40 || t > 43) continue;
+        if (!BaseObj::IsCoin(BaseObj::Id(c->m_ObjType))) continue;
         const engine::Vector3 q = c->transform().position();
         const float dx = q.x - p.x, dy = q.y - p.y;
         if (dx * dx + dy * dy < MagnetLen) c->MagnetMove({p.x, p.y + 2, p.z});
@@ -291,8 +303,8 @@ void EnemyManager::GetCoinMagnetMove() {
 }
 
 void EnemyManager::SetCoinParty(float coin_party) {
-    const float extra = battle_ ? battle_->GameAbility.fAddGameItemTime : 0;
-    const int n = 2 * static_cast<int>(extra + coin_party);
+    if (!wiring_) return;
+    const int n = 2 * static_cast<int>(battle().GameAbility.fAddGameItemTime + coin_party);
     if (coCoinParty && bCoinParty) {
         icoinPartyMaxCnt += n;
         return;
@@ -322,13 +334,13 @@ engine::Routine EnemyManager::CoinParty() {
 
 void EnemyManager::AddCoinParty() {
     engine::Random& random = engine().random();
-    const int type = random.Range(40, 44);
+    const int type = random.Range(kFirstCoin, kLastCoin + 1);
     const int lane = random.Range(1, 4);
     // m_WidthLeft and m_WidthRight are the viewport's x 0 and 0.95; the drop point is at 0.6.
-    const float left = battle_ ? battle_->m_WidthLeft : 0, right = battle_ ? battle_->m_WidthRight : 0;
+    const float left = battle().m_WidthLeft, right = battle().m_WidthRight;
     const float x = left + (right - left) * (0.6f / 0.95f);
     const float y = fObstacleSize_ * static_cast<float>(lane * 2 + 1) + fObstacleSize_ + bottom_;
-    GetCoinObject(type).LoadCoinPartyActor(type, {x, y, 0}, fObstacleSize_, LookPath(coinLooks_, type - 40));
+    GetCoinObject(type).LoadCoinPartyActor(type, {x, y, 0}, fObstacleSize_, LookPath(coinLooks_, type - kFirstCoin));
 }
 
 void EnemyManager::ResetFollowOffsets() {
@@ -366,9 +378,8 @@ float EnemyManager::GetFollowOffsetX() {
 }
 
 void EnemyManager::SetTrigger(int Idx) {
-    if (!tables_) return;
     int type = 0;
-    const int a = tables_->triggerList.GetPattern(Idx, type, engine().random());
+    const int a = tables().triggerList.GetPattern(Idx, type, engine().random());
     if (a <= 0) return;
     if (type == 3) AddFriend(a);
     else if (type == 2) AddItem(a, FriendStartPos.x, FriendStartPos.y, FriendStartPos.z, 1);
@@ -376,9 +387,9 @@ void EnemyManager::SetTrigger(int Idx) {
 }
 
 void EnemyManager::AddObstacleAll(int id, float x, float y) {
-    if (id >= 40 && id <= 49) AddGroupCoin(id, x, y, 0, 0);
-    else if (id >= 50 && id <= 90) AddItem(id, x, y, 0, 0);
-    else if (id > 90) AddTrigger(id, x, y);
+    if (BaseObj::IsCoinSlot(id)) AddGroupCoin(id, x, y, 0, 0);
+    else if (BaseObj::IsItemSlot(id)) AddItem(id, x, y, 0, 0);
+    else if (BaseObj::IsTriggerSlot(id)) AddTrigger(id, x, y);
     else AddObstacle(id, x, y);
 }
 
@@ -386,16 +397,16 @@ void EnemyManager::AddObstacle(int id, float x, float y) {
     EnemyObj& e = GetEnemyObject(id);
     const std::string_view look = LookPath(obstacleLooks_, id);
     // A type without a row still takes part in the course, without a look.
-    if (look.empty() && id >= 1 && id <= 13) engine().log().Info("ObstacleTypeRes Error !!   ======== ", id);
+    if (look.empty() && BaseObj::IsObstacle(id)) engine().log().Info("ObstacleTypeRes Error !!   ======== ", id);
     e.LoadObstacleActor(id, {x, y, 0}, fObstacleSize_, look);
 }
 
 void EnemyManager::AddGroupCoin(int id, float x, float y, int pattern, int total) {
-    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total, LookPath(coinLooks_, id - 40));
+    GetCoinObject(id).LoadCoinActor(id, {x, y, 0}, fObstacleSize_, pattern, total, LookPath(coinLooks_, id - kFirstCoin));
 }
 
 void EnemyManager::AddItem(int id, float x, float y, float z, int flag) {
-    const std::string_view look = LookPath(itemLooks_, id - 50);
+    const std::string_view look = LookPath(itemLooks_, id - BaseObj::kFirstItemSlot);
     if (look.empty()) engine().log().Info("itemTypeRes Error !!   ======== ", id);
     GetItemObject().LoadItemActor(id, {x, y, z}, fObstacleSize_, flag, look);
 }
@@ -406,7 +417,7 @@ void EnemyManager::AddTrigger(int id, float x, float y) {
 
 void EnemyManager::AddEnemy(BaseObj::ObjEnemyType type, float x, float y, int triggerIdx) {
     GetEnemyObject(static_cast<int>(type))
-        .LoadEnemyActor(type, {x, y, 0}, triggerIdx, fObstacleSize_, tables_ ? &tables_->triggerList : nullptr);
+        .LoadEnemyActor(type, {x, y, 0}, triggerIdx, fObstacleSize_, &tables().triggerList);
 }
 
 void EnemyManager::AddGoalObstacle(float x, float y) {
@@ -420,92 +431,73 @@ engine::GameObject& EnemyManager::NewActorObject(const char* name) {
     return engine().CreateGameObject(name_);
 }
 
+template <class Actor>
+Actor& EnemyManager::NewActor(const char* name) {
+    auto& actor = NewActorObject(name).AddComponent<Actor>();
+    actor.Course = &course_;
+    actor.Looks = &wiring_->looks;
+    return actor;
+}
+
 EnemyObj& EnemyManager::GetEnemyObject(int type) {
-    for (EnemyObj* e : EnemyObjList) {
-        if (e->State != EnemyObj::EnemyState::Die) continue;
-        e->gameObject().SetActive(true);
-        return *e;
-    }
-    auto& e = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<EnemyObj>();
-    e.Course = &course_;
-    e.Looks = &looks_;
-    e.MoveDestoryRate = MoveDestoryRate;
-    EnemyObjList.push_back(&e);
-    return e;
+    return TakeOrMake(
+        EnemyObjList, [](const EnemyObj& e) { return e.State == EnemyObj::EnemyState::Die; },
+        [&]() -> EnemyObj& {
+            auto& e = NewActor<EnemyObj>(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type)));
+            e.MoveDestoryRate = MoveDestoryRate;
+            return e;
+        });
 }
 
 CoinObj& EnemyManager::GetCoinObject(int type) {
-    for (CoinObj* c : CoinObjList) {
-        if (c->State != CoinObj::kReleased) continue;
-        c->gameObject().SetActive(true);
-        return *c;
-    }
-    auto& c = NewActorObject(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))).AddComponent<CoinObj>();
-    c.Course = &course_;
-    c.Looks = &looks_;
-    CoinObjList.push_back(&c);
-    return c;
+    return TakeOrMake(
+        CoinObjList, [](const CoinObj& c) { return c.State == CoinObj::kReleased; },
+        [&]() -> CoinObj& { return NewActor<CoinObj>(BaseObj::TypeName(static_cast<BaseObj::ObjEnemyType>(type))); });
 }
 
 ItemObj& EnemyManager::GetItemObject() {
-    for (ItemObj* i : ItemObjList) {
-        if (i->MoveState != ItemObj::kReleased) continue;
-        i->gameObject().SetActive(true);
-        return *i;
-    }
-    auto& i = NewActorObject("Item").AddComponent<ItemObj>();
-    i.Course = &course_;
-    i.Looks = &looks_;
-    ItemObjList.push_back(&i);
-    return i;
+    return TakeOrMake(
+        ItemObjList, [](const ItemObj& i) { return i.MoveState == ItemObj::kReleased; },
+        [&]() -> ItemObj& { return NewActor<ItemObj>("Item"); });
 }
 
 TriggerObj& EnemyManager::GetTriggerObject() {
-    for (TriggerObj* t : TriggerObjList) {
-        if (t->State != TriggerObj::kReleased) continue;
-        t->gameObject().SetActive(true);
-        return *t;
-    }
-    auto& t = NewActorObject("Trigger").AddComponent<TriggerObj>();
-    t.Course = &course_;
-    t.Looks = &looks_;
-    t.Owner = this;
-    TriggerObjList.push_back(&t);
-    return t;
+    return TakeOrMake(
+        TriggerObjList, [](const TriggerObj& t) { return t.State == TriggerObj::kReleased; },
+        [&]() -> TriggerObj& {
+            auto& t = NewActor<TriggerObj>("Trigger");
+            t.Owner = this;
+            return t;
+        });
 }
 
 MissileRail& EnemyManager::GetMissileRailObj() {
-    for (MissileRail* r : ListMissile) {
-        if (r->gameObject().activeSelf()) continue;
-        r->gameObject().SetActive(true);
-        return *r;
-    }
-    engine::GameObject& object = engine().CreateGameObject("Rail");
-    if (looks_) {
-        if (engine::GameObject* look = looks_("Prefab/Missile/Rail")) {
-            look->transform().SetParent(&object.transform(), false);
-            look->SetActive(true);
-        }
-    }
-    auto& r = object.AddComponent<MissileRail>();
-    r.Course = &course_;
-    ListMissile.push_back(&r);
-    return r;
+    return TakeOrMake(
+        ListMissile, [](const MissileRail& r) { return !r.gameObject().activeSelf(); },
+        [&]() -> MissileRail& {
+            // A rail has its look from the start and keeps it; it is not counted in the names.
+            engine::GameObject& object = engine().CreateGameObject("Rail");
+            if (const BaseObj::LookSource& looks = wiring_->looks) {
+                if (engine::GameObject* look = looks("Prefab/Missile/Rail")) {
+                    look->transform().SetParent(&object.transform(), false);
+                    look->SetActive(true);
+                }
+            }
+            auto& r = object.AddComponent<MissileRail>();
+            r.Course = &course_;
+            return r;
+        });
 }
 
 FriendObj& EnemyManager::GetFriendObject() {
-    for (FriendObj* f : friendObjList) {
-        if (f->State != FriendAnimatorState::Die) continue;
-        f->gameObject().SetActive(true);
-        return *f;
-    }
-    auto& f = NewActorObject("Friend").AddComponent<FriendObj>();
-    f.Course = &course_;
-    f.Looks = &looks_;
-    f.Crowd = &friendCrowd_;
-    f.Friends = tables_ ? &tables_->friendResList : nullptr;
-    friendObjList.push_back(&f);
-    return f;
+    return TakeOrMake(
+        friendObjList, [](const FriendObj& f) { return f.State == FriendAnimatorState::Die; },
+        [&]() -> FriendObj& {
+            auto& f = NewActor<FriendObj>("Friend");
+            f.Crowd = &friendCrowd_;
+            f.Friends = &tables().friendResList;
+            return f;
+        });
 }
 
 bool EnemyManager::AddFriend(int idx) {
@@ -522,7 +514,7 @@ int EnemyManager::FriendFollowerCount() const {
     return n;
 }
 
-bool EnemyManager::FriendCrowd::IsTutorial() const { return owner_.battle_ && owner_.battle_->IsTutorialMode(); }
+bool EnemyManager::FriendCrowd::IsTutorial() const { return owner_.battle().IsTutorialMode(); }
 
 void EnemyManager::Release() {
     iMissileRoundCnt = iFriendRoundCnt = 0;

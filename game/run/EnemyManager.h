@@ -42,13 +42,16 @@ class EnemyManager : public MonoSingleton<EnemyManager>, public IEnemyManager, p
 public:
     EnemyManager();
 
-    // Wiring, done by the game screen before Initialize.
-    void SetTables(const TableManager* tables) { tables_ = tables; }
-    void SetBattle(BattleManager* battle) { battle_ = battle; }
-    void SetDistanceSystem(DistanceSystem* distance) { distance_ = distance; }
-    void SetPlayerTransform(engine::Transform* player) { playerTransform_ = player; }
-    // Where actors take their looks (the object pool); without one they have none.
-    void SetLookSource(BaseObj::LookSource looks) { looks_ = std::move(looks); }
+    // What the director works with, handed over by the run's wiring before Initialize; until
+    // then the director places nothing.
+    struct Wiring {
+        const TableManager& tables;
+        BattleManager& battle;
+        DistanceSystem* distance = nullptr;   // the clock and the progress bar, when the run has them
+        engine::Transform* player = nullptr;  // the magnet and a dash's end measure from it
+        BaseObj::LookSource looks = {};       // where actors take their looks; without one they have none
+    };
+    void Wire(Wiring wiring);
     // The play area: its world centre height, its height and its horizontal middle.
     void SetMoveRect(float centerY, float height, float middleX);
 
@@ -170,6 +173,8 @@ private:
         EnemyManager& owner_;
     };
 
+    const TableManager& tables() const { return wiring_->tables; }
+    BattleManager& battle() const { return wiring_->battle; }
     float RunDistance() const;
     bool GamePlaying() const;
     void LookUpLevel(bool moveBar);
@@ -183,14 +188,14 @@ private:
     engine::Routine CoinParty();
     engine::Routine FixMissileAuto(const std::vector<int32_t>* list, int Value);
     engine::GameObject& NewActorObject(const char* name);
+    // A new actor on a new object named name and the running count, reading this run's course.
+    template <class Actor>
+    Actor& NewActor(const char* name);
     void BuildLookPaths();
     std::string_view LookPath(const std::vector<std::string>& paths, int index) const;
 
-    const TableManager* tables_ = nullptr;
-    BattleManager* battle_ = nullptr;
-    DistanceSystem* distance_ = nullptr;
+    std::optional<Wiring> wiring_;
     IRunPlayer* player_ = nullptr;
-    engine::Transform* playerTransform_ = nullptr;
     Course course_{*this};
     FriendCrowd friendCrowd_{*this};
     float fObstacleSize_ = 0.6f;
@@ -199,7 +204,6 @@ private:
     float middleX_ = 0;
     float DicMissilePos_[10]{};
     std::string name_;  // reused for actor names
-    BaseObj::LookSource looks_;
     // Look paths by type, built once per run so placing an actor builds no text.
     std::vector<std::string> obstacleLooks_, coinLooks_, itemLooks_;
 };

@@ -9,7 +9,7 @@
 #include "game/frame/widgets/UIMainRoot.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
-#include "game/run/PlainLobbyScreen.h"
+#include "game/run/LastRun.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/run/Popup_Result.h"
 #include "game/run/RunWiring.h"
@@ -107,7 +107,7 @@ bool GameScreen::OpenResultPopup() {
         const RunSetup& setup = CurrentRunSetup();
         if (setup.onResult) setup.onResult();
     }
-    PlainLobbyScreen::SetLastRun(battle.BattleScore.ToInt32(), battle.iBattleCoin);
+    SetLastRun(battle.BattleScore.ToInt32(), battle.iBattleCoin);
     popup->Set(battle.Player(), [] { BattleManager::Instance().ResultAdCoin(); },
                [] { BattleManager::Instance().StageResult(); });
     return true;

@@ -1,6 +1,7 @@
 #include "game/run/RegisterRunComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,15 +31,7 @@
 namespace zuli {
 namespace {
 
-using engine::Ease;
-const std::initializer_list<std::pair<const char*, Ease>> kEases = {
-    {"Linear", Ease::Linear},         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
-    {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-    {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-    {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
-    {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic},
-    {"InOutElastic", Ease::InOutElastic}};
+using engine::kEaseNames;
 
 void RegisterGameScreen(engine::ComponentRegistry& r) {
     r.Register<GameScreen>("GameScreen")
@@ -92,7 +85,7 @@ void RegisterNotes(engine::ComponentRegistry& r) {
         .Field("spread_end", &UICoinCollect::spread_end)
         .Field("minAnimDuration", &UICoinCollect::minAnimDuration)
         .Field("maxAnimDuration", &UICoinCollect::maxAnimDuration)
-        .Enum("easeType", kEases, &UICoinCollect::easeType);
+        .Enum("easeType", kEaseNames, &UICoinCollect::easeType);
     r.Register<UIEffectText_CoinCash>("UIEffectText_CoinCash")
         .Reference<engine::Text>("label", &UIEffectText_CoinCash::label);
     r.Register<UI_RuvoShoot>("UI_RuvoShoot")

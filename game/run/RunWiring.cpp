@@ -129,11 +129,12 @@ void WireRun(GameScreen& screen) {
     };
     battle.OnPlayerCreateFail = [screenPtr] { screenPtr->onBack(); };
 
-    enemies.SetTables(setup.tables);
-    enemies.SetBattle(&battle);
-    enemies.SetDistanceSystem(screen.DistanceSystem_);
-    enemies.SetPlayerTransform(player ? &player->transform() : nullptr);
-    enemies.SetLookSource([](std::string_view path) { return InstanceManager::Instance().GetFromResources(path); });
+    if (setup.tables)
+        enemies.Wire({.tables = *setup.tables,
+                      .battle = battle,
+                      .distance = screen.DistanceSystem_,
+                      .player = player ? &player->transform() : nullptr,
+                      .looks = [](std::string_view path) { return InstanceManager::Instance().GetFromResources(path); }});
     const engine::Vector3 camera{0, 0, 0};
     enemies.SetMoveRect(camera.y, kPlayHeight, camera.x);
     enemies.MissilePattern = screen.MissilePattern;

@@ -91,7 +91,7 @@ std::vector<CourseObstacle> PlaceObstacles(const obstacle_patternList::Pattern& 
             const double slotX = c * std::trunc(level.base + d);
             for (const obstacleSlotData& slot : row.ListSlot) {
                 const int type = slot.obstacleIdx;
-                if (type >= 40) continue;  // coins, items and triggers
+                if (type >= BaseObj::kFirstCoinSlot) continue;  // coins, items and triggers
                 const auto look = looks.find(type);
                 if (look == looks.end() || !look->second.collider) continue;
                 CourseObstacle o;

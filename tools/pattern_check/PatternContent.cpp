@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/actors/BaseObj.h"
 #include "game/frame/bundles/AssetBundle.h"
 #include "game/frame/bundles/BundleCatalog.h"
 #include "game/frame/bundles/IgnoreCase.h"
@@ -214,7 +215,7 @@ std::optional<ObstacleLook> ReadObstacleLook(const std::string& text, std::strin
 std::map<int, std::string> ObstacleLookPaths(const TableManager& tables) {
     std::map<int, std::string> out;
     for (const auto& [id, row] : tables.obstacleList.Data)
-        if (id >= 1 && id <= 13 && !row.res.empty()) out[id] = "Prefab/Obstacle/" + row.res;
+        if (BaseObj::IsObstacle(id) && !row.res.empty()) out[id] = "Prefab/Obstacle/" + row.res;
     return out;
 }
 

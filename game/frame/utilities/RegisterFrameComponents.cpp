@@ -1,6 +1,7 @@
 #include "game/frame/utilities/RegisterFrameComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "game/frame/widgets/EffectManager.h"
 #include "game/frame/loading/FadeLoading.h"
@@ -18,18 +19,9 @@ namespace zuli {
 
 namespace {
 
-using engine::Ease;
 using engine::LoopType;
 
-const std::initializer_list<std::pair<const char*, Ease>> kEases = {
-    {"Linear", Ease::Linear},       {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
-    {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-    {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-    {"InOutCubic", Ease::InOutCubic}, {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
-    {"InOutBack", Ease::InOutBack}, {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
-    {"InOutBounce", Ease::InOutBounce}, {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic},
-    {"InOutElastic", Ease::InOutElastic},
-};
+using engine::kEaseNames;
 
 const std::initializer_list<std::pair<const char*, LoopType>> kLoops = {
     {"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}};
@@ -38,7 +30,7 @@ template <class T>
 void TweenerFields(engine::ComponentTypeBuilder<T>& type) {
     type.Field("duration", &UITweener::duration)
         .Field("delay", &UITweener::delay)
-        .Enum("ease", kEases, &UITweener::ease)
+        .Enum("ease", kEaseNames, &UITweener::ease)
         .Field("playOnStart", &UITweener::playOnStart)
         .Field("unscaledTime", &UITweener::unscaledTime);
 }
@@ -92,7 +84,7 @@ void RegisterWidgets(engine::ComponentRegistry& r) {
 void RegisterAnimations(engine::ComponentRegistry& r) {
     r.Register<UITweenFadeIn>("UITweenFadeIn")
         .Field("_duration", &UITweenFadeIn::_duration)
-        .Enum("_ease", kEases, &UITweenFadeIn::_ease)
+        .Enum("_ease", kEaseNames, &UITweenFadeIn::_ease)
         .Field("_startPosY", &UITweenFadeIn::_startPosY)
         .Field("_playOnShow", &UITweenFadeIn::_playOnShow);
     r.Register<UITweenPunchScale>("UITweenPunchScale")
@@ -107,7 +99,7 @@ void RegisterAnimations(engine::ComponentRegistry& r) {
     r.Register<UITweenSpin>("UITweenSpin")
         .Field("Angle", &UITweenSpin::Angle)
         .Field("Duration", &UITweenSpin::Duration)
-        .Enum("EaseType", kEases, &UITweenSpin::EaseType)
+        .Enum("EaseType", kEaseNames, &UITweenSpin::EaseType)
         .Enum("LoopType", kLoops, &UITweenSpin::LoopType);
     r.Register<UITweenText>("UITweenText")
         .Field("Text", &UITweenText::Text)

@@ -9,8 +9,8 @@
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/PlainLobbyScreen.h"
 #include "game/run/BattleManager.h"
-#include "game/run/PlainLobbyScreen.h"
 #include "tests/app/HeadlessLines.h"
 
 namespace zuli::app {

@@ -82,7 +82,7 @@ class AnimatorTemplateTest : public TemplateTest {
 protected:
     AnimatorTemplateTest() : controllers(&assets) {
         RegisterEngineComponents(registry, controllers);
-        assets.files["Anim/Zuli.json"] = kZuliController;
+        assets.Put("Anim/Zuli.json", kZuliController);
         registry.Register<SpriteProbe>("SpriteProbe");
     }
     AnimatorControllerLoader controllers;

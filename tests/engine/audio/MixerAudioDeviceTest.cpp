@@ -6,29 +6,22 @@
 
 #include <cstdlib>
 
-#include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "TestSounds.h"
 
 namespace engine {
 namespace {
 
-class MapAssets : public AssetSource {
-public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        if (path == "sound/tone.wav") return test::ToneWav(2.0f);
-        return std::nullopt;
-    }
-};
-
 class MixerAudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        assets.Put("sound/tone.wav", test::ToneWav(2.0f));
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card on a build machine
         std::string error;
         audio = MixerAudioDevice::Open(&assets, &error);
         ASSERT_TRUE(audio) << error;
     }
-    MapAssets assets;
+    MemoryAssetSource assets;
     std::unique_ptr<MixerAudioDevice> audio;
 };
 

@@ -31,7 +31,7 @@ protected:
         return s;
     }
 
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     std::unique_ptr<Renderer> renderer;
     SpriteCache sprites;
 };

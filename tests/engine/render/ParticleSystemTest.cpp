@@ -52,7 +52,7 @@ TEST_F(ParticleTest, AliveForDelayPlusDurationPlusLifetime) {
 
 TEST_F(ParticleTest, SameSeedSameParticles) {
     auto run = [](uint64_t seed) {
-        MemoryAssets none;
+        engine::MemoryAssetSource none;
         EngineConfig config;
         config.seed = seed;
         Engine e(config);
@@ -78,7 +78,7 @@ TEST_F(ParticleTest, SameSeedSameParticles) {
 
 TEST(ParticleFrames, SameSeedSameFrameToThePixel) {
     auto frameAfter = [](uint64_t seed, int frames) {
-        MemoryAssets assets;
+        engine::MemoryAssetSource assets;
         assets.Put("dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                               "<circle cx='5' cy='5' r='5' fill='#88ccff'/></svg>");
         EngineConfig config;

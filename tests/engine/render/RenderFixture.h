@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PixelProbe.h"
 #include "engine/render/RenderSystem.h"
@@ -20,23 +20,6 @@
 namespace render_test {
 
 using namespace engine;
-
-// Art held in memory under resource paths, counting reads.
-class MemoryAssets : public AssetSource {
-public:
-    void Put(const std::string& path, const std::string& text) { files_[path] = {text.begin(), text.end()}; }
-    void Put(const std::string& path, std::vector<uint8_t> bytes) { files_[path] = std::move(bytes); }
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        ++reads;
-        auto it = files_.find(std::string(path));
-        if (it == files_.end()) return std::nullopt;
-        return it->second;
-    }
-    mutable int reads = 0;
-
-private:
-    std::map<std::string, std::vector<uint8_t>> files_;
-};
 
 // A w x h SVG filled with one colour ("#ff0000").
 inline std::string SolidSvg(const char* fill, int w = 100, int h = 100) {
@@ -97,7 +80,7 @@ protected:
         return s;
     }
 
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     Engine engine;
     std::unique_ptr<RenderSystem> render;
 };

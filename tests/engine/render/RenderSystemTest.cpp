@@ -186,7 +186,7 @@ TEST_F(RenderTest, OnlyLiveDrawablesDraw) {
 }
 
 TEST(RenderSystem, AdoptsDrawablesLiveBeforeItAndLeavesTheEngineClean) {
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     assets.Put("red.svg", SolidSvg("#ff0000"));
     Engine engine;
     engine.SetAssets(&assets);

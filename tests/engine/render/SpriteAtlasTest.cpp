@@ -5,7 +5,7 @@ namespace render_test {
 namespace {
 
 TEST(SpriteAtlas, FindsSvgThenPngAndRefusesPathsInNames) {
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     assets.Put("Atlas/Character/Submarine_01.svg", SolidSvg("#ffffff"));
     assets.Put("Atlas/Character/Submarine_02.png", std::string("png bytes"));
     assets.Put("Atlas/Character/Both.svg", SolidSvg("#ffffff"));

@@ -32,7 +32,7 @@ protected:
 
     std::vector<std::string> lines;
     Logger log;
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     std::unique_ptr<Renderer> renderer;
     SpriteCache sprites;
 };
@@ -66,7 +66,7 @@ TEST_F(SpriteCacheTest, SvgRasterisedOncePerBucket) {
     EXPECT_NE(b, a);
     EXPECT_EQ(b->height(), 128);
     EXPECT_EQ(sprites.stats().misses, 2);
-    EXPECT_EQ(assets.reads, 2);
+    EXPECT_EQ(assets.reads(), 2);
     EXPECT_EQ(sprites.NativeSize(coin), (PixelSize{40, 20}));
 }
 
@@ -105,19 +105,19 @@ TEST_F(SpriteCacheTest, PngHasOneTextureAtItsOwnSize) {
 TEST_F(SpriteCacheTest, MissingOrBrokenArtFailsOnceAndIsSaidOnce) {
     for (const char* path : {"nothing.svg", "broken.svg"}) {
         lines.clear();
-        const int readsBefore = assets.reads;
+        const int readsBefore = assets.reads();
         for (int frame = 0; frame < 5; ++frame) {
             sprites.NextFrame();
             EXPECT_EQ(sprites.Get(path, 50), nullptr) << path;
         }
-        EXPECT_EQ(assets.reads - readsBefore, 1) << path << " is not read again every frame";
+        EXPECT_EQ(assets.reads() - readsBefore, 1) << path << " is not read again every frame";
         ASSERT_EQ(lines.size(), 1u) << path;
         EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
     }
     EXPECT_EQ(sprites.Get(kNoSprite, 10), nullptr);
     EXPECT_EQ(sprites.Find(""), kNoSprite);
     // A new asset source may have it.
-    MemoryAssets more;
+    engine::MemoryAssetSource more;
     more.Put("nothing.svg", SolidSvg("#ffffff"));
     sprites.SetAssets(&more);
     EXPECT_NE(sprites.Get("nothing.svg", 50), nullptr);

@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/template/TemplateLoader.h"
 
 namespace engine_test {
-
-// Templates held in memory under their asset paths.
-class MemoryAssets : public engine::AssetSource {
-public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        auto it = files.find(std::string(path));
-        if (it == files.end()) return std::nullopt;
-        return std::vector<uint8_t>(it->second.begin(), it->second.end());
-    }
-    std::map<std::string, std::string> files;
-};
 
 enum class Mode { Walk, Swim };
 
@@ -76,11 +66,11 @@ class TemplateTest : public ::testing::Test {
 protected:
     TemplateTest() : loader(registry, &assets) { RegisterProbe(registry); }
 
-    void Add(const std::string& path, std::string json) { assets.files[path + ".json"] = std::move(json); }
+    void Add(const std::string& path, std::string json) { assets.Put(path + ".json", std::move(json)); }
 
     engine::Engine engine;
     engine::ComponentRegistry registry;
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     engine::TemplateLoader loader;
 };
 

@@ -90,7 +90,7 @@ TEST_F(TemplateTest, DescriptionIsParsedOnceAndEachCopyIsItsOwn) {
     // A copy's references stay inside that copy.
     EXPECT_EQ(b.value()->GetComponent<Probe>()->values.target, b.value()->FindChild("Panel/Button"));
 
-    assets.files.clear();  // the cache no longer needs the asset
+    assets.Clear();  // the cache no longer needs the asset
     EXPECT_TRUE(loader.Instantiate(engine, "Prefab/UI/HeadUp"));
     loader.ClearCache();
     EXPECT_FALSE(loader.Instantiate(engine, "Prefab/UI/HeadUp"));

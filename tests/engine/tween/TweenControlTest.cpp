@@ -181,6 +181,34 @@ TEST_F(TweenControlTest, StaleHandlesAreHarmlessEvenWhenTheRecordIsReused) {
     EXPECT_FALSE(none.IsActive());
 }
 
+TEST_F(TweenControlTest, ARecordTakenAgainStartsAsANewTween) {
+    float other = 0;
+    ToValue(8, 1)
+        .SetEase(Ease::InBack)
+        .SetRelative()
+        .SetDelay(2)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetUpdate(true)
+        .SetAutoKill(false)
+        .OnStart(Note("old start"))
+        .OnUpdate(Note("old update"))
+        .OnComplete(Note("old complete"))
+        .Kill();
+    log.clear();
+    Frames(1);  // the killed record goes back to the pool
+    Tween fresh = tweens().To([&] { return other; }, [&](float v) { other = v; }, 1, 1);
+    engine.time().SetTimeScale(0);
+    Frames(2);
+    EXPECT_EQ(other, 0) << "on scaled time, not the old record's unscaled time";
+    engine.time().SetTimeScale(1);
+    Frames(4);
+    EXPECT_FLOAT_EQ(other, 0.75f) << "no delay; OutQuad, not the old ease";
+    Frames(4);
+    EXPECT_FLOAT_EQ(other, 1) << "to the value given, once";
+    EXPECT_FALSE(fresh.IsActive()) << "killed at its end";
+    EXPECT_TRUE(log.empty()) << "none of the old callbacks";
+}
+
 TEST_F(TweenControlTest, TargetsAreKilledCompletedAndAskedAfterTogether) {
     int target = 0, other = 0;
     float v2 = 0;

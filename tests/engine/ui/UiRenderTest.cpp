@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -22,20 +22,6 @@
 
 namespace ui_test {
 namespace {
-
-// Art held in memory under resource paths.
-class MemoryAssets : public AssetSource {
-public:
-    void Put(const std::string& path, const std::string& text) { files_[path] = {text.begin(), text.end()}; }
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        auto it = files_.find(std::string(path));
-        if (it == files_.end()) return std::nullopt;
-        return it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<uint8_t>> files_;
-};
 
 // A 100x100 panel: a red frame 20 units wide around a blue centre.
 constexpr const char* kFrameSvg =
@@ -94,7 +80,7 @@ protected:
         EXPECT_NEAR(got.b, want.b, tolerance) << what;
     }
 
-    MemoryAssets assets;
+    engine::MemoryAssetSource assets;
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<UiRenderPass> pass;
     SurfacePtr frame;

@@ -1,7 +1,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,16 +15,6 @@
 
 namespace ui_test {
 namespace {
-
-class Templates : public AssetSource {
-public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        auto it = files.find(std::string(path));
-        if (it == files.end()) return std::nullopt;
-        return std::vector<uint8_t>(it->second.begin(), it->second.end());
-    }
-    std::map<std::string, std::string> files;
-};
 
 const char* kPopup = R"({
   "name": "Popup",
@@ -64,7 +54,7 @@ protected:
         registry.Register<ToggleGroup>("ToggleGroupOnRoot");
     }
     ComponentRegistry registry;
-    Templates templates;
+    engine::MemoryAssetSource templates;
     TemplateLoader loader;
 };
 
@@ -72,7 +62,7 @@ TEST_F(UiTemplateTest, BuildsAWorkingTreeFromFields) {
     // The toggle's group lives on the root; add it there through the template too.
     std::string json = kPopup;
     json.replace(json.find("{\"type\": \"CanvasGroup\""), 0, "{\"type\": \"ToggleGroup\"},\n    ");
-    templates.files["UI/Popup.json"] = json;
+    templates.Put("UI/Popup.json", json);
     auto made = loader.Instantiate(engine, "UI/Popup", &canvas->gameObject());
     ASSERT_TRUE(made) << made.error();
     GameObject& popup = *made.value();
@@ -104,7 +94,7 @@ TEST_F(UiTemplateTest, BuildsAWorkingTreeFromFields) {
 }
 
 TEST_F(UiTemplateTest, ChildrenWithoutAPositionSitAtTheirAnchorsWhateverTheParentsPivot) {
-    templates.files["UI/Panel.json"] = R"({
+    templates.Put("UI/Panel.json", R"({
       "name": "Panel",
       "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
                                                           "sizeDelta": [400, 200], "anchoredPosition": [100, 50]}}],
@@ -114,7 +104,7 @@ TEST_F(UiTemplateTest, ChildrenWithoutAPositionSitAtTheirAnchorsWhateverTheParen
         {"name": "Corner", "components": [{"type": "RectTransform", "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1],
                                                                                "pivot": [1, 1], "sizeDelta": [50, 50]}}]},
         {"name": "Middle", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [20, 20]}}]}]
-    })";
+    })");
     auto made = loader.Instantiate(engine, "UI/Panel", &canvas->gameObject());
     ASSERT_TRUE(made) << made.error();
     GameObject& panel = *made.value();
@@ -125,7 +115,7 @@ TEST_F(UiTemplateTest, ChildrenWithoutAPositionSitAtTheirAnchorsWhateverTheParen
 }
 
 TEST_F(UiTemplateTest, ListContainerFromATemplate) {
-    templates.files["UI/List.json"] = R"({
+    templates.Put("UI/List.json", R"({
       "name": "List",
       "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1]}},
@@ -136,7 +126,7 @@ TEST_F(UiTemplateTest, ListContainerFromATemplate) {
       "children": [{"name": "0", "components": [{"type": "RectTransform"}]},
                    {"name": "1", "components": [{"type": "RectTransform"}]},
                    {"name": "2", "components": [{"type": "RectTransform"}]}]
-    })";
+    })");
     auto made = loader.Instantiate(engine, "UI/List", &canvas->gameObject());
     ASSERT_TRUE(made) << made.error();
     auto* list = made.value()->GetComponent<RectTransform>();
@@ -160,7 +150,7 @@ TEST_F(UiTemplateTest, RefusesBadValuesWithTheirReason) {
     int i = 0;
     for (const char* json : bad) {
         const std::string path = "UI/Bad" + std::to_string(i++);
-        templates.files[path + ".json"] = json;
+        templates.Put(path + ".json", json);
         auto made = loader.Instantiate(engine, path);
         EXPECT_FALSE(made) << json;
     }

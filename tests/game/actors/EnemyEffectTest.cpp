@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -38,21 +39,13 @@ namespace {
 using namespace zuli;
 using Type = BaseObj::ObjEnemyType;
 
-// One controller, read from memory.
-class ControllerAssets : public engine::AssetSource {
-public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        if (path != "Anim/Hurdle.json") return std::nullopt;
-        return std::vector<uint8_t>(text.begin(), text.end());
-    }
-    // A hit that plays for a whole second, so it is told apart from the plain half-second hit.
-    std::string text = R"({"parameters": {"Idle": "trigger", "Hit": "trigger"},
-        "clips": {"Idle": {"frames": ["a.svg"], "fps": 4, "loop": true},
-                  "Hit": {"frames": ["b.svg"], "fps": 4, "loop": false, "length": 1.0}},
-        "defaultState": "Idle",
-        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Hit", "clip": "Hit"}],
-        "anyState": [{"to": "Idle", "trigger": "Idle"}, {"to": "Hit", "trigger": "Hit"}]})";
-};
+// The hurdle's controller, held in memory: a hit that plays for a whole second, so it is told apart from the plain half-second hit.
+const char* kHurdleController = R"({"parameters": {"Idle": "trigger", "Hit": "trigger"},
+    "clips": {"Idle": {"frames": ["a.svg"], "fps": 4, "loop": true},
+              "Hit": {"frames": ["b.svg"], "fps": 4, "loop": false, "length": 1.0}},
+    "defaultState": "Idle",
+    "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Hit", "clip": "Hit"}],
+    "anyState": [{"to": "Idle", "trigger": "Idle"}, {"to": "Hit", "trigger": "Hit"}]})";
 
 struct StillCourse : IActorCourse {
     std::vector<int> coins;
@@ -244,7 +237,8 @@ TEST_F(EnemyEffectTest, MissileEffectsStandWhereTheirLookWantsThemAndPlayTheHit)
 }
 
 TEST_F(EnemyEffectTest, AHurdleWithAHitAnimationEndsWhenItHasPlayed) {
-    ControllerAssets assets;
+    engine::MemoryAssetSource assets;
+    assets.Put("Anim/Hurdle.json", kHurdleController);
     engine::AnimatorControllerLoader controllers(&assets);
     auto controller = controllers.Load("Anim/Hurdle");
     ASSERT_TRUE(controller) << controller.error();

@@ -8,7 +8,7 @@
 
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/FixedDevice.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateBuilder.h"
@@ -27,22 +27,6 @@
 
 namespace zuli {
 namespace {
-
-class FakeDevice : public engine::Device {
-public:
-    FakeDevice(std::string language, std::string locale) : language_(std::move(language)), locale_(std::move(locale)) {}
-    std::string SystemLanguage() const override { return language_; }
-    std::string SystemLocale() const override { return locale_; }
-    std::chrono::system_clock::time_point Now() const override { return {}; }
-    bool IsNetworkReachable() const override { return false; }
-    bool OpenURL(std::string_view) override { return false; }
-    void RequestQuit() override {}
-    bool IsQuitRequested() const override { return false; }
-    std::filesystem::path UserDataFolder() override { return {}; }
-
-private:
-    std::string language_, locale_;
-};
 
 std::filesystem::path TestHome(const char* name) {
     const char* build = std::getenv("ZULI_BUILD_DIR");
@@ -101,7 +85,7 @@ TEST_F(LocalStringTest, LanguageComesFromThePreferenceOrElseTheDevice) {
     for (const Case& c : cases) {
         engine::PlayerPrefs prefs(home / "prefs.json", logger);
         if (c.saved) prefs.SetInt(PrefKeys::Language, *c.saved);
-        LocalString::Initialize(prefs, FakeDevice(c.system, c.culture));
+        LocalString::Initialize(prefs, engine::FixedDevice(c.system, c.culture));
         EXPECT_EQ(LocalString::lang, c.expected) << (c.saved ? *c.saved : -1) << " " << c.system << " " << c.culture;
     }
 }

@@ -4,22 +4,13 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/template/TemplateLoader.h"
 #include "game/frame/utilities/InstanceManager.h"
 #include "game/frame/resources/ResourceTemplates.h"
 
 namespace zuli {
 namespace {
-
-class MemoryAssets : public engine::AssetSource {
-public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        auto it = files.find(std::string(path));
-        if (it == files.end()) return std::nullopt;
-        return std::vector<uint8_t>(it->second.begin(), it->second.end());
-    }
-    std::map<std::string, std::string> files;
-};
 
 struct Wakes : engine::Component {
     Wakes() = default;
@@ -33,9 +24,9 @@ TEST(ResourceTemplatesTest, TemplatesSleepAndTheirPooledCopiesWake) {
     engine::Engine engine;
     engine::ComponentRegistry registry;
     registry.Register<Wakes>("Wakes").Field<int>("power", [](Wakes& w, int v) { w.power = v; });
-    MemoryAssets assets;
-    assets.files["Prefab/Effect/Spark.json"] =
-        R"({"components": [{"type": "Wakes", "fields": {"power": 7}}], "children": [{"name": "Glow"}]})";
+    engine::MemoryAssetSource assets;
+    assets.Put("Prefab/Effect/Spark.json",
+        R"({"components": [{"type": "Wakes", "fields": {"power": 7}}], "children": [{"name": "Glow"}]})");
     engine::TemplateLoader loader(registry, &assets);
     ResourceTemplates templates(engine, loader);
 

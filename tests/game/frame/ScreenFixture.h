@@ -10,6 +10,7 @@
 
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
@@ -35,26 +36,11 @@ inline std::filesystem::path SourceDir() {
     return dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path() / "../../..";
 }
 
-// Templates of the test in memory in front of the game's content folder.
-class LayeredAssets : public engine::AssetSource {
-public:
-    explicit LayeredAssets(std::filesystem::path content) : folder_(std::move(content)) {}
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        auto it = files.find(std::string(path));
-        if (it != files.end()) return std::vector<uint8_t>(it->second.begin(), it->second.end());
-        return folder_.Read(path);
-    }
-    std::map<std::string, std::string> files;
-
-private:
-    engine::FolderAssetSource folder_;
-};
-
 // An engine with the game's templates and overlays, the pool, a log capture and a back key.
 class ScreenFixture : public ::testing::Test {
 protected:
     ScreenFixture()
-        : assets(SourceDir() / "content"), controllers(&assets), loader(registry, &assets),
+        : content(SourceDir() / "content"), assets(&content), controllers(&assets), loader(registry, &assets),
           templates(engine, loader), synthetic(input) {
         engine.SetInput(&input);
         engine.log().SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
@@ -99,7 +85,9 @@ protected:
     }
 
     engine::Engine engine;
-    LayeredAssets assets;
+    engine::FolderAssetSource content;
+    // Templates of the test in memory in front of the game's content folder.
+    engine::MemoryAssetSource assets;
     engine::ComponentRegistry registry;
     engine::AnimatorControllerLoader controllers;
     engine::TemplateLoader loader;

@@ -42,10 +42,10 @@ protected:
     ScreenManagerTest() {
         journal.clear();
         registry.Register<ProbeScreen>("ProbeScreen").Field("loadingFrames", &ProbeScreen::loadingFrames);
-        assets.files["Prefab/Screen/LobbyScreen.json"] =
-            R"({"name": "Lobby", "components": [{"type": "ProbeScreen", "fields": {"loadingFrames": 3}}]})";
-        assets.files["Prefab/Screen/GameScreen.json"] =
-            R"({"name": "Game", "components": [{"type": "ProbeScreen", "fields": {"loadingFrames": 7}}]})";
+        assets.Put("Prefab/Screen/LobbyScreen.json",
+            R"({"name": "Lobby", "components": [{"type": "ProbeScreen", "fields": {"loadingFrames": 3}}]})");
+        assets.Put("Prefab/Screen/GameScreen.json",
+            R"({"name": "Game", "components": [{"type": "ProbeScreen", "fields": {"loadingFrames": 7}}]})");
     }
     ScreenManager& screens() { return ScreenManager::Instance(); }
     // Until the switch (and any queued behind it) is over.

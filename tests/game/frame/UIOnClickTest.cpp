@@ -14,7 +14,7 @@ namespace {
 using UIOnClickTest = ScreenFixture;
 
 TEST_F(UIOnClickTest, TemplateActionsRunOnTheButtonsClick) {
-    assets.files["Prefab/UI/Actions.json"] = R"({
+    assets.Put("Prefab/UI/Actions.json", R"({
       "name": "Actions",
       "children": [
         {"name": "Panel"},
@@ -24,7 +24,7 @@ TEST_F(UIOnClickTest, TemplateActionsRunOnTheButtonsClick) {
         {"name": "Help", "components": [
           {"type": "Button"},
           {"type": "UIOnClick", "fields": {"action": "MessageBox", "key": "text_help_unknown_key"}}]}]
-    })";
+    })");
     engine::GameObject* actions = templates.Load("Prefab/UI/Actions");
     ASSERT_NE(actions, nullptr) << templates.lastError();
     engine::GameObject& copy = engine.Instantiate(*actions);

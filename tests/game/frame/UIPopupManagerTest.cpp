@@ -20,8 +20,8 @@ protected:
     UIPopupManagerTest() {
         pauseEnters = 0;
         registry.Register<CountingPopup>("CountingPopup");
-        assets.files["Prefab/UI/Popup_Pause.json"] =
-            R"({"name": "Popup_Pause", "components": [{"type": "CountingPopup"}]})";
+        assets.Put("Prefab/UI/Popup_Pause.json",
+            R"({"name": "Popup_Pause", "components": [{"type": "CountingPopup"}]})");
     }
     UIPopupManager& popups() { return UIPopupManager::Instance(); }
     int Depth(PopupType type) { return popups().GetPopup(type)->popupDepth(); }

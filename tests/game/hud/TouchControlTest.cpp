@@ -39,8 +39,8 @@ protected:
     }
     void WithPausePopup() {
         registry.Register<FakePause>("FakePause");
-        assets.files["Prefab/UI/Popup_Pause.json"] =
-            R"({"name": "Popup_Pause", "components": [{"type": "RectTransform"}, {"type": "FakePause"}]})";
+        assets.Put("Prefab/UI/Popup_Pause.json",
+            R"({"name": "Popup_Pause", "components": [{"type": "RectTransform"}, {"type": "FakePause"}]})");
     }
     FakePause* OpenPause() { return UIPopupManager::Instance().GetPopup<FakePause>(PopupType::Pause); }
 };
@@ -64,7 +64,7 @@ TEST_F(TouchControlTest, HoldingTheControlOrSpaceMovesThePlayerUp) {
 
 TEST_F(TouchControlTest, APauseThatCannotOpenLetsTheGameRunOn) {
     // A pause template without its popup.
-    assets.files["Prefab/UI/Popup_Pause.json"] = R"({"name": "Popup_Pause", "components": [{"type": "RectTransform"}]})";
+    assets.Put("Prefab/UI/Popup_Pause.json", R"({"name": "Popup_Pause", "components": [{"type": "RectTransform"}]})");
     UI_RuvoShoot& t = Touch();
     t.Pause();
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1) << "never frozen with no way out";

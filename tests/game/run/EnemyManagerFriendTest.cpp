@@ -28,8 +28,7 @@ protected:
         battle->m_WidthLeft = -8;
         battle->m_WidthRight = 8;
         battle->m_GamePlaying = true;
-        enemies->SetTables(&tables);
-        enemies->SetBattle(battle);
+        enemies->Wire({.tables = tables, .battle = *battle});
         enemies->SetMoveRect(0, 12, 0);
         enemies->MissilePattern = false;
         enemies->ObstaclePattern = false;
@@ -139,7 +138,7 @@ TEST_F(EnemyManagerFriendTest, ACompanionWithoutARowSpawnsNothingAndLeavesNoActo
     TableManager lonely;
     Load(lonely.friendLevelList, "1,0,0,2,3,99,1\n");
     enemies->Release();
-    enemies->SetTables(&lonely);
+    enemies->Wire({.tables = lonely, .battle = *battle});
     Start();
     RunUntil(10);
     EXPECT_TRUE(InPlay().empty());

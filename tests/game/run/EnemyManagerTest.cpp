@@ -39,9 +39,7 @@ protected:
         battle->m_Player = &player;
         battle->m_WidthLeft = -8;
         battle->m_WidthRight = 8;
-        enemies->SetTables(&tables);
-        enemies->SetBattle(battle);
-        enemies->SetDistanceSystem(distance);
+        enemies->Wire({.tables = tables, .battle = *battle, .distance = distance});
         enemies->SetMoveRect(0, 12, 0);
         enemies->FriendPattern = false;
     }
@@ -353,11 +351,27 @@ TEST_F(EnemyManagerTest, ActorsScrollByTheCourseSpeedAndLeaveOnTheLeft) {
     EXPECT_FALSE(enemies->EnemyObjList[0]->gameObject().activeSelf());
 }
 
+TEST_F(EnemyManagerTest, ADirectorNotYetWiredPlacesNothing) {
+    auto& idle = engine.CreateGameObject("idle").AddComponent<EnemyManager>();
+    idle.Initialize(&player);
+    idle.StartMissilePattern(0);
+    idle.SetObstaclePattern();
+    idle.SetTime(100);
+    idle.SetCoinParty(5);
+    idle.AllObjectMove();
+    idle.GetCoinMagnetMove();
+    Frames(60);
+    EXPECT_TRUE(idle.EnemyObjList.empty());
+    EXPECT_TRUE(idle.CoinObjList.empty());
+    EXPECT_TRUE(idle.ListMissile.empty());
+    EXPECT_TRUE(idle.friendObjList.empty());
+}
+
 TEST_F(EnemyManagerTest, EndOfADashThrowsNearObstaclesAwayAndCancelsWarnings) {
     Load(tables.missilePatternList, "5,3,0,50\n");
     auto& player = engine.CreateGameObject("player").transform();
     player.SetPosition({0, 0, 0});
-    enemies->SetPlayerTransform(&player);
+    enemies->Wire({.tables = tables, .battle = *battle, .distance = distance, .player = &player});
     Start();
     battle->m_GamePlaying = true;
     enemies->AddObstacle(1, 3, 1);                  // stands at (4, 0): within 10 units
@@ -380,7 +394,7 @@ TEST_F(EnemyManagerTest, EndOfADashThrowsNearObstaclesAwayAndCancelsWarnings) {
 TEST_F(EnemyManagerTest, MagnetPullsNearCoinsTowardThePlayer) {
     auto& player = engine.CreateGameObject("player").transform();
     player.SetPosition({0, 0, 0});
-    enemies->SetPlayerTransform(&player);
+    enemies->Wire({.tables = tables, .battle = *battle, .distance = distance, .player = &player});
     Start();
     battle->objectSpeed = 1;
     enemies->AddGroupCoin(40, 2.5f, 2.5f, 0, 0);  // at (3, 2), 3.6 away: pulled
@@ -416,7 +430,10 @@ TEST_F(EnemyManagerTest, LooksComeFromThePoolFitTheirCellsAndGoBackOnRelease) {
         asked.emplace_back(path);
         return &art;
     });
-    enemies->SetLookSource([&pool](std::string_view path) { return pool.GetFromResources(path); });
+    enemies->Wire({.tables = tables,
+                   .battle = *battle,
+                   .distance = distance,
+                   .looks = [&pool](std::string_view path) { return pool.GetFromResources(path); }});
     Start();
     enemies->AddObstacle(3, 0, 0);
     enemies->AddGroupCoin(40, 0, 0, 0, 0);

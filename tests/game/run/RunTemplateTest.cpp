@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/AssetSource.h"
+#include "engine/core/MemoryAssetSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
@@ -16,16 +16,6 @@
 
 namespace zuli::testing {
 namespace {
-
-class MemoryAssets : public engine::AssetSource {
-public:
-    std::optional<std::vector<uint8_t>> Read(std::string_view path) const override {
-        auto it = files.find(std::string(path));
-        if (it == files.end()) return std::nullopt;
-        return std::vector<uint8_t>(it->second.begin(), it->second.end());
-    }
-    std::map<std::string, std::string> files;
-};
 
 const char* kClock = R"({
   "name": "Clock",
@@ -47,8 +37,8 @@ TEST_F(RunTemplateTest, ClockFromATemplateDrivesItsOwnParts) {
     engine::ComponentRegistry registry;
     engine::RegisterUiComponents(registry);
     RegisterRunComponents(registry);
-    MemoryAssets assets;
-    assets.files["Prefab/UI/Clock.json"] = kClock;
+    engine::MemoryAssetSource assets;
+    assets.Put("Prefab/UI/Clock.json", kClock);
     engine::TemplateLoader loader(registry, &assets);
     auto first = loader.Instantiate(engine, "Prefab/UI/Clock");
     auto made = loader.Instantiate(engine, "Prefab/UI/Clock");

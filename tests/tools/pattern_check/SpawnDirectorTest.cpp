@@ -77,15 +77,15 @@ TEST(SpawnDirectorTest, PlacesAndSwingsTheObstaclesWhereTheCheckDoes) {
     battle->m_WidthRight = 8;
     battle->m_GamePlaying = true;
     battle->objectSpeed = speed;
-    enemies->SetTables(&tables);
-    enemies->SetBattle(battle);
-    enemies->SetDistanceSystem(distance);
+    enemies->Wire({.tables = tables,
+                   .battle = *battle,
+                   .distance = distance,
+                   .looks = [&](std::string_view path) -> engine::GameObject* {
+                       auto made = loader.Instantiate(engine, std::string(path));
+                       return made ? made.value() : nullptr;
+                   }});
     enemies->SetMoveRect(0, 7.2f, 0);
     enemies->MissilePattern = enemies->FriendPattern = false;
-    enemies->SetLookSource([&](std::string_view path) -> engine::GameObject* {
-        auto made = loader.Instantiate(engine, std::string(path));
-        return made ? made.value() : nullptr;
-    });
     auto& clock = engine.CreateGameObject("clock").AddComponent<CourseClock>();
     clock.battle = battle;
     clock.enemies = enemies;

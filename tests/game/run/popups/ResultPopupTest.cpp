@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/online/ads/Global_InterstitialAD.h"
+#include "game/meta/PlainLobbyScreen.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/GameScreen.h"
-#include "game/run/PlainLobbyScreen.h"
 #include "game/run/Popup_Result.h"
 #include "tests/game/run/popups/PopupFixture.h"
 

@@ -20,9 +20,6 @@ public:
     engine::Button* btnStart = nullptr;
     engine::Text* labelLast = nullptr;
 
-    // The last run's totals, shown when the lobby comes back.
-    static void SetLastRun(int score, long long coins);
-
     void Awake() override;
     void OnEnter() override;
     // The back key asks whether to quit the game.

@@ -1,13 +1,13 @@
-#include "game/run/RegisterPlainScreens.h"
+#include "game/meta/RegisterMetaComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/run/PlainLobbyScreen.h"
+#include "game/meta/PlainLobbyScreen.h"
 
 namespace zuli {
 
-void RegisterPlainScreens(engine::ComponentRegistry& r) {
+void RegisterMetaComponents(engine::ComponentRegistry& r) {
     r.Register<PlainLobbyScreen>("PlainLobbyScreen")
         .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
         .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);

@@ -1,4 +1,4 @@
-#include "game/run/PlainLobbyScreen.h"
+#include "game/meta/PlainLobbyScreen.h"
 
 #include <string>
 
@@ -12,22 +12,11 @@
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/online/ads/Global_InterstitialAD.h"
+#include "game/run/LastRun.h"
 #include "game/run/RunWiring.h"
 #include "game/run/SpriteScrollerChange.h"
 
 namespace zuli {
-
-namespace {
-struct LastRun {
-    bool played = false;
-    int score = 0;
-    long long coins = 0;
-};
-LastRun& Last() {
-    static LastRun last;
-    return last;
-}
-}  // namespace
 
 PlainLobbyScreen::PlainLobbyScreen(const PlainLobbyScreen& other)
     : ScreenBase(other), btnStart(other.btnStart), labelLast(other.labelLast) {}
@@ -40,8 +29,6 @@ void PlainLobbyScreen::OnCloned(const engine::CloneMap& map) {
 void PlainLobbyScreen::Awake() {
     if (btnStart) listener_ = btnStart->onClick.AddListener([this] { OnClickStart(); });
 }
-
-void PlainLobbyScreen::SetLastRun(int score, long long coins) { Last() = {true, score, coins}; }
 
 void PlainLobbyScreen::OnEnter() {
     // Every third result left without an advertisement bonus shows the interstitial (loaded
@@ -66,7 +53,7 @@ void PlainLobbyScreen::OnEnter() {
     text += LocalString::Get("text_record");
     text += " : ";
     text += SB::NumberStr(static_cast<int64_t>(user.highScore));
-    const LastRun& last = Last();
+    const LastRunTotals& last = LastRun();
     if (last.played) {
         text += "\n";
         text += LocalString::Get("text_score");
