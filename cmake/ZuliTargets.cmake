@@ -7,10 +7,14 @@ if(ZULI_SANITIZE)
   target_link_options(zuli_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zuli_library(<target> <folder> [DEPS ...]): a static library of every .cpp below <folder>.
+# zuli_library(<target> <folder> [DEPS ...] [EXCLUDE files...]): a static library of every .cpp
+# below <folder>, less the EXCLUDE files (paths relative to <folder>) that another target builds.
 function(zuli_library target folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/${excluded})
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC zuli_flags ${ARG_DEPS})

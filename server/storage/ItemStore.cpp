@@ -1,0 +1,42 @@
+#include "server/storage/ItemStore.h"
+
+namespace zuli::server::ItemStore {
+
+namespace {
+
+ItemStore::Counts ReadCounts(Transaction& tx, const char* sql, const std::string& uid) {
+    Counts out;
+    for (const auto& row : tx.Query(sql, {uid})) out.emplace_back(static_cast<int32_t>(row.Int(0)), row.Int(1));
+    return out;
+}
+
+}  // namespace
+
+Counts Items(Transaction& tx, const std::string& uid) {
+    return ReadCounts(tx, "SELECT item_id, count FROM user_items WHERE uid = ? ORDER BY item_id", uid);
+}
+
+int64_t AddItem(Transaction& tx, const std::string& uid, int32_t itemId, int64_t delta) {
+    tx.Execute("INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) "
+               "ON CONFLICT (uid, item_id) DO UPDATE SET count = user_items.count + excluded.count",
+               {uid, int64_t{itemId}, delta});
+    return tx.QueryOne("SELECT count FROM user_items WHERE uid = ? AND item_id = ?", {uid, int64_t{itemId}})->Int(0);
+}
+
+void RemoveItem(Transaction& tx, const std::string& uid, int32_t itemId) {
+    tx.Execute("DELETE FROM user_items WHERE uid = ? AND item_id = ?", {uid, int64_t{itemId}});
+}
+
+Counts Friends(Transaction& tx, const std::string& uid) {
+    return ReadCounts(tx, "SELECT friend_id, count FROM user_friends WHERE uid = ? ORDER BY friend_id", uid);
+}
+
+int64_t AddFriend(Transaction& tx, const std::string& uid, int32_t friendId, int64_t delta) {
+    tx.Execute("INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) "
+               "ON CONFLICT (uid, friend_id) DO UPDATE SET count = user_friends.count + excluded.count",
+               {uid, int64_t{friendId}, delta});
+    return tx.QueryOne("SELECT count FROM user_friends WHERE uid = ? AND friend_id = ?", {uid, int64_t{friendId}})
+        ->Int(0);
+}
+
+}  // namespace zuli::server::ItemStore
