@@ -5,11 +5,15 @@
 
 #include <httplib.h>
 
+#include "game/data/SeasonCalendar.h"
 #include "game/data/TableManager.h"
 #include "server/core/ServerServices.h"
 #include "server/core/TableSource.h"
 #include "server/handlers/Handlers.h"
 #include "server/http/ApiDispatch.h"
+#include "server/rules/SeasonSettler.h"
+#include "server/rules/SeasonStanding.h"
+#include "server/rules/ServerTimeZone.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/SqliteDatabase.h"
 
@@ -24,6 +28,7 @@ struct GameServer::Impl {
     std::unique_ptr<SqliteDatabase> db;
     HandlerRegistry routes;
     std::unique_ptr<ApiDispatch> dispatch;
+    std::unique_ptr<SeasonSettler> settler;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
     int port = 0;
@@ -105,6 +110,11 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
             return nullptr;
         }
     }
+    const std::optional<int32_t> utcOffset = UtcOffsetOf(settings.timeZone);
+    if (!utcOffset) {
+        error = "time_zone: \"" + settings.timeZone + "\" is no time zone (UTC, or an offset such as UTC+09:00)";
+        return nullptr;
+    }
     const bool tls = !s->options.tlsCert.empty() || !s->options.tlsKey.empty();
     if (tls && (s->options.tlsCert.empty() || s->options.tlsKey.empty())) {
         error = "TLS needs both a certificate and a key";
@@ -134,6 +144,21 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     s->services.log = &s->log;
     const ServerClock& clock = s->options.clock ? *s->options.clock : s->systemClock;
     s->dispatch = std::make_unique<ApiDispatch>(s->routes, *s->db, s->tables, s->services, clock);
+    // Ranking seasons are settled at their end by a thread of their own, and at start for
+    // those that ended while the server was down.
+    Database* db = s->db.get();
+    ServerLog* log = &s->log;
+    const int32_t offset = *utcOffset;
+    const ServerClock* clockOfSettler = &clock;
+    s->settler = std::make_unique<SeasonSettler>(
+        [clockOfSettler] { return clockOfSettler->NowSeconds() * 1000; }, offset, [db, log, offset](int64_t nowMs) {
+            try {
+                SettleEndedSeasons(*db, SeasonCalendar::SeasonAt(nowMs / 1000, offset), nowMs / 1000);
+            } catch (const std::exception& e) {
+                log->Line(std::string("season settlement failed: ") + e.what());
+            }
+        });
+    s->settler->Start();
 
     if (tls) {
         auto secure = std::make_unique<httplib::SSLServer>(s->options.tlsCert.c_str(), s->options.tlsKey.c_str());
@@ -181,6 +206,7 @@ void GameServer::Stop() {
     // stop() closes the listening socket; the worker pool then finishes the calls it holds.
     impl_->http->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->settler) impl_->settler->Stop();
     impl_->dispatch.reset();
     impl_->db.reset();
 }

@@ -7,8 +7,8 @@
 
 namespace zuli::server {
 
-// A user's three currencies.
-struct Balances {
+// A user's three currencies, as the rules see them.
+struct Funds {
     int64_t coin = 0;
     int64_t fcash = 0;  // free diamonds
     int64_t pcash = 0;  // paid diamonds

@@ -3,14 +3,26 @@
 #include <algorithm>
 #include <limits>
 
+#include "server/handlers/MetaCommon.h"
+#include "server/rules/SeasonStanding.h"
+#include "server/storage/SeasonStore.h"
+
 namespace zuli::server {
 
-TavorneWebApi::MyRank SeasonEntry(const RequestContext&, Transaction&, const std::string&, int32_t, int32_t costume,
-                                  int64_t bestScore) {
+// The run's score enters the season of the call's time (so a result at the last second of a
+// week counts for that week), and its standing there is answered.
+TavorneWebApi::MyRank SeasonEntry(const RequestContext& ctx, Transaction& tx, const std::string& uid, int32_t score,
+                                  int32_t costume, int64_t bestScore) {
+    const int32_t season = CalendarOf(ctx).season;
+    SeasonStore::Record(tx, season, uid, score, costume, ctx.now);
+    const TavorneWebApi::RankData standing = SeasonStanding(tx, season, uid);
     TavorneWebApi::MyRank rank;
     rank.costume = costume;
+    rank.season = season;
+    rank.rank = standing.rank;
     // The client shows rank.score as the high score, so it carries the best score, not this run's.
     rank.score = static_cast<int32_t>(std::min<int64_t>(bestScore, std::numeric_limits<int32_t>::max()));
+    rank.percent = standing.percent;
     return rank;
 }
 

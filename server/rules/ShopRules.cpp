@@ -17,7 +17,7 @@ bool ShopRules::IsOneTime(int32_t productId) const {
     return row && row->type == static_cast<int32_t>(ShopType::Costume);
 }
 
-RuleResult<PurchasePlan> ShopRules::Plan(int32_t productId, const Balances& balances, bool boughtBefore,
+RuleResult<PurchasePlan> ShopRules::Plan(int32_t productId, const Funds& balances, bool boughtBefore,
                                          const CollectionState& collection) const {
     const shopRow* row = tables_.shopList.GetRow(productId);
     if (!row) return Refuse(RuleError::UnknownId, "no product " + std::to_string(productId));

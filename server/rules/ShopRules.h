@@ -34,7 +34,7 @@ class ShopRules {
 public:
     explicit ShopRules(const TableManager& tables) : tables_(tables) {}
 
-    RuleResult<PurchasePlan> Plan(int32_t productId, const Balances& balances, bool boughtBefore,
+    RuleResult<PurchasePlan> Plan(int32_t productId, const Funds& balances, bool boughtBefore,
                                   const CollectionState& collection) const;
     bool IsOneTime(int32_t productId) const;
 

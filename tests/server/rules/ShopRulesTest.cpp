@@ -20,7 +20,7 @@ TEST_F(ShopRulesTest, ProductsAtTheShopTablesPrices) {
     const CollectionState none;
     struct Case {
         int32_t product;
-        Balances wallet;
+        Funds wallet;
         CurrencyDelta cost, gained;
         std::vector<int32_t> costumes;
         PaymentKind payment;
@@ -57,7 +57,7 @@ TEST_F(ShopRulesTest, RefusalsChangeNothing) {
     owns2.items = {{2, 1}};
     struct Case {
         int32_t product;
-        Balances wallet;
+        Funds wallet;
         bool bought;
         const CollectionState* collection;
         RuleError error;

@@ -1,4 +1,4 @@
-#include "server/meta/SeasonSettler.h"
+#include "server/rules/SeasonSettler.h"
 
 #include <algorithm>
 #include <chrono>

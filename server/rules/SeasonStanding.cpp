@@ -1,0 +1,39 @@
+#include "server/rules/SeasonStanding.h"
+
+#include "server/rules/RankingRules.h"
+#include "server/storage/SeasonStore.h"
+#include "server/storage/UserStore.h"
+
+namespace zuli::server {
+
+namespace {
+
+int32_t Score32(int64_t score) { return static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX)); }
+
+}  // namespace
+
+TavorneWebApi::RankData SeasonStanding(Transaction& tx, int32_t season, const std::string& uid) {
+    TavorneWebApi::RankData d;
+    d.uid = uid;
+    if (const auto entry = SeasonStore::EntryOf(tx, season, uid)) {
+        d.rank = entry->rank;
+        d.percent = RankingRules::Percent(entry->rank, SeasonStore::Players(tx, season));
+        d.costume = entry->costume;
+        d.name = entry->name;
+        d.score = Score32(entry->score);
+    } else if (const auto user = UserStore::Find(tx, uid)) {
+        d.costume = user->costume;
+        d.name = user->name;
+    }
+    return d;
+}
+
+int SettleEndedSeasons(Database& db, int32_t season, int64_t now) {
+    auto tx = db.Begin(TxKind::Write);
+    int settled = 0;
+    for (int32_t ended : SeasonStore::Unsettled(*tx, season)) settled += SeasonStore::Settle(*tx, ended, now) ? 1 : 0;
+    tx->Commit();
+    return settled;
+}
+
+}  // namespace zuli::server

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/wire/ResponseRecords.h"
+#include "server/storage/Storage.h"
+
+namespace zuli::server {
+
+// A user's place in a season as the wire's RankData: rank and percent (0 without an entry),
+// the entry's score and costume, the user's name.
+TavorneWebApi::RankData SeasonStanding(Transaction& tx, int32_t season, const std::string& uid);
+
+// Settles every season that ended before `season` and is not settled yet, in its own write
+// transaction; the number settled.
+int SettleEndedSeasons(Database& db, int32_t season, int64_t now);
+
+}  // namespace zuli::server
