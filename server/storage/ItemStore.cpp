@@ -17,6 +17,13 @@ Counts Items(Transaction& tx, const std::string& uid) {
 }
 
 int64_t AddItem(Transaction& tx, const std::string& uid, int32_t itemId, int64_t delta) {
+    // An insert's values meet the count's check before the conflict is seen, so taking away
+    // is an update of the row that is there.
+    if (delta < 0) {
+        tx.Execute("UPDATE user_items SET count = count + ? WHERE uid = ? AND item_id = ?", {delta, uid, int64_t{itemId}});
+        const auto row = tx.QueryOne("SELECT count FROM user_items WHERE uid = ? AND item_id = ?", {uid, int64_t{itemId}});
+        return row ? row->Int(0) : 0;
+    }
     tx.Execute("INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) "
                "ON CONFLICT (uid, item_id) DO UPDATE SET count = user_items.count + excluded.count",
                {uid, int64_t{itemId}, delta});
@@ -32,6 +39,13 @@ Counts Friends(Transaction& tx, const std::string& uid) {
 }
 
 int64_t AddFriend(Transaction& tx, const std::string& uid, int32_t friendId, int64_t delta) {
+    if (delta < 0) {
+        tx.Execute("UPDATE user_friends SET count = count + ? WHERE uid = ? AND friend_id = ?",
+                   {delta, uid, int64_t{friendId}});
+        const auto row =
+            tx.QueryOne("SELECT count FROM user_friends WHERE uid = ? AND friend_id = ?", {uid, int64_t{friendId}});
+        return row ? row->Int(0) : 0;
+    }
     tx.Execute("INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) "
                "ON CONFLICT (uid, friend_id) DO UPDATE SET count = user_friends.count + excluded.count",
                {uid, int64_t{friendId}, delta});
