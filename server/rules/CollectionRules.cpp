@@ -27,7 +27,7 @@ RuleResult<int32_t> CollectionRules::Equip(const CollectionState& state, int32_t
             break;
         }
     }
-    if (!row) return Refuse(RuleError::UnknownId, "no costume " + std::to_string(costume));
+    if (!row) return Refuse(RuleError::BadInput, "no costume " + std::to_string(costume));
     if (!OwnsCostume(state, row->costume_id))
         return Refuse(RuleError::NotOwned, "costume " + std::to_string(costume) + " is not owned");
     return row->costume_id;
@@ -36,7 +36,7 @@ RuleResult<int32_t> CollectionRules::Equip(const CollectionState& state, int32_t
 RuleResult<FriendRewardClaim> CollectionRules::ClaimFriendReward(const CollectionState& state,
                                                                  int32_t friendId) const {
     const friendRow* row = tables_.friendlist.GetRow(friendId);
-    if (!row) return Refuse(RuleError::UnknownId, "no friend " + std::to_string(friendId));
+    if (!row) return Refuse(RuleError::BadInput, "no friend " + std::to_string(friendId));
     const int32_t rescued = CountOf(state.friends, friendId);
     if (row->count <= 0 || rescued < row->count)
         return Refuse(RuleError::NotYet, "friend " + std::to_string(friendId) + " has " + std::to_string(rescued) +
@@ -54,7 +54,7 @@ RuleResult<FriendRewardClaim> CollectionRules::ClaimFriendReward(const Collectio
 RuleResult<TreasureCompletion> CollectionRules::CompleteTreasure(const CollectionState& state,
                                                                  int32_t treasureId) const {
     const TreasureRow* row = tables_.treasurelist.GetRow(treasureId);
-    if (!row) return Refuse(RuleError::UnknownId, "no treasure " + std::to_string(treasureId));
+    if (!row) return Refuse(RuleError::BadInput, "no treasure " + std::to_string(treasureId));
     if (state.treasures.count(treasureId))
         return Refuse(RuleError::AlreadyClaimed, "treasure " + std::to_string(treasureId) + " is already complete");
     const int32_t pieces = CountOf(state.items, treasureId);

@@ -5,8 +5,8 @@
 namespace zuli::server::RankingRules {
 
 RuleResult<Page> ClampPage(int64_t start, int64_t end) {
-    if (start < 1) return Refuse(RuleError::UnknownId, "start must be 1 or more");
-    if (end < start) return Refuse(RuleError::UnknownId, "end must not be below start");
+    if (start < 1) return Refuse(RuleError::BadInput, "start must be 1 or more");
+    if (end < start) return Refuse(RuleError::BadInput, "end must not be below start");
     Page page;
     page.start = static_cast<int32_t>(std::min<int64_t>(start, kTopListSize + 1));
     page.end = static_cast<int32_t>(std::min<int64_t>(end, kTopListSize));

@@ -42,11 +42,11 @@ struct Grant {
     friend bool operator==(const Grant&, const Grant&) = default;
 };
 
-// Why a rule said no. UnknownId is bad input (HTTP 400); every other code is a refusal the
+// Why a rule said no. BadInput (an unknown id, a page out of order) is HTTP 400; every other code is a refusal the
 // answer carries as err_code with HTTP 200, and changes nothing.
 enum class RuleError : int32_t {
     None = 0,
-    UnknownId = 1,
+    BadInput = 1,
     AlreadyClaimed = 10,
     NotYet = 11,
     NotOwned = 12,
@@ -61,7 +61,7 @@ struct Refusal {
     RuleError code = RuleError::None;
     std::string message;
 
-    bool IsBadInput() const { return code == RuleError::UnknownId; }
+    bool IsBadInput() const { return code == RuleError::BadInput; }
 };
 
 // A rule's decision: a value or the refusal.

@@ -20,7 +20,7 @@ bool ShopRules::IsOneTime(int32_t productId) const {
 RuleResult<PurchasePlan> ShopRules::Plan(int32_t productId, const Funds& balances, bool boughtBefore,
                                          const CollectionState& collection) const {
     const shopRow* row = tables_.shopList.GetRow(productId);
-    if (!row) return Refuse(RuleError::UnknownId, "no product " + std::to_string(productId));
+    if (!row) return Refuse(RuleError::BadInput, "no product " + std::to_string(productId));
     PurchasePlan plan;
     plan.productId = productId;
     plan.oneTime = IsOneTime(productId);

@@ -27,9 +27,9 @@ TEST_F(CollectionRulesTest, EquipOnlyAnOwnedCostume) {
         {1, RuleError::None},         // everybody's
         {3, RuleError::None},         // bought
         {4, RuleError::NotOwned},     // not bought
-        {201, RuleError::UnknownId},  // a treasure's pieces are no costume
-        {99, RuleError::UnknownId},
-        {0, RuleError::UnknownId},
+        {201, RuleError::BadInput},  // a treasure's pieces are no costume
+        {99, RuleError::BadInput},
+        {0, RuleError::BadInput},
     };
     for (const auto& c : cases) {
         const auto r = rules.Equip(state, c.costume);
@@ -44,7 +44,7 @@ TEST_F(CollectionRulesTest, FriendRewardEveryCountRescuesOnce) {
     state.friends = {{1, 9}, {3, 31}};
     EXPECT_EQ(rules.ClaimFriendReward(state, 1).Error().code, RuleError::NotYet);
     EXPECT_EQ(rules.ClaimFriendReward(state, 2).Error().code, RuleError::NotYet) << "never rescued";
-    EXPECT_EQ(rules.ClaimFriendReward(state, 42).Error().code, RuleError::UnknownId);
+    EXPECT_EQ(rules.ClaimFriendReward(state, 42).Error().code, RuleError::BadInput);
 
     state.friends[1] = 10;
     auto coins = rules.ClaimFriendReward(state, 1);
@@ -72,7 +72,7 @@ TEST_F(CollectionRulesTest, TreasureCompletesWithAllPiecesOnce) {
     state.items = {{201, 4}, {210, 25}};  // 201 needs 5 pieces, 210 needs 20
     EXPECT_EQ(rules.CompleteTreasure(state, 201).Error().code, RuleError::NotYet);
     EXPECT_EQ(rules.CompleteTreasure(state, 202).Error().code, RuleError::NotYet);
-    EXPECT_EQ(rules.CompleteTreasure(state, 3).Error().code, RuleError::UnknownId);
+    EXPECT_EQ(rules.CompleteTreasure(state, 3).Error().code, RuleError::BadInput);
     state.items[201] = 5;
     auto done = rules.CompleteTreasure(state, 201);
     ASSERT_TRUE(done.Ok());

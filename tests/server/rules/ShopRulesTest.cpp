@@ -69,7 +69,7 @@ TEST_F(ShopRulesTest, RefusalsChangeNothing) {
         {1000, {1000, 0, 0}, true, &none, RuleError::SoldOut},
         {1000, {1000, 0, 0}, false, &owns2, RuleError::SoldOut},
         {2004, {0, 299, 0}, false, &none, RuleError::NotEnoughCurrency},
-        {999, {1000, 1000, 1000}, false, &none, RuleError::UnknownId},
+        {999, {1000, 1000, 1000}, false, &none, RuleError::BadInput},
     };
     for (const auto& c : cases) {
         const auto plan = shop.Plan(c.product, c.wallet, c.bought, *c.collection);
