@@ -48,6 +48,9 @@ void WireHttp(GameServer::Impl& s) {
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http.set_payload_max_length(s.services.settings.bodyLimit);
     http.set_keep_alive_max_count(100000);
+    http.set_tcp_nodelay(true);  // small answers must not wait for the peer's delayed ACK
+    // An idle keep-alive connection holds a worker, and Stop() waits for it: keep that short.
+    http.set_keep_alive_timeout(2);
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
 

@@ -25,7 +25,7 @@ struct ServerSettings {
     double addressBurst = 60;
     int64_t sessionIdleSeconds = 24 * 3600;
     int64_t idTokenSeconds = 3600;
-    int threads = 8;                      // HTTP worker threads
+    int threads = 64;                     // HTTP worker threads: one per open keep-alive connection
     std::string timeZone = "UTC";         // the server's calendar day (attendance, seasons)
 
     // What "zuli/version" answers.
