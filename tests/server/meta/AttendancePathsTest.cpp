@@ -8,7 +8,7 @@ namespace {
 TEST(AttendancePathsTest, OneRewardADayThenItsAdvertisementReward) {
     // Saturday 2 January 2027, 10:00 UTC.
     MetaServer s(At({2027, 1, 2}, 10));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     const int64_t start = s.Load(u)["coin"];
 
     Json save = s.Load(u);
@@ -52,7 +52,7 @@ TEST(AttendancePathsTest, OneRewardADayThenItsAdvertisementReward) {
 TEST(AttendancePathsTest, TheDayFollowsTheServersTimeZone) {
     // 20:00 UTC is 05:00 the next day nine hours east.
     MetaServer s(At({2027, 1, 2}, 20), "UTC+09:00");
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     EXPECT_EQ(s.Post(u, "zuli/attendance/reward").ErrCode(), 0);
     s.clock.Set(At({2027, 1, 3}, 14, 59));  // 23:59 there
     EXPECT_EQ(s.Post(u, "zuli/attendance/reward").ErrCode(), 10);

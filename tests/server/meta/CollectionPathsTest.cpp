@@ -6,7 +6,7 @@
 namespace zuli::server::test {
 namespace {
 
-void GivePieces(MetaServer& s, const User& u, int32_t treasure, int64_t count) {
+void GivePieces(MetaServer& s, const Player& u, int32_t treasure, int64_t count) {
     auto tx = s.db().Begin(TxKind::Write);
     ItemStore::AddItem(*tx, u.uid, treasure, count);
     tx->Commit();
@@ -14,7 +14,7 @@ void GivePieces(MetaServer& s, const User& u, int32_t treasure, int64_t count) {
 
 TEST(CollectionPathsTest, EquipOnlyOwnedCostumes) {
     MetaServer s(At({2027, 1, 4}, 12));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     EXPECT_EQ(s.Post(u, "zuli/collect/costume/equip", {{"costume", 3}}).ErrCode(), 12);
     EXPECT_EQ(s.Load(u)["user_data"]["costume"], 0) << "a refusal changes nothing";
     // Costume 2 is product 1000, for 300 coins.
@@ -36,7 +36,7 @@ TEST(CollectionPathsTest, EquipOnlyOwnedCostumes) {
 
 TEST(CollectionPathsTest, FriendRewardOncePerLevelFromTheRunsRescues) {
     MetaServer s(At({2027, 1, 4}, 12));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     const int64_t start = s.Load(u)["coin"];
     const Json run = {{"score", 100}, {"costume", 1}, {"result_coin", 0}, {"consume_coin", 0}, {"box_count", 0},
                       {"rescue", Json::array({{{"friend_id", 1}, {"friend_count", 6}}})}};
@@ -61,7 +61,7 @@ TEST(CollectionPathsTest, FriendRewardOncePerLevelFromTheRunsRescues) {
 
 TEST(CollectionPathsTest, TreasureCompletesWithAllPiecesOnce) {
     MetaServer s(At({2027, 1, 4}, 12));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     GivePieces(s, u, 201, 4);  // 201 needs 5
     Answer a = s.Post(u, "zuli/collect/treasure/complete", {{"treasure_id", 201}});
     EXPECT_EQ(a.ErrCode(), 11);

@@ -4,20 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/server/LedgerInvariants.h"
 #include "tests/server/meta/MetaServerFixture.h"
 
 namespace zuli::server::test {
 namespace {
 
 // Many threads send the same once-only call for one user at the same moment.
-int Race(const MetaServer& s, const User& u, const std::string& path, const Json& body, int threads) {
+int Race(const MetaServer& s, const Player& u, const std::string& path, const Json& body, int threads) {
     std::atomic<int> granted{0}, failed{0};
     std::atomic<bool> go{false};
     std::vector<std::thread> pool;
     for (int i = 0; i < threads; ++i) {
         pool.emplace_back([&] {
             while (!go) std::this_thread::yield();
-            const Answer a = s.Post(u, path, body);
+            ApiClient client(s.server->Port());
+            const Answer a{client.Post(path, body, u.session)};
             if (a.status != 200) ++failed;
             else if (a.ErrCode() == 0) ++granted;
         });
@@ -28,19 +30,9 @@ int Race(const MetaServer& s, const User& u, const std::string& path, const Json
     return granted;
 }
 
-void ExpectLedgerMatchesBalances(MetaServer& s, const User& u) {
-    auto tx = s.db().Begin(TxKind::Read);
-    for (const auto& row : tx->Query("SELECT c.kind, c.balance, (SELECT COALESCE(SUM(delta), 0) FROM ledger l "
-                                     "WHERE l.uid = c.uid AND l.kind = c.kind) FROM currencies c WHERE c.uid = ?",
-                                     {u.uid})) {
-        EXPECT_GE(row.Int(1), 0);
-        EXPECT_EQ(row.Int(1), row.Int(2)) << "kind " << row.Int(0) << ": the balance is not its ledger's sum";
-    }
-}
-
 TEST(MetaConcurrencyTest, DoubleClaimsAndPurchasesGrantOnce) {
     MetaServer s(At({2027, 1, 4}, 12));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     const int64_t start = s.Load(u)["coin"];
     EXPECT_EQ(Race(s, u, "zuli/attendance/reward", Json::object(), 24), 1);
     EXPECT_EQ(Race(s, u, "zuli/attendance/adreward", Json::object(), 24), 1);
@@ -50,7 +42,7 @@ TEST(MetaConcurrencyTest, DoubleClaimsAndPurchasesGrantOnce) {
     const int64_t wheelCoins = save["coin"].get<int64_t>() - (start + 200 + 200 - 300);
     EXPECT_GE(wheelCoins, 0);
     EXPECT_EQ(save["buy_data"].size(), 1u);
-    ExpectLedgerMatchesBalances(s, u);
+    EXPECT_EQ(servertest::CheckLedger(s.db()).at(u.uid), save["coin"].get<int64_t>());
     auto tx = s.db().Begin(TxKind::Read);
     EXPECT_EQ(tx->QueryOne("SELECT COUNT(*) FROM attendance_claims WHERE uid = ?", {u.uid})->Int(0), 2);
     EXPECT_EQ(tx->QueryOne("SELECT COUNT(*) FROM user_items WHERE uid = ? AND item_id = 2 AND count = 1", {u.uid})

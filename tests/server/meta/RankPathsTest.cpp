@@ -19,7 +19,7 @@ Json RunOf(int score, int costume = 1) {
 // Monday 4 January 2027 starts season 202702, which ends on Sunday 10 January at 23:59:59.
 TEST(RankPathsTest, ThirtyPlayersPagedWithTiesByWhoReachedTheScoreFirst) {
     MetaServer s(At({2027, 1, 4}, 9));
-    std::vector<User> users;
+    std::vector<Player> users;
     for (int i = 0; i < 30; ++i) users.push_back(s.SignIn());
     // Scores 1000, 990, ... with every fifth player tying the one before, a minute later.
     std::vector<int> scores(30);
@@ -62,7 +62,7 @@ TEST(RankPathsTest, ThirtyPlayersPagedWithTiesByWhoReachedTheScoreFirst) {
                             Json{{"start", "1"}, {"end", 20}}})
         EXPECT_EQ(s.Post(users[0], "zuli/rank/get", bad).status, 400) << bad;
 
-    const User newcomer = s.SignIn();
+    const Player newcomer = s.SignIn();
     const Answer none = s.Post(newcomer, "zuli/rank/get", {{"start", 1}, {"end", 1}});
     EXPECT_EQ(none.body["rank"]["rank"], 0);
     EXPECT_EQ(none.body["rank"]["percent"], 0);
@@ -79,7 +79,7 @@ TEST(RankPathsTest, TheListStopsAtTheHundredth) {
         }
         tx->Commit();
     }
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     int rows = 0;
     for (int start = 1; start <= 121; start += 20) {
         const Answer page = s.Post(u, "zuli/rank/get", {{"start", start}, {"end", start + 19}});
@@ -107,7 +107,7 @@ bool Settled(MetaServer& s, int season) {
 
 TEST(RankPathsTest, ASeasonIsSettledAtItsLastSecondWithoutARequest) {
     MetaServer s(At({2027, 1, 10}, 23, 59, 0));
-    const User a = s.SignIn(), b = s.SignIn(), c = s.SignIn();
+    const Player a = s.SignIn(), b = s.SignIn(), c = s.SignIn();
     s.Post(b, "zuli/stage/result", RunOf(700, 2));
     s.Post(a, "zuli/stage/result", RunOf(900, 3));
     s.clock.Set(At({2027, 1, 10}, 23, 59, 59));
@@ -147,25 +147,22 @@ TEST(RankPathsTest, ASeasonIsSettledAtItsLastSecondWithoutARequest) {
 }
 
 TEST(RankPathsTest, SeasonsThatEndedWhileTheServerWasDownAreSettledAtStart) {
-    std::filesystem::path folder;
-    {
-        MetaServer s(At({2027, 1, 6}, 12));
-        const User a = s.SignIn();
-        s.Post(a, "zuli/stage/result", RunOf(300));
-        folder = s.folder;
-        s.server->Stop();
-        // Start again on the same folder two weeks later.
-        GameServerOptions options;
-        options.settings.dataDir = folder;
-        options.settings.contentDir = std::filesystem::path(std::getenv("ZULI_SOURCE_DIR")) / "content";
-        options.logSink = [](std::string_view) {};
-        s.clock.Set(At({2027, 1, 20}, 12));
-        options.clock = &s.clock;
-        std::string error;
-        s.server = GameServer::Start(std::move(options), error);
-        ASSERT_NE(s.server, nullptr) << error;
-        ASSERT_TRUE(Settled(s, 202702));
-    }
+    MetaServer s(At({2027, 1, 6}, 12));
+    const Player a = s.SignIn();
+    s.Post(a, "zuli/stage/result", RunOf(300));
+    s.client.reset();
+    s.server->Stop();
+    // Start again on the same folder two weeks later.
+    GameServerOptions options;
+    options.settings.dataDir = s.folder.path();
+    options.settings.contentDir = servertest::SourceContent();
+    options.logSink = [](std::string_view) {};
+    s.clock.Set(At({2027, 1, 20}, 12));
+    options.clock = &s.clock;
+    std::string error;
+    s.server = GameServer::Start(std::move(options), error);
+    ASSERT_NE(s.server, nullptr) << error;
+    ASSERT_TRUE(Settled(s, 202702));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ Totals TotalsOf(const Answer& a) { return {a.Int("coin"), a.Int("fcash"), a.Int(
 
 TEST(ShopPathsTest, PurchasesAtTheTablesPrices) {
     MetaServer s(At({2027, 1, 4}, 12));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     const Answer info = s.Post(u, "zuli/shop/info");
     EXPECT_EQ(info.body, (Json{{"result", "ok"}, {"buy_info", Json::array()}, {"ad_data", {{"at", 0}, {"view_count", 0}}}}));
 
@@ -63,7 +63,7 @@ TEST(ShopPathsTest, PurchasesAtTheTablesPrices) {
 
 TEST(ShopPathsTest, PrizeWheelFiveTurnsADayTenMinutesApart) {
     MetaServer s(At({2027, 1, 4}, 12));
-    const User u = s.SignIn();
+    const Player u = s.SignIn();
     int64_t coins = s.Load(u)["coin"], free = 0;
     for (int turn = 1; turn <= 5; ++turn) {
         const Answer a = s.Post(u, "zuli/shop/adview");
