@@ -10,23 +10,28 @@
 namespace zuli::server::test {
 namespace {
 
-// Many threads send the same once-only call for one user at the same moment.
+// Many threads send the same once-only call for one user at the same moment, each on a
+// connection opened beforehand (one after the other), so the calls meet in the server rather
+// than in the listening socket's queue.
 int Race(const MetaServer& s, const Player& u, const std::string& path, const Json& body, int threads) {
-    std::atomic<int> granted{0}, failed{0};
+    std::vector<std::unique_ptr<ApiClient>> clients;
+    for (int i = 0; i < threads; ++i) {
+        clients.push_back(std::make_unique<ApiClient>(s.server->Port()));
+        EXPECT_EQ(clients.back()->Post("zuli/shop/info", Json::object(), u.session).status, 200);
+    }
+    std::atomic<int> granted{0};
     std::atomic<bool> go{false};
     std::vector<std::thread> pool;
     for (int i = 0; i < threads; ++i) {
-        pool.emplace_back([&] {
+        pool.emplace_back([&, client = clients[i].get()] {
             while (!go) std::this_thread::yield();
-            ApiClient client(s.server->Port());
-            const Answer a{client.Post(path, body, u.session)};
-            if (a.status != 200) ++failed;
+            const Answer a{client->Post(path, body, u.session)};
+            if (a.status != 200) ADD_FAILURE() << path << ": " << a.status << " " << a.body.dump();
             else if (a.ErrCode() == 0) ++granted;
         });
     }
     go = true;
     for (auto& t : pool) t.join();
-    EXPECT_EQ(failed, 0) << path;
     return granted;
 }
 

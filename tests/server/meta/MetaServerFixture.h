@@ -33,7 +33,8 @@ public:
         options.settings.timeZone = std::move(timeZone);
         options.settings.sessionRate = 0;  // the tests send many calls from one session at once
         options.settings.addressRate = 0;
-        options.settings.threads = 16;
+        // A keep-alive connection holds a worker thread: more workers than the races open.
+        options.settings.threads = 32;
         options.clock = &clock;
         options.logSink = [](std::string_view) {};
         std::string error;
