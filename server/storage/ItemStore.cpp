@@ -17,10 +17,11 @@ Counts Items(Transaction& tx, const std::string& uid) {
 }
 
 int64_t AddItem(Transaction& tx, const std::string& uid, int32_t itemId, int64_t delta) {
-    tx.Execute("INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) "
-               "ON CONFLICT (uid, item_id) DO UPDATE SET count = user_items.count + excluded.count",
-               {uid, int64_t{itemId}, delta});
-    return tx.QueryOne("SELECT count FROM user_items WHERE uid = ? AND item_id = ?", {uid, int64_t{itemId}})->Int(0);
+    return tx.QueryOne("INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) "
+                       "ON CONFLICT (uid, item_id) DO UPDATE SET count = user_items.count + excluded.count "
+                       "RETURNING count",
+                       {uid, int64_t{itemId}, delta})
+        ->Int(0);
 }
 
 void RemoveItem(Transaction& tx, const std::string& uid, int32_t itemId) {
@@ -32,10 +33,10 @@ Counts Friends(Transaction& tx, const std::string& uid) {
 }
 
 int64_t AddFriend(Transaction& tx, const std::string& uid, int32_t friendId, int64_t delta) {
-    tx.Execute("INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) "
-               "ON CONFLICT (uid, friend_id) DO UPDATE SET count = user_friends.count + excluded.count",
-               {uid, int64_t{friendId}, delta});
-    return tx.QueryOne("SELECT count FROM user_friends WHERE uid = ? AND friend_id = ?", {uid, int64_t{friendId}})
+    return tx.QueryOne("INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) "
+                       "ON CONFLICT (uid, friend_id) DO UPDATE SET count = user_friends.count + excluded.count "
+                       "RETURNING count",
+                       {uid, int64_t{friendId}, delta})
         ->Int(0);
 }
 
