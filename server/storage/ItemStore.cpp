@@ -10,6 +10,11 @@ ItemStore::Counts ReadCounts(Transaction& tx, const char* sql, const std::string
     return out;
 }
 
+// Adds to a count by (uid, id) with one upsert that answers the count after.
+int64_t AddCount(Transaction& tx, const char* sql, const std::string& uid, int32_t id, int64_t delta) {
+    return tx.QueryOne(sql, {uid, int64_t{id}, delta})->Int(0);
+}
+
 }  // namespace
 
 Counts Items(Transaction& tx, const std::string& uid) {
@@ -17,11 +22,10 @@ Counts Items(Transaction& tx, const std::string& uid) {
 }
 
 int64_t AddItem(Transaction& tx, const std::string& uid, int32_t itemId, int64_t delta) {
-    return tx.QueryOne("INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) "
-                       "ON CONFLICT (uid, item_id) DO UPDATE SET count = user_items.count + excluded.count "
-                       "RETURNING count",
-                       {uid, int64_t{itemId}, delta})
-        ->Int(0);
+    return AddCount(tx,
+                    "INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) ON CONFLICT (uid, item_id) "
+                    "DO UPDATE SET count = user_items.count + excluded.count RETURNING count",
+                    uid, itemId, delta);
 }
 
 void RemoveItem(Transaction& tx, const std::string& uid, int32_t itemId) {
@@ -33,11 +37,10 @@ Counts Friends(Transaction& tx, const std::string& uid) {
 }
 
 int64_t AddFriend(Transaction& tx, const std::string& uid, int32_t friendId, int64_t delta) {
-    return tx.QueryOne("INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) "
-                       "ON CONFLICT (uid, friend_id) DO UPDATE SET count = user_friends.count + excluded.count "
-                       "RETURNING count",
-                       {uid, int64_t{friendId}, delta})
-        ->Int(0);
+    return AddCount(tx,
+                    "INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) ON CONFLICT (uid, friend_id) "
+                    "DO UPDATE SET count = user_friends.count + excluded.count RETURNING count",
+                    uid, friendId, delta);
 }
 
 }  // namespace zuli::server::ItemStore
