@@ -52,16 +52,21 @@ constexpr auto WireFields(const MyRank*) {
                            Field{"percent", &MyRank::percent});
 }
 
-// `type` 4 is a costume, 6 a treasure piece; the others are the reward tables' kinds.
-struct UserBox_Data {
+// One reward: `type` 4 is a costume, 6 a treasure piece, the others are the reward tables'
+// kinds (1 coins, 2 paid and 5 free diamonds). Boxes, attendance and purchases answer it under
+// their own names.
+struct RewardData {
     int32_t type = 0;
     int32_t reward_id = 0;
     int32_t count = 0;
 };
-constexpr auto WireFields(const UserBox_Data*) {
-    return std::make_tuple(Field{"type", &UserBox_Data::type}, Field{"reward_id", &UserBox_Data::reward_id},
-                           Field{"count", &UserBox_Data::count});
+constexpr auto WireFields(const RewardData*) {
+    return std::make_tuple(Field{"type", &RewardData::type}, Field{"reward_id", &RewardData::reward_id},
+                           Field{"count", &RewardData::count});
 }
+using UserBox_Data = RewardData;
+using UserAttendance_Reward = RewardData;
+using Reward_Response = RewardData;
 
 struct StageResult_Response {
     int32_t coin = 0;
@@ -121,16 +126,6 @@ constexpr auto WireFields(const Treasrue_Response*) {
     using R = Treasrue_Response;
     return std::make_tuple(Field{"err_code", &R::err_code}, Field{"err_msg", &R::err_msg},
                            Field{"treasure", &R::treasure});
-}
-
-struct UserAttendance_Reward {
-    int32_t type = 0;
-    int32_t reward_id = 0;
-    int32_t count = 0;
-};
-constexpr auto WireFields(const UserAttendance_Reward*) {
-    using R = UserAttendance_Reward;
-    return std::make_tuple(Field{"type", &R::type}, Field{"reward_id", &R::reward_id}, Field{"count", &R::count});
 }
 
 struct Attendance_Response {
@@ -238,16 +233,6 @@ constexpr auto WireFields(const ShopInfo_Response*) {
     using R = ShopInfo_Response;
     return std::make_tuple(Field{"result", &R::result}, Field{"buy_info", &R::buy_info},
                            Field{"ad_data", &R::ad_data});
-}
-
-struct Reward_Response {
-    int32_t type = 0;
-    int32_t reward_id = 0;
-    int32_t count = 0;
-};
-constexpr auto WireFields(const Reward_Response*) {
-    using R = Reward_Response;
-    return std::make_tuple(Field{"type", &R::type}, Field{"reward_id", &R::reward_id}, Field{"count", &R::count});
 }
 
 struct BuyStore_Response {

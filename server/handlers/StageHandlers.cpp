@@ -70,7 +70,7 @@ Reply StageResult(const RequestContext& ctx, Transaction& tx, const Json& body) 
         if (box.type == 6) ItemStore::AddItem(tx, ctx.uid, box.reward_id, box.count);
         else if (box.type == 1) boxCoins += box.count;
     }
-    if (!Wallet::Apply(tx, ctx.uid, Currency::Coin, boxCoins, "box", ctx.requestId, ctx.now))
+    if (boxCoins > 0 && !Wallet::Apply(tx, ctx.uid, Currency::Coin, boxCoins, "box", ctx.requestId, ctx.now))
         return Reply::BadRequest("box_count: the coins would exceed the largest balance");
 
     const int64_t best = UserStore::RaiseBestScore(tx, ctx.uid, r.score);

@@ -11,11 +11,15 @@
 namespace zuli::server {
 
 // The SQLite backend: one file in WAL mode, synchronous=FULL so an answered call survives a
-// power cut, a small pool of connections with their prepared statements, and one writer at a
-// time inside the process (other processes wait on SQLite's busy timeout).
+// power cut, and a small pool of reading connections with their prepared statements.
+// Writes go through one writer connection with group commit: calls that arrive while another
+// is running join its transaction, each in a savepoint of its own (a failed call rolls back
+// only its savepoint), and the last of the group commits once for all; no call's Commit()
+// returns before that commit is on disk. Other processes wait on SQLite's busy timeout.
 class SqliteDatabase final : public Database {
 public:
     struct Connection;
+    struct Writer;
 
     // Opens (creating) the file; throws StorageError when it cannot.
     explicit SqliteDatabase(const std::filesystem::path& file, size_t maxConnections = 16);
@@ -26,6 +30,9 @@ public:
     // Used by transactions to hand their connection back.
     void Release(std::unique_ptr<Connection> connection);
 
+    // At most this many calls share one commit, so a steady stream of writes still commits.
+    static constexpr int kMaxGroup = 64;
+
 private:
     std::unique_ptr<Connection> Acquire();
 
@@ -35,7 +42,7 @@ private:
     std::mutex poolMutex_;
     std::condition_variable poolFree_;
     std::vector<std::unique_ptr<Connection>> free_;
-    std::mutex writerMutex_;
+    std::unique_ptr<Writer> writer_;
 };
 
 }  // namespace zuli::server

@@ -12,7 +12,7 @@
 namespace zuli::server {
 
 // A value in or out of the database. SQL behind this seam is portable: `?` placeholders,
-// INTEGER/BIGINT/TEXT columns, INSERT ... ON CONFLICT, no backend-only functions; so a
+// INTEGER/BIGINT/TEXT columns, INSERT ... ON CONFLICT, RETURNING, no backend-only functions; so a
 // PostgreSQL backend can run the same statements.
 using DbValue = std::variant<std::nullptr_t, int64_t, double, std::string>;
 

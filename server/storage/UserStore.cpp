@@ -15,8 +15,10 @@ bool Create(Transaction& tx, const std::string& uid, const std::string& name, in
 }
 
 int64_t RaiseBestScore(Transaction& tx, const std::string& uid, int64_t score) {
-    tx.Execute("UPDATE users SET best_score = ? WHERE uid = ? AND best_score < ?", {score, uid, score});
-    auto row = tx.QueryOne("SELECT best_score FROM users WHERE uid = ?", {uid});
+    auto row = tx.QueryOne(
+        "UPDATE users SET best_score = CASE WHEN best_score < ? THEN ? ELSE best_score END WHERE uid = ? "
+        "RETURNING best_score",
+        {score, score, uid});
     return row ? row->Int(0) : 0;
 }
 

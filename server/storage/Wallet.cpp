@@ -23,8 +23,8 @@ Balances Read(Transaction& tx, const std::string& uid) {
 std::optional<int64_t> Apply(Transaction& tx, const std::string& uid, Currency kind, int64_t delta,
                              const std::string& reason, const std::string& requestId, int64_t now) {
     const int64_t kindNumber = static_cast<int32_t>(kind);
-    const int64_t before = Balance(tx, uid, kind);
     if (delta > kMaxBalance || delta < -kMaxBalance) return std::nullopt;
+    const int64_t before = Balance(tx, uid, kind);
     const int64_t after = before + delta;
     if (after < 0 || after > kMaxBalance) return std::nullopt;
     if (delta == 0) return after;

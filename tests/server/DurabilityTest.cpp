@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -73,6 +74,9 @@ TEST(DurabilityTest, AKilledServerKeepsEveryAnsweredCall) {
         expected[s.user] += s.earn;
     }
     EXPECT_GE(answeredBefore, kCallsBeforeKill);
+    std::printf("durability: %d calls answered before SIGKILL, all kept; %zu unanswered calls retried and "
+                "applied once\n",
+                answeredBefore, sent.size() - answeredBefore);
     for (int u = 0; u < kUsers; ++u) EXPECT_EQ(c.Load(players[u]).at("coin"), expected[u]) << "user " << u;
     again.Signal(SIGTERM);
     EXPECT_EQ(again.Wait(), 0);

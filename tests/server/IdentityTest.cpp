@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <sys/stat.h>
 
 #include "server/identity/TokenSigner.h"
@@ -93,6 +95,45 @@ TEST_F(IdentityTest, ASessionExpiresAfterADayIdleButNotWhileUsed) {
     }
     clock.Advance(24 * 3600);
     EXPECT_EQ(client->Post("zuli/auth/load", "{}", p.session).status, 401);
+}
+
+}  // namespace
+}  // namespace zuli::servertest
+
+namespace zuli::servertest {
+namespace {
+
+TEST(SigningKeySettingTest, ServersGivenOneKeyFileAcceptEachOthersTokens) {
+    TempFolder keys, a, b;
+    const auto keyFile = keys.path() / "shared.pem";
+    server::TokenSigner::LoadOrCreate(keyFile);
+    auto start = [&](const TempFolder& data) {
+        server::GameServerOptions options;
+        options.settings.dataDir = data.path();
+        options.settings.contentDir = SourceContent();
+        options.settings.signingKeyFile = keyFile.string();
+        options.logSink = [](std::string_view) {};
+        std::string error;
+        auto s = server::GameServer::Start(options, error);
+        EXPECT_TRUE(s) << error;
+        return s;
+    };
+    auto first = start(a);
+    auto second = start(b);
+    ASSERT_TRUE(first && second);
+    ApiClient one(first->Port()), two(second->Port());
+    Player p = one.NewPlayer();
+    EXPECT_EQ(two.Post("zuli/auth/login", Json{{"idtoken", p.idToken}}).status, 200);
+    EXPECT_FALSE(std::filesystem::exists(a.path() / "identity_key.pem")) << "no key of its own";
+
+    std::ofstream(keys.path() / "broken.pem") << "not a key";
+    server::GameServerOptions options;
+    options.settings.dataDir = a.path();
+    options.settings.contentDir = SourceContent();
+    options.settings.signingKeyFile = (keys.path() / "broken.pem").string();
+    std::string error;
+    EXPECT_FALSE(server::GameServer::Start(options, error));
+    EXPECT_NE(error.find("Ed25519"), std::string::npos) << error;
 }
 
 }  // namespace
