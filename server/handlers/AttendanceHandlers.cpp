@@ -17,14 +17,8 @@ Reply Claim(const RequestContext& ctx, Transaction& tx, bool advertisement) {
     const auto claim = advertisement ? rules.ClaimAdvertisement(history, today) : rules.ClaimDay(history, today);
 
     TavorneWebApi::Attendance_Response answer;
-    const auto totals = [&] {
-        const Funds f = FundsOf(tx, ctx.uid);
-        answer.coin = f.coin;
-        answer.fcash = Total32(f.fcash);
-        answer.pcash = Total32(f.pcash);
-    };
     const auto refuse = [&](const Refusal& why) {
-        totals();
+        FillTotals(tx, ctx.uid, answer);
         return RefuseWith(answer, why);
     };
     if (!claim.Ok()) return refuse(claim.Error());
@@ -33,7 +27,7 @@ Reply Claim(const RequestContext& ctx, Transaction& tx, bool advertisement) {
         return refuse(Refuse(RuleError::AlreadyClaimed, "today's reward was already taken"));
     if (!ApplyDelta(tx, ctx, c.delta, advertisement ? "attendance_ad" : "attendance"))
         return Reply::BadRequest("the reward would exceed the largest balance");
-    totals();
+    FillTotals(tx, ctx.uid, answer);
     answer.reward = {c.reward.type, c.reward.reward_id, c.reward.count};
     return Reply::Ok(answer);
 }

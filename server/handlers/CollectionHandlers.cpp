@@ -11,14 +11,6 @@ namespace zuli::server {
 
 namespace {
 
-CollectionState LoadCollection(Transaction& tx, const std::string& uid) {
-    CollectionState state;
-    for (const auto& [id, count] : ItemStore::Items(tx, uid)) state.items[id] = Total32(count);
-    for (const auto& [id, count] : ItemStore::Friends(tx, uid)) state.friends[id] = Total32(count);
-    for (int32_t id : TreasureStore::Completed(tx, uid)) state.treasures.insert(id);
-    return state;
-}
-
 Reply Equip(const RequestContext& ctx, Transaction& tx, const Json& body) {
     const auto r = wire::FromJson<TavorneWebApi::Costume_Request>(body);
     const auto equipped = CollectionRules(*ctx.tables).Equip(LoadCollection(tx, ctx.uid), r.costume);
@@ -33,14 +25,8 @@ Reply FriendReward(const RequestContext& ctx, Transaction& tx, const Json& body)
     const auto claim = CollectionRules(*ctx.tables).ClaimFriendReward(state, r.friend_id);
 
     TavorneWebApi::FriendReward_Response answer;
-    const auto totals = [&] {
-        const Funds f = FundsOf(tx, ctx.uid);
-        answer.coin = Total32(f.coin);
-        answer.fcash = Total32(f.fcash);
-        answer.pcash = Total32(f.pcash);
-    };
     if (!claim.Ok()) {
-        totals();
+        FillTotals(tx, ctx.uid, answer);
         const auto known = state.friends.find(r.friend_id);
         answer.friend_ = {r.friend_id, known == state.friends.end() ? 0 : known->second};
         return RefuseWith(answer, claim.Error());
@@ -49,7 +35,7 @@ Reply FriendReward(const RequestContext& ctx, Transaction& tx, const Json& body)
     // The level's rescues are spent, so the next reward needs `count` more.
     ItemStore::AddFriend(tx, ctx.uid, c.friendId, c.friendCountAfter - state.friends.at(c.friendId));
     if (!ApplyDelta(tx, ctx, c.delta, "friend_reward")) return Reply::BadRequest("the reward would exceed the largest balance");
-    totals();
+    FillTotals(tx, ctx.uid, answer);
     answer.friend_ = {c.friendId, c.friendCountAfter};
     answer.reward = {c.reward.type, c.reward.count};
     return Reply::Ok(answer);

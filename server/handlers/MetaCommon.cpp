@@ -1,26 +1,9 @@
 #include "server/handlers/MetaCommon.h"
 
-#include <algorithm>
-#include <limits>
-
-#include "game/data/SeasonCalendar.h"
-#include "server/core/ServerServices.h"
-#include "server/rules/ServerTimeZone.h"
+#include "server/storage/ItemStore.h"
+#include "server/storage/TreasureStore.h"
 
 namespace zuli::server {
-
-int32_t UtcOffsetSetting(const RequestContext& ctx) {
-    // The start refuses a setting that is no time zone, so this fallback is never taken.
-    return ctx.services ? UtcOffsetOf(ctx.services->settings.timeZone).value_or(0) : 0;
-}
-
-MetaCalendar CalendarOf(const RequestContext& ctx) {
-    MetaCalendar c;
-    c.utcOffset = UtcOffsetSetting(ctx);
-    c.today = SeasonCalendar::LocalDay(ctx.now, c.utcOffset);
-    c.season = SeasonCalendar::SeasonAt(ctx.now, c.utcOffset);
-    return c;
-}
 
 bool ApplyDelta(Transaction& tx, const RequestContext& ctx, const CurrencyDelta& delta, const std::string& reason) {
     const std::pair<Currency, int64_t> parts[] = {
@@ -36,8 +19,12 @@ Funds FundsOf(Transaction& tx, const std::string& uid) {
     return {b.coin, b.fcash, b.pcash};
 }
 
-int32_t Total32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+CollectionState LoadCollection(Transaction& tx, const std::string& uid) {
+    CollectionState state;
+    for (const auto& [id, count] : ItemStore::Items(tx, uid)) state.items[id] = Clamp32(count);
+    for (const auto& [id, count] : ItemStore::Friends(tx, uid)) state.friends[id] = Clamp32(count);
+    for (int32_t id : TreasureStore::Completed(tx, uid)) state.treasures.insert(id);
+    return state;
 }
 
 }  // namespace zuli::server

@@ -10,8 +10,6 @@ namespace zuli::server {
 
 namespace {
 
-int32_t Score32(int64_t score) { return static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX)); }
-
 Reply RankGet(const RequestContext& ctx, Transaction& tx, const Json& body) {
     const auto r = wire::FromJson<TavorneWebApi::RankingLoad_Request>(body);
     const auto page = RankingRules::ClampPage(r.start, r.end);
@@ -24,7 +22,7 @@ Reply RankGet(const RequestContext& ctx, Transaction& tx, const Json& body) {
     answer.season = std::to_string(season);
     for (const RankedEntry& e : SeasonStore::Page(tx, season, page.Value().start, page.Value().end))
         answer.top_100.push_back(
-            {e.rank, RankingRules::Percent(e.rank, players), e.uid, e.costume, e.name, Score32(e.score)});
+            {e.rank, RankingRules::Percent(e.rank, players), e.uid, e.costume, e.name, Clamp32(e.score)});
     return Reply::Ok(answer);
 }
 
@@ -45,7 +43,7 @@ Reply RankHistory(const RequestContext& ctx, Transaction& tx, const Json&) {
     if (const auto best = RankingRules::Best(results)) {
         h.best_season = std::to_string(best->season);
         h.best_rank = best->rank;
-        h.best_score = Score32(best->score);
+        h.best_score = Clamp32(best->score);
         h.best_costume = best->costume;
     } else if (now.rank > 0) {
         h.best_season = h.now_season;

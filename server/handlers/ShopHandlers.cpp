@@ -18,12 +18,6 @@ namespace {
 // Five turns a day as the client's wheel slot counts them, ten minutes apart.
 const PrizeWheelSettings kWheel{5, 600};
 
-CollectionState Owned(Transaction& tx, const std::string& uid) {
-    CollectionState state;
-    for (const auto& [id, count] : ItemStore::Items(tx, uid)) state.items[id] = Total32(count);
-    return state;
-}
-
 TavorneWebApi::AD_Data_Response AdDataOf(const AdData& d) { return {d.at, d.view_count}; }
 
 Reply ShopInfo(const RequestContext& ctx, Transaction& tx, const Json&) {
@@ -33,14 +27,6 @@ Reply ShopInfo(const RequestContext& ctx, Transaction& tx, const Json&) {
     const MetaCalendar cal = CalendarOf(ctx);
     answer.ad_data = AdDataOf(PrizeWheel(*ctx.tables, kWheel).Data(WheelStore::Load(tx, ctx.uid), ctx.now, cal.utcOffset));
     return Reply::Ok(answer);
-}
-
-template <class R>
-void FillTotals(Transaction& tx, const std::string& uid, R& answer) {
-    const Funds f = FundsOf(tx, uid);
-    answer.coin = Total32(f.coin);
-    answer.fcash = Total32(f.fcash);
-    answer.pcash = Total32(f.pcash);
 }
 
 Reply BuyItem(const RequestContext& ctx, Transaction& tx, const Json& body) {
@@ -56,7 +42,7 @@ Reply BuyItem(const RequestContext& ctx, Transaction& tx, const Json& body) {
         return RefuseWith(answer, why);
     };
     const auto plan = shop.Plan(productId, FundsOf(tx, ctx.uid), PurchaseStore::HasOneTime(tx, ctx.uid, productId),
-                                Owned(tx, ctx.uid));
+                                LoadCollection(tx, ctx.uid));
     if (!plan.Ok()) return refuse(plan.Error());
     const PurchasePlan& p = plan.Value();
     if (p.payment == PaymentKind::Purchase && !PurchaseStandIn{}.Approve(productId))

@@ -83,6 +83,11 @@ private:
 
 inline Refusal Refuse(RuleError code, std::string message) { return {code, std::move(message)}; }
 
+// A count or total as the wire's 32-bit fields carry it.
+inline int32_t Clamp32(int64_t value) {
+    return static_cast<int32_t>(value < 0 ? 0 : value > INT32_MAX ? INT32_MAX : value);
+}
+
 // The currency that a reward of the reward table, or an item of item_define, puts in a wallet.
 CurrencyDelta CurrencyOfRewardType(int32_t rewardType, int64_t count);
 CurrencyDelta CurrencyOfItem(int32_t itemId, int64_t count, int32_t itemDefineType);

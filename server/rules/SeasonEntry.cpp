@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "server/handlers/MetaCommon.h"
+#include "server/rules/MetaCalendar.h"
 #include "server/rules/SeasonStanding.h"
 #include "server/storage/SeasonStore.h"
 

@@ -8,8 +8,6 @@ namespace zuli::server {
 
 namespace {
 
-int32_t Score32(int64_t score) { return static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX)); }
-
 }  // namespace
 
 TavorneWebApi::RankData SeasonStanding(Transaction& tx, int32_t season, const std::string& uid) {
@@ -20,7 +18,7 @@ TavorneWebApi::RankData SeasonStanding(Transaction& tx, int32_t season, const st
         d.percent = RankingRules::Percent(entry->rank, SeasonStore::Players(tx, season));
         d.costume = entry->costume;
         d.name = entry->name;
-        d.score = Score32(entry->score);
+        d.score = Clamp32(entry->score);
     } else if (const auto user = UserStore::Find(tx, uid)) {
         d.costume = user->costume;
         d.name = user->name;

@@ -1,6 +1,6 @@
 #include "server/rules/UserSaveExtras.h"
 
-#include "server/handlers/MetaCommon.h"
+#include "server/rules/MetaCalendar.h"
 #include "server/rules/AttendanceRules.h"
 #include "server/rules/SeasonStanding.h"
 #include "server/storage/AttendanceStore.h"

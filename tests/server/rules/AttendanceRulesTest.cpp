@@ -17,14 +17,7 @@ void Book(AttendanceHistory& h, const AttendanceClaim& c, int64_t day, bool adve
     h = {true, day, c.cycle, c.cycleDay, h.adClaimed};
 }
 
-class AttendanceRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tables_ = test::LoadContentTables();
-        ASSERT_NE(tables_, nullptr);
-    }
-    std::unique_ptr<TableManager> tables_;
-};
+using AttendanceRulesTest = test::ContentTablesTest;
 
 TEST_F(AttendanceRulesTest, OneClaimPerDayWalkingTheTable) {
     const AttendanceRules rules(*tables_);

@@ -6,14 +6,7 @@
 namespace zuli::server {
 namespace {
 
-class CollectionRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tables_ = test::LoadContentTables();
-        ASSERT_NE(tables_, nullptr);
-    }
-    std::unique_ptr<TableManager> tables_;
-};
+using CollectionRulesTest = test::ContentTablesTest;
 
 TEST_F(CollectionRulesTest, EquipOnlyAnOwnedCostume) {
     const CollectionRules rules(*tables_);

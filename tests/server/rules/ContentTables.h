@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "game/data/TableManager.h"
 
 namespace zuli::server::test {
@@ -29,5 +31,15 @@ inline std::unique_ptr<TableManager> LoadContentTables() {
     });
     return ok ? std::move(tables) : nullptr;
 }
+
+// A test over the shipped tables.
+class ContentTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tables_ = LoadContentTables();
+        ASSERT_NE(tables_, nullptr) << "the tables of content/ did not load";
+    }
+    std::unique_ptr<TableManager> tables_;
+};
 
 }  // namespace zuli::server::test

@@ -9,14 +9,7 @@
 namespace zuli::server {
 namespace {
 
-class PrizeWheelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tables_ = test::LoadContentTables();
-        ASSERT_NE(tables_, nullptr);
-    }
-    std::unique_ptr<TableManager> tables_;
-};
+using PrizeWheelTest = test::ContentTablesTest;
 
 constexpr int64_t kMidnight = 20000 * SeasonCalendar::kSecondsPerDay;
 

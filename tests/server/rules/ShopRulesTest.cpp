@@ -6,14 +6,7 @@
 namespace zuli::server {
 namespace {
 
-class ShopRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tables_ = test::LoadContentTables();
-        ASSERT_NE(tables_, nullptr);
-    }
-    std::unique_ptr<TableManager> tables_;
-};
+using ShopRulesTest = test::ContentTablesTest;
 
 TEST_F(ShopRulesTest, ProductsAtTheShopTablesPrices) {
     const ShopRules shop(*tables_);
