@@ -5,13 +5,11 @@
 
 #include <httplib.h>
 
-#include "game/data/SeasonCalendar.h"
 #include "game/data/TableManager.h"
 #include "server/core/ServerServices.h"
 #include "server/core/TableSource.h"
 #include "server/handlers/Handlers.h"
 #include "server/http/ApiDispatch.h"
-#include "server/rules/SeasonSettler.h"
 #include "server/rules/SeasonStanding.h"
 #include "server/rules/ServerTimeZone.h"
 #include "server/storage/Migrations.h"
@@ -149,19 +147,7 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     s->dispatch = std::make_unique<ApiDispatch>(s->routes, *s->db, s->tables, s->services, clock);
     // Ranking seasons are settled at their end by a thread of their own, and at start for
     // those that ended while the server was down.
-    Database* db = s->db.get();
-    ServerLog* log = &s->log;
-    const int32_t offset = *utcOffset;
-    const ServerClock* clockOfSettler = &clock;
-    s->settler = std::make_unique<SeasonSettler>(
-        [clockOfSettler] { return clockOfSettler->NowSeconds() * 1000; }, offset, [db, log, offset](int64_t nowMs) {
-            try {
-                SettleEndedSeasons(*db, SeasonCalendar::SeasonAt(nowMs / 1000, offset), nowMs / 1000);
-            } catch (const std::exception& e) {
-                log->Line(std::string("season settlement failed: ") + e.what());
-            }
-        });
-    s->settler->Start();
+    s->settler = StartSeasonSettlement(*s->db, clock, *utcOffset, s->log);
 
     if (tls) {
         auto secure = std::make_unique<httplib::SSLServer>(s->options.tlsCert.c_str(), s->options.tlsKey.c_str());

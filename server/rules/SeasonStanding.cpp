@@ -1,5 +1,6 @@
 #include "server/rules/SeasonStanding.h"
 
+#include "game/data/SeasonCalendar.h"
 #include "server/rules/RankingRules.h"
 #include "server/storage/SeasonStore.h"
 #include "server/storage/UserStore.h"
@@ -32,6 +33,20 @@ int SettleEndedSeasons(Database& db, int32_t season, int64_t now) {
     for (int32_t ended : SeasonStore::Unsettled(*tx, season)) settled += SeasonStore::Settle(*tx, ended, now) ? 1 : 0;
     tx->Commit();
     return settled;
+}
+
+std::unique_ptr<SeasonSettler> StartSeasonSettlement(Database& db, const ServerClock& clock, int32_t utcOffset,
+                                                     ServerLog& log) {
+    auto settler = std::make_unique<SeasonSettler>(
+        [&clock] { return clock.NowSeconds() * 1000; }, utcOffset, [&db, &log, utcOffset](int64_t nowMs) {
+            try {
+                SettleEndedSeasons(db, SeasonCalendar::SeasonAt(nowMs / 1000, utcOffset), nowMs / 1000);
+            } catch (const std::exception& e) {
+                log.Line(std::string("season settlement failed: ") + e.what());
+            }
+        });
+    settler->Start();
+    return settler;
 }
 
 }  // namespace zuli::server
