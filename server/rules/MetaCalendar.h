@@ -13,5 +13,7 @@ struct MetaCalendar {
     int32_t season = 0;  // year * 100 + week
 };
 MetaCalendar CalendarOf(const RequestContext& ctx);
+// The same at another instant (Unix seconds).
+MetaCalendar CalendarAt(const RequestContext& ctx, int64_t now);
 
 }  // namespace zuli::server
