@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -110,7 +112,15 @@ Load FixedServer(int clients, double seconds) {
     fixed.Post("/fixed", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(R"({"err_msg":""})", "application/json");
     });
+    // The same listen backlog as the game server gives itself (GameServer.cpp).
+    int listenSocket = -1;
+    fixed.set_socket_options([&listenSocket](int fd) {
+        int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket = fd;
+    });
     const int port = fixed.bind_to_any_port("127.0.0.1");
+    if (listenSocket >= 0) ::listen(listenSocket, SOMAXCONN);
     std::thread thread([&] { fixed.listen_after_bind(); });
     while (!fixed.is_running()) std::this_thread::yield();
     Load load = Drive(port, clients, seconds, "/fixed", "{}", {});
