@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include "game/data/TableManager.h"
@@ -73,6 +75,7 @@ void WireHttp(GameServer::Impl& s) {
         ApiAnswer answer = dispatch->Handle(call);
         res.status = answer.status;
         if (answer.replayed) res.set_header("Idempotent-Replay", "true");
+        if (answer.status == 429) res.set_header("Retry-After", "1");
         res.set_content(answer.body, "application/json");
     });
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -161,12 +164,21 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     }
     s->tls = tls;
     WireHttp(*s);
+    // The library listens with a backlog of 5, so a crowd of clients connecting at once sees
+    // resets; the socket is put back to listening with a real backlog once it is bound.
+    int listenSocket = -1;
+    s->http->set_socket_options([&listenSocket](int fd) {
+        int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket = fd;
+    });
     s->port = s->options.port == 0 ? s->http->bind_to_any_port(s->options.host)
                                    : (s->http->bind_to_port(s->options.host, s->options.port) ? s->options.port : -1);
     if (s->port <= 0) {
         error = "cannot listen on " + s->options.host + ":" + std::to_string(s->options.port);
         return nullptr;
     }
+    if (listenSocket >= 0) ::listen(listenSocket, SOMAXCONN);
     httplib::Server* http = s->http.get();
     s->thread = std::thread([http] { http->listen_after_bind(); });
     while (!http->is_running()) std::this_thread::yield();

@@ -50,7 +50,10 @@ TEST_F(ConcurrencyTest, ManyClientsNeverLoseOrDoubleACoin) {
                     if (again.body != a.body) ++unexpected;
                 }
                 if (a.status == 200) booked[t][u] += earn - spend;
-                else if (a.status != 400) ++unexpected;
+                else if (a.status != 400) {
+                    ++unexpected;
+                    ADD_FAILURE() << a.status << " " << a.body.dump();
+                }
             }
         });
     }
