@@ -11,8 +11,7 @@ namespace zuli::server::test {
 namespace {
 
 // Many threads send the same once-only call for one user at the same moment, each on a
-// connection opened beforehand (one after the other), so the calls meet in the server rather
-// than in the listening socket's queue.
+// connection opened beforehand, so the calls meet in the server's handlers.
 int Race(const MetaServer& s, const Player& u, const std::string& path, const Json& body, int threads) {
     std::vector<std::unique_ptr<ApiClient>> clients;
     for (int i = 0; i < threads; ++i) {
