@@ -7,6 +7,12 @@
 
 namespace zuli::server {
 
+namespace {
+
+constexpr int64_t kRetryMs = 60 * 1000;
+
+}  // namespace
+
 SeasonSettler::SeasonSettler(Clock clock, int32_t utcOffsetSeconds, Settle settle)
     : clock_(std::move(clock)), utcOffsetSeconds_(utcOffsetSeconds), settle_(std::move(settle)) {}
 
@@ -52,9 +58,10 @@ void SeasonSettler::Run() {
     for (;;) {
         const int64_t now = clock_();
         if (now >= nextEndMs) {
-            settle_(now);
+            const bool settled = settle_(now);
             const int32_t season = SeasonCalendar::SeasonAt(now / 1000, utcOffsetSeconds_);
-            nextEndMs = (SeasonCalendar::SeasonSpanOf(season, utcOffsetSeconds_).last + 1) * 1000;
+            nextEndMs = settled ? (SeasonCalendar::SeasonSpanOf(season, utcOffsetSeconds_).last + 1) * 1000
+                                : now + kRetryMs;
             std::lock_guard lock(mutex_);
             ++rounds_;
             settled_.notify_all();

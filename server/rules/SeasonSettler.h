@@ -15,7 +15,8 @@ namespace zuli::server {
 class SeasonSettler {
 public:
     using Clock = std::function<int64_t()>;  // Unix milliseconds
-    using Settle = std::function<void(int64_t nowMs)>;
+    // False when it failed: the thread tries again a minute later.
+    using Settle = std::function<bool(int64_t nowMs)>;
 
     SeasonSettler(Clock clock, int32_t utcOffsetSeconds, Settle settle);
     ~SeasonSettler();

@@ -41,8 +41,10 @@ std::unique_ptr<SeasonSettler> StartSeasonSettlement(Database& db, const ServerC
         [&clock] { return clock.NowSeconds() * 1000; }, utcOffset, [&db, &log, utcOffset](int64_t nowMs) {
             try {
                 SettleEndedSeasons(db, SeasonCalendar::SeasonAt(nowMs / 1000, utcOffset), nowMs / 1000);
+                return true;
             } catch (const std::exception& e) {
-                log.Line(std::string("season settlement failed: ") + e.what());
+                log.Line(std::string("season settlement failed, again in a minute: ") + e.what());
+                return false;
             }
         });
     settler->Start();

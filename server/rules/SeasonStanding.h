@@ -21,7 +21,7 @@ TavorneWebApi::RankData SeasonStanding(Transaction& tx, int32_t season, const st
 int SettleEndedSeasons(Database& db, int32_t season, int64_t now);
 
 // The running settler of a server: SettleEndedSeasons at start and at every season's end by
-// `clock`; a failure goes to the log and the next round tries again.
+// `clock`; a failure goes to the log and is tried again a minute later.
 std::unique_ptr<SeasonSettler> StartSeasonSettlement(Database& db, const ServerClock& clock, int32_t utcOffset,
                                                      ServerLog& log);
 
