@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/content_check/ContentSource.h"
+#include "game/content/ContentSource.h"
 #include "tools/pattern_check/PatternCheck.h"
 
 namespace zuli::app {

@@ -34,15 +34,18 @@ RULES = {
     "game/frame": _below("game/frame"),
     # The bundle format is linked by zuli-bundle too, without the rest of the frame.
     "game/frame/bundles": ["engine"],
+    # The content as tables: what the server and the tools read without a window.
+    "game/content": ["engine", "game/data", "game/frame/bundles"],
     "game/online": _below("game/online") + ["services", "game/wire"],
     "game/actors": _below("game/actors") + ["services", "game/wire"],
     "game/run": _below("game/run") + ["services", "game/wire"],
     "game/meta": _below("game/meta") + ["services", "game/wire"],
-    # The server shares the tables and the wire records with the client and nothing else.
-    "server": ["engine", "game/data", "game/wire"],
+    # The server shares the tables (and the bundles it serves) and the wire records with the
+    # client, and nothing else.
+    "server": ["engine", "game/data", "game/wire", "game/content", "game/frame/bundles"],
     # app wires everything.
-    "app": _below("app") + ["services", "game/wire", "server", "tools"],
-    "tools": ["engine", "game/data", "game/frame", "game/actors"],
+    "app": _below("app") + ["services", "game/wire", "game/content", "server", "tools"],
+    "tools": ["engine", "game/data", "game/frame", "game/content", "game/actors"],
     "tools/bundle": ["engine", "game/frame/bundles"],
     "tools/soundgen": [],
     "tools/artsheet": [],
@@ -50,7 +53,7 @@ RULES = {
 
 # Folders whose includes, followed all the way down, reach no SDL or Box2D header: they are
 # linked by programs without a window (the server, the bundle builder).
-SDL_FREE = ["server", "game/wire", "game/frame/bundles", "tools/bundle"]
+SDL_FREE = ["server", "game/wire", "game/frame/bundles", "game/content", "tools/bundle"]
 
 # Tests and benchmarks may include anything; nothing else may include them.
 UNCHECKED = ["tests", "bench"]

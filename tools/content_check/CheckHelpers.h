@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/Quoted.h"
 #include "game/data/RateData.h"
 #include "tools/content_check/ContentReport.h"
 
@@ -54,11 +55,5 @@ inline void CheckExactMatchRates(ContentReport& report, std::string_view table, 
     }
 }
 
-inline std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
-    return quoted;
-}
 
 }  // namespace zuli::content

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/content_check/ContentSource.h"
+#include "game/content/ContentSource.h"
 
 namespace engine {
 class ComponentRegistry;

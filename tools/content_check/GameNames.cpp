@@ -9,8 +9,8 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_cancel",      "text_confirm",      "text_game_exit",    "text_gameover",     "text_gameover_ads",
     "text_goalLine",
     "text_no",          "text_pause",        "text_pause_goon",   "text_pause_stop",   "text_record",
-    "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
-    "text_yes",
+    "text_ranking_week", "text_ranking_WeekData", "text_remain_time", "text_score", "text_shop_tab_money",
+    "text_timeout",     "text_timeremain",   "text_yes",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are

@@ -11,7 +11,7 @@
 #include "game/frame/bundles/AssetBundle.h"
 #include "game/frame/bundles/BundleCatalog.h"
 #include "game/frame/bundles/IgnoreCase.h"
-#include "tools/content_check/ContentSource.h"
+#include "game/content/ContentSource.h"
 
 namespace zuli::patterns {
 

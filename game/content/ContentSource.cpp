@@ -1,4 +1,4 @@
-#include "tools/content_check/ContentSource.h"
+#include "game/content/ContentSource.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/content/Quoted.h"
 #include "game/frame/bundles/AssetBundle.h"
 #include "game/frame/bundles/BundleCatalog.h"
 #include "game/frame/bundles/IgnoreCase.h"
-#include "tools/content_check/CheckHelpers.h"
 
 namespace zuli::content {
 
