@@ -110,6 +110,9 @@ ApiAnswer ApiDispatch::Run(const ApiCall& call, const Route& route, RequestConte
             if (auto stored = IdempotencyStore::Find(*tx, ctx.uid, call.idempotencyKey)) {
                 if (stored->path != call.path)
                     return Answer(Reply::BadRequest("the idempotency key was used for another path"));
+                // The stored answer may be the group's that is still committing: answer the retry
+                // only once that is on disk.
+                tx->Commit();
                 return ApiAnswer{stored->status, stored->body, true};
             }
         }

@@ -22,7 +22,9 @@ struct SqliteDatabase::Connection {
         if (it == statements.end())
             it = statements.emplace(std::string(sql), std::make_unique<SQLite::Statement>(db, std::string(sql))).first;
         SQLite::Statement& st = *it->second;
-        st.reset();
+        // tryReset: reset() throws the error of the statement's last run, and a statement that
+        // failed once (a constraint) must be usable again.
+        st.tryReset();
         st.clearBindings();
         return st;
     }
@@ -113,7 +115,7 @@ public:
                 }
                 rows.emplace_back(std::move(values));
             }
-            st.reset();
+            st.tryReset();
             return rows;
         } catch (const SQLite::Exception& e) {
             throw StorageError(e.what());
