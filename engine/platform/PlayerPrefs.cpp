@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonInput.h"
 #include "engine/platform/Logger.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/ShownText.h"
@@ -246,21 +247,11 @@ std::string Describe(const nlohmann::json& value) {
 }  // namespace
 
 bool PlayerPrefs::ParseAndTake(const std::string& text, std::string& problem) {
-    bool tooDeep = false;
-    // The file is three levels deep; anything deeper is refused while parsing, before it costs
-    // stack or memory later.
-    const nlohmann::json::parser_callback_t depthCap = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                                  nlohmann::json&) {
-        if (depth <= kMaxDepth) return true;
-        tooDeep = true;
-        return false;
-    };
-    nlohmann::json root = nlohmann::json::parse(text, depthCap, false);
-    if (tooDeep)
-        problem = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-    else if (root.is_discarded())
-        problem = "not valid JSON (torn or corrupt)";
-    else if (!root.is_object())
+    // The file is three levels deep; anything deeper is refused while parsing.
+    std::optional<nlohmann::json> parsed = ParseOutsideJson(text, kMaxDepth, problem);
+    if (!parsed) return false;
+    nlohmann::json& root = *parsed;
+    if (!root.is_object())
         problem = "top level is not an object";
     else if (!root.contains("version") || !root["version"].is_number_integer())
         problem = "no version number";
