@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/platform/ShownText.h"
+
 namespace zuli::app {
 
 namespace {
@@ -102,10 +104,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
         } else if (a == "--frames" || a == "--seed" || a == "--runs") {
             const std::string* v = next();
             if (!v) return {std::nullopt, a + " needs a number"};
-            const bool ok = a == "--frames" ? ParseNumber(*v, o.frames) && o.frames >= 0
-                            : a == "--runs" ? ParseNumber(*v, o.runs) && o.runs >= 1
-                                            : ParseNumber(*v, o.seed);
-            if (!ok) return {std::nullopt, a + ": '" + *v + "' is not a whole number"};
+            const std::string shown = "'" + engine::ShownText(*v, 40) + "'";
+            // Read as a wide signed number first, so a sign or a size is named as such.
+            long long wide = 0;
+            if (!ParseNumber(*v, wide)) {
+                const bool digits = !v->empty() && v->find_first_not_of("+-0123456789") == std::string::npos;
+                if (!(a == "--seed" && ParseNumber(*v, o.seed)))
+                    return {std::nullopt, a + ": " + shown + (digits ? " is too large" : " is not a whole number")};
+                continue;
+            }
+            const long long least = a == "--runs" ? 1 : 0;
+            if (wide < least) return {std::nullopt, a + ": " + shown + " must be " + std::to_string(least) + " or more"};
+            const bool fits = a == "--frames" ? ParseNumber(*v, o.frames)
+                              : a == "--runs" ? ParseNumber(*v, o.runs)
+                                              : ParseNumber(*v, o.seed);
+            if (!fits) return {std::nullopt, a + ": " + shown + " is too large"};
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--msgbox") {
@@ -114,7 +127,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a language code"};
             if (!IsLanguageCode(*v))
-                return {std::nullopt, a + ": '" + *v + "' is not one of en ko jp cn hi ru de fr es it br tw tr"};
+                return {std::nullopt, a + ": '" + engine::ShownText(*v, 40) + "' is not one of en ko jp cn hi ru de fr es it br tw tr"};
             o.lang = *v;
         } else if (a == "--check-content") {
             o.checkContent = true;
@@ -157,7 +170,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
              : a == "--record"    ? o.record
                                   : o.replay) = *v;
         } else {
-            return {std::nullopt, "unknown option '" + a + "'"};
+            return {std::nullopt, "unknown option '" + engine::ShownText(a, 40) + "'"};
         }
     }
     if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameLoop.h"
+#include "app/StartCheck.h"
 #include "engine/core/Engine.h"
 #include "game/frame/loading/FadeLoading.h"
 #include "game/frame/loading/ImmediatelyLoading.h"
@@ -77,24 +78,33 @@ bool AppStart::LoadTables(GameLoop& loop, const AppStartConfig& config, std::str
     tables_.InitTableList();
     const int total = static_cast<int>(tables_.LoadQueue().size());
     int asked = 0;
+    TableTexts texts;
+    texts.reserve(static_cast<size_t>(total));
+    std::string missing;  // why the last text asked for did not come
+    ResourceManager& resources = ResourceManager::Instance();
     // A table's text is asked for only after the one before it was stored, so each request
     // reports the tables done so far.
     auto source = [&](const std::string& path) -> std::optional<std::string> {
         if (config.progress && asked > 0) config.progress(asked, total);
         ++asked;
         std::optional<std::vector<uint8_t>> bytes = assets.Read(path);
-        if (!bytes) return std::nullopt;
-        return std::string(bytes->begin(), bytes->end());
+        if (!bytes) {
+            missing = resources.WhyNotLoaded(path);
+            return std::nullopt;
+        }
+        std::string text(bytes->begin(), bytes->end());
+        texts.emplace_back(tables_.LoadQueue()[static_cast<size_t>(asked - 1)].path, text);
+        return text;
     };
     engine::Engine& engine = loop.engine();
     const bool ok = tables_.Load(source, [&engine](std::string_view line) { engine.log().Error(line); });
     if (!ok) {
         engine.log().Error("Fatal! Failed table load");
-        if (error) *error = "the tables did not load: " + tables_.LastError();
+        if (error) *error = "the tables did not load: " + tables_.LastError() + (missing.empty() ? "" : " (" + missing + ")");
         return false;
     }
     if (config.progress) config.progress(total, total);
-    return true;
+    return CheckStart(tables_, texts, resources, error);
 }
 
 bool AppStart::BuildInterface(GameLoop& loop, std::string* error) {

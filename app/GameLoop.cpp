@@ -57,7 +57,10 @@ bool GameLoop::Start(std::string* error) {
     rm.StartRoutine(rm.Initialize());
     for (int i = 0; i < kCatalogFrames && !rm.isCatalogLoaded; ++i) engine_->Step(kFixedFrameTime);
     if (rm.assetCatalog.empty()) {
-        if (error) *error = "no asset bundles in " + rm.packagedFolder().string() + " (build the 'bundles' target)";
+        if (error)
+            *error = "no asset bundles in " + rm.packagedFolder().string() + ": " +
+                     (rm.localCatalogError().empty() ? "the bundle catalogue lists none" : rm.localCatalogError()) +
+                     " (build the 'bundles' target)";
         return false;
     }
 

@@ -1,9 +1,16 @@
 #include "engine/core/AssetSource.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
+
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
+namespace {
+
+// The largest asset of the game is a font collection of some 20 MB.
+constexpr size_t kMaxAssetBytes = size_t{256} << 20;
+
+}  // namespace
 
 std::optional<std::filesystem::path> FolderAssetSource::Resolve(std::string_view path) const {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
@@ -16,9 +23,9 @@ std::optional<std::filesystem::path> FolderAssetSource::Resolve(std::string_view
 std::optional<std::vector<uint8_t>> FolderAssetSource::Read(std::string_view path) const {
     const auto full = Resolve(path);
     if (!full) return std::nullopt;
-    std::ifstream in(*full, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string error;
+    // A named pipe or a device in the folder is refused rather than blocking the read.
+    return ReadRegularFileBytes(*full, kMaxAssetBytes, error);
 }
 
 bool FolderAssetSource::Exists(std::string_view path) const {

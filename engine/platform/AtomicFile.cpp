@@ -1,10 +1,12 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -38,10 +40,18 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    return temp;
+std::vector<std::filesystem::path> AtomicTempFiles(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> found;
+    const std::string prefix = path.filename().string() + ".";
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // "<name>." + six characters of mkstemps + ".tmp"
+        if (name.size() == prefix.size() + 10 && name.starts_with(prefix) && name.ends_with(".tmp"))
+            found.push_back(it->path());
+    }
+    return found;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
@@ -56,12 +66,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         }
     }
 
-    const std::filesystem::path temp = AtomicTempPath(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string pattern = path.string() + ".XXXXXX.tmp";
+    int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + Reason(errno);
+        error = "cannot create " + pattern + ": " + Reason(errno);
         return false;
     }
+    const std::filesystem::path temp = pattern;
+    ::fchmod(fd, 0644);  // mkostemps makes it private; the file it replaces was not
     auto fail = [&](const char* step, int err) {
         error = std::string(step) + " " + temp.string() + ": " + Reason(err);
         ::unlink(temp.c_str());

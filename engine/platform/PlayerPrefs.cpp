@@ -2,20 +2,26 @@
 
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonInput.h"
 #include "engine/platform/Logger.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/ShownText.h"
 
 namespace engine {
 namespace {
 
 constexpr int kFileVersion = 1;
+// The game's own file is a few hundred bytes; far more is not a file it wrote.
+constexpr size_t kMaxFileBytes = 1 << 20;
+constexpr int kMaxDepth = 8;
+constexpr int kMaxAsideCopies = 1000;
 
 }  // namespace
 
@@ -95,6 +101,20 @@ void PlayerPrefs::MarkDirty() {
 
 bool PlayerPrefs::Save() {
     if (!dirty_) return true;
+    if (!readOnly_ && !lock_.Held()) {
+        // The folder may not have been there at the start.
+        std::error_code ec;
+        if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
+        lock_ = FolderLock::Take(file_.parent_path());
+        if (lock_.TakenByAnother()) MakeReadOnly(lock_.Why());
+    }
+    if (readOnly_) {
+        failedSinceChange_ = true;
+        if (!readOnlyWarned_)
+            logger_.Warning("PlayerPrefs: changes are not saved to ", file_.string(), ": ", readOnlyReason_);
+        readOnlyWarned_ = true;
+        return false;
+    }
     std::string error;
     if (!WriteFileAtomically(file_, Serialise(), error)) {
         failedSinceChange_ = true;
@@ -129,49 +149,117 @@ std::string PlayerPrefs::Serialise() const {
     return root.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
 }
 
+void PlayerPrefs::MakeReadOnly(std::string reason) {
+    readOnly_ = true;
+    readOnlyReason_ = std::move(reason);
+}
+
 void PlayerPrefs::Load() {
     const std::string where = file_.string();
-    std::error_code ec;
-    auto status = std::filesystem::status(file_, ec);
-    if (!std::filesystem::exists(status)) {
+    lock_ = FolderLock::Take(file_.parent_path());
+    if (lock_.TakenByAnother()) {
+        MakeReadOnly(lock_.Why());
+        logger_.Warning("PlayerPrefs: ", lock_.Why(), "; preferences are read-only this time");
+    } else if (lock_.Held()) {
+        // Only the holder of the lock writes, so a temporary file now is a killed write's.
+        for (const std::filesystem::path& stale : AtomicTempFiles(file_)) {
+            std::error_code ec;
+            std::filesystem::remove(stale, ec);
+        }
+    }
+
+    std::string error;
+    FileProblem problem = FileProblem::None;
+    const std::optional<std::string> text = ReadRegularFile(file_, kMaxFileBytes, error, &problem);
+    if (problem == FileProblem::Missing) {
         logger_.Info("PlayerPrefs: no file at ", where, ", starting empty");
         return;
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        logger_.Warning("PlayerPrefs: ", where, " is not a regular file, starting empty");
-        return;
-    }
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        logger_.Warning("PlayerPrefs: cannot read ", where, ", starting empty");
+    if (problem == FileProblem::NotRegular || problem == FileProblem::Unreadable) {
+        // Saving now would replace preferences that are there but unreadable for the moment.
+        MakeReadOnly("the file could not be read (" + error + ")");
+        logger_.Warning("PlayerPrefs: ", error, "; starting with defaults, the file is left as it is");
         return;
     }
 
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-    std::string problem;
-    if (root.is_discarded())
-        problem = "not valid JSON (torn or corrupt)";
-    else if (!root.is_object())
+    std::string reason;
+    if (!text)
+        reason = error;
+    else if (ParseAndTake(*text, reason))
+        return;
+    values_.clear();
+    std::string aside;
+    if (readOnly_) {
+        logger_.Warning("PlayerPrefs: ", where, ": ", reason, "; starting empty");
+    } else if (SetAside(aside, error)) {
+        logger_.Warning("PlayerPrefs: ", where, ": ", reason, "; starting empty, old file kept as ", aside);
+    } else {
+        MakeReadOnly("the damaged file could not be set aside (" + error + ")");
+        logger_.Warning("PlayerPrefs: ", where, ": ", reason, "; starting with defaults, and the file is left as "
+                        "it is since it could not be set aside (", error, ")");
+    }
+}
+
+bool PlayerPrefs::SetAside(std::string& aside, std::string& error) {
+    for (int n = 1; n <= kMaxAsideCopies; ++n) {
+        std::filesystem::path candidate = file_;
+        candidate += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        // A hard link never replaces an existing copy, unlike a rename.
+        if (::link(file_.c_str(), candidate.c_str()) == 0) {
+            ::unlink(file_.c_str());
+            aside = candidate.string();
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: rename, but only to a free name.
+        std::error_code ec;
+        if (std::filesystem::exists(candidate, ec)) continue;
+        std::filesystem::rename(file_, candidate, ec);
+        if (!ec) {
+            aside = candidate.string();
+            return true;
+        }
+        error = "cannot rename it to " + candidate.string() + ": " + ec.message();
+        return false;
+    }
+    error = std::to_string(kMaxAsideCopies) + " damaged copies are kept already";
+    return false;
+}
+
+namespace {
+
+// What a value is, for a warning: never the whole value, which may be nested without end.
+std::string Describe(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::string:
+            return "the text \"" + ShownText(value.get_ref<const std::string&>(), 40) + "\"";
+        case nlohmann::json::value_t::null:
+            return "null";
+        default:
+            return value.dump();  // a number or true/false: short
+    }
+}
+
+}  // namespace
+
+bool PlayerPrefs::ParseAndTake(const std::string& text, std::string& problem) {
+    // The file is three levels deep; anything deeper is refused while parsing.
+    std::optional<nlohmann::json> parsed = ParseOutsideJson(text, kMaxDepth, problem);
+    if (!parsed) return false;
+    nlohmann::json& root = *parsed;
+    if (!root.is_object())
         problem = "top level is not an object";
     else if (!root.contains("version") || !root["version"].is_number_integer())
         problem = "no version number";
     else if (root["version"].get<long long>() != kFileVersion)
         problem = "unknown version " + root["version"].dump();
-    if (!problem.empty()) {
-        // Kept aside rather than overwritten by the next save, so nothing is lost for good.
-        std::filesystem::path aside = file_;
-        aside += ".corrupt";
-        std::filesystem::rename(file_, aside, ec);
-        if (ec)
-            logger_.Warning("PlayerPrefs: ", where, ": ", problem, "; starting empty");
-        else
-            logger_.Warning("PlayerPrefs: ", where, ": ", problem,
-                            "; starting empty, old file kept as ", aside.string());
-        return;
-    }
+    if (!problem.empty()) return false;
 
+    const std::string where = file_.string();
     auto section = [&](const char* name, auto&& take) {
         auto it = root.find(name);
         if (it == root.end()) return;
@@ -181,10 +269,8 @@ void PlayerPrefs::Load() {
         }
         for (const auto& [key, value] : it->items()) {
             if (take(key, value)) continue;
-            std::string shown = value.dump();
-            if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-            logger_.Warning("PlayerPrefs: ", where, ": ", name, " key \"", key,
-                            "\" has an unusable value ", shown, ", skipped");
+            logger_.Warning("PlayerPrefs: ", where, ": ", name, " key \"", ShownText(key, 40),
+                            "\" has an unusable value, ", Describe(value), ", skipped");
         }
     };
     section("int", [&](const std::string& key, const nlohmann::json& value) {
@@ -207,6 +293,7 @@ void PlayerPrefs::Load() {
         values_[key] = value.get<std::string>();
         return true;
     });
+    return true;
 }
 
 }  // namespace engine

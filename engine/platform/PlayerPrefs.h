@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/platform/FolderLock.h"
+
 namespace engine {
 
 class Logger;
@@ -15,7 +17,13 @@ class Logger;
 // restarts. Each key holds one type; reading a key as another type gives the default, as
 // when the key is absent. Changes stay in memory until Save(), which replaces the file
 // atomically, so a crash never leaves a torn file. A missing, torn or corrupt file loads as
-// empty preferences (a corrupt one is kept beside it as "<file>.corrupt"), never a crash.
+// empty preferences, never a crash; a corrupt one is first set aside as "<file>.corrupt" (or
+// ".corrupt.2", ".corrupt.3", ...: an earlier copy is never replaced).
+//
+// Nothing is saved over a file that could not be read (permissions, an I/O error, not a plain
+// file) or set aside: the program then runs on defaults and leaves the file as it is. While
+// a store is open it holds the lock of its folder (FolderLock); a second program on the same
+// folder finds it taken, says so, and opens the preferences read-only.
 //
 // File (JSON): {"version": 1, "int": {...}, "float": {...}, "string": {...}}.
 class PlayerPrefs {
@@ -46,12 +54,19 @@ public:
     bool SaveIfDirty();
 
     bool IsDirty() const { return dirty_; }
+    // True when changes are not written: the file could not be read or set aside, or another
+    // program holds the folder. ReadOnlyReason() says which.
+    bool IsReadOnly() const { return readOnly_; }
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    bool ParseAndTake(const std::string& text, std::string& problem);
+    bool SetAside(std::string& aside, std::string& error);
+    void MakeReadOnly(std::string reason);
     std::string Serialise() const;
     void MarkDirty();
     template <class T>
@@ -62,6 +77,10 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     bool failedSinceChange_ = false;
+    FolderLock lock_;
+    bool readOnly_ = false;
+    bool readOnlyWarned_ = false;
+    std::string readOnlyReason_;
 };
 
 }  // namespace engine

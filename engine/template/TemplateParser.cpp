@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonInput.h"
+
 namespace engine {
 
 namespace {
@@ -291,12 +293,13 @@ private:
 
 TemplateResult<TemplatePtr> ParseTemplate(std::string_view path, std::string_view json,
                                           const ComponentRegistry& registry, const NestedTemplateLoader& nested) {
-    Json j;
-    try {
-        j = Json::parse(json.begin(), json.end(), nullptr, true, true);
-    } catch (const Json::exception& e) {
-        return TemplateResult<TemplatePtr>::Fail(std::string(path) + ": not valid JSON: " + e.what());
-    }
+    // Deep enough for any screen (a node is two levels: its object and its children list), and
+    // shallow enough that building the tree, which recurses per node, never runs out of stack.
+    constexpr int kMaxDepth = 128;
+    std::string problem;
+    std::optional<Json> parsed = ParseOutsideJson<Json>(json, kMaxDepth, problem, true);
+    if (!parsed) return TemplateResult<TemplatePtr>::Fail(std::string(path) + ": " + problem);
+    const Json& j = *parsed;
     auto description = std::make_shared<TemplateDescription>();
     Parser parser(path, registry, nested);
     if (!parser.Parse(j, *description)) return TemplateResult<TemplatePtr>::Fail(parser.error());

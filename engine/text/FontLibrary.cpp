@@ -4,9 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/AssetSource.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 
@@ -15,6 +15,8 @@ namespace {
 constexpr int kProbeSize = 16;
 constexpr int kMaxPixelSize = 1000;
 constexpr int kMaxOutline = 64;
+// The CJK collection is some 20 MB; far more is no font.
+constexpr size_t kMaxFontFileBytes = size_t{256} << 20;
 
 const std::vector<FontFaceId> kNoChain;
 
@@ -55,18 +57,14 @@ std::optional<FontFaceId> FontLibrary::AddFaceFromFile(const std::filesystem::pa
     const std::string key = file.string();
     auto known = files_.find(key);
     if (known != files_.end()) return AddFaceFromBytes(key, known->second, faceIndex, std::move(options));
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        lastError_ = "font not found: " + key;
+    std::string error;
+    FileProblem problem = FileProblem::None;
+    std::optional<std::vector<uint8_t>> bytes = ReadRegularFileBytes(file, kMaxFontFileBytes, error, &problem);
+    if (!bytes) {
+        lastError_ = problem == FileProblem::Missing ? "font not found: " + key : "cannot read font " + error;
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        lastError_ = "cannot read font " + key;
-        return std::nullopt;
-    }
-    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
     files_.emplace(key, shared);
     return AddFaceFromBytes(key, std::move(shared), faceIndex, std::move(options));
 }

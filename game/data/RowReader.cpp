@@ -1,5 +1,7 @@
 #include "game/data/RowReader.h"
 
+#include "engine/platform/ShownText.h"
+
 namespace zuli {
 
 namespace {
@@ -41,9 +43,8 @@ void RowReader::Fail(std::string_view message) {
 }
 
 void RowReader::FailCell(std::string_view problem) {
-    std::string shown(cell_.substr(0, kMaxQuotedCell));
-    if (cell_.size() > kMaxQuotedCell) shown += "...";
-    Fail("\"" + shown + "\" " + std::string(problem));
+    // Escaped: a binary cell would otherwise reach the terminal as raw bytes.
+    Fail("\"" + engine::ShownText(cell_, kMaxQuotedCell) + "\" " + std::string(problem));
 }
 
 void RowReader::FailInt(CellError error) { FailCell(Describe(error, "is not an integer")); }

@@ -27,6 +27,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(sized.options->width, 960);
     EXPECT_EQ(sized.options->height, 720);
     EXPECT_EQ(sized.options->boosters, (std::vector<int>{3, 1}));
+    EXPECT_EQ(ParseOptions({"--seed", "18446744073709551615"}).options->seed, 18446744073709551615u);
 }
 
 TEST(AppOptionsTest, BadInputNamesTheOption) {
@@ -36,8 +37,14 @@ TEST(AppOptionsTest, BadInputNamesTheOption) {
     };
     const Case cases[] = {
         {{"--frames"}, "--frames needs a number"},
-        {{"--frames", "-3"}, "--frames: '-3' is not a whole number"},
+        {{"--frames", "-3"}, "--frames: '-3' must be 0 or more"},
+        {{"--frames", "-5"}, "--frames: '-5' must be 0 or more"},
+        {{"--frames", "99999999999"}, "--frames: '99999999999' is too large"},
+        {{"--runs", "0"}, "--runs: '0' must be 1 or more"},
+        {{"--seed", "-1"}, "--seed: '-1' must be 0 or more"},
+        {{"--seed", "99999999999999999999999"}, "--seed: '99999999999999999999999' is too large"},
         {{"--seed", "12x"}, "--seed: '12x' is not a whole number"},
+        {{"--seed", "1\x1b[2J"}, "--seed: '1\\x1b[2J' is not a whole number"},  // echoed escaped
         {{"--screenshot"}, "--screenshot needs a path"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--lang"}, "--lang needs a language code"},

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/platform/ShownText.h"
 #include "game/frame/bundles/BinaryStream.h"
 #include "game/frame/bundles/RawDeflate.h"
 
 namespace zuli {
 namespace {
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string Quoted(std::string_view name) { return "\"" + engine::ShownText(name) + "\""; }
 
 bool ValidEntryName(std::string_view name) {
     if (name.empty() || name.size() > AssetBundle::kMaxNameLength) return false;

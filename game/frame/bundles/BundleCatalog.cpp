@@ -1,5 +1,6 @@
 #include "game/frame/bundles/BundleCatalog.h"
 
+#include "engine/platform/ShownText.h"
 #include "game/frame/bundles/BinaryStream.h"
 #include "game/frame/bundles/RawDeflate.h"
 
@@ -31,7 +32,7 @@ bool ReadEntries(BinaryReader& r, BundleCatalogFile& catalog, std::string& error
         const int32_t assets = r.ReadInt32(where + " asset count");
         if (!r.ok()) break;
         if (!IsSafeBundleName(entry.bundleName)) {
-            r.Fail(where + ": bad bundle name \"" + entry.bundleName + "\"");
+            r.Fail(where + ": bad bundle name \"" + engine::ShownText(entry.bundleName) + "\"");
             break;
         }
         if (assets < 0 || static_cast<size_t>(assets) > r.remaining()) {

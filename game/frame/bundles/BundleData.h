@@ -24,6 +24,7 @@ struct BundleData {
     std::vector<BundleData*> Dependencies;  // records owned by the manager's bundle catalogue
     bool IsLoading = false;
     bool IsRemote = true;
+    std::string LoadError;  // why the last load failed
 
     // Name without directory and extension: "ui/templates.bundle" -> "templates".
     std::string ShortName() const;

@@ -1,8 +1,8 @@
 #include "game/frame/bundles/BundleManifest.h"
 
-#include <exception>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/JsonInput.h"
 
 #include "game/frame/bundles/BundleCatalog.h"
 #include "game/frame/bundles/IgnoreCase.h"
@@ -10,13 +10,14 @@
 namespace zuli {
 
 std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::string& error) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(json);
-    } catch (const std::exception& e) {
-        error = std::string("manifest is not valid JSON: ") + e.what();
+    std::string problem;
+    // The manifest is four levels deep; the cap keeps a hostile download from nesting for ever.
+    std::optional<nlohmann::json> parsed = engine::ParseOutsideJson(json, 8, problem);
+    if (!parsed) {
+        error = "manifest is " + problem;
         return std::nullopt;
     }
+    nlohmann::json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_array()) {
         error = "manifest has no \"bundles\" array";
         return std::nullopt;
@@ -32,7 +33,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::
         ManifestBundle bundle;
         bundle.name = item["name"].get<std::string>();
         if (!IsSafeBundleName(bundle.name)) {
-            error = where + ": bad bundle name \"" + bundle.name + "\"";
+            error = where + ": bad bundle name \"" + engine::ShownText(bundle.name) + "\"";
             return std::nullopt;
         }
         const auto hash = item.contains("hash") && item["hash"].is_string()
@@ -50,7 +51,9 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, std::
             }
             for (const nlohmann::json& dep : item["dependencies"]) {
                 if (!dep.is_string() || !IsSafeBundleName(dep.get<std::string>())) {
-                    error = where + " (\"" + bundle.name + "\"): bad dependency " + dep.dump();
+                    error = where + " (\"" + bundle.name + "\"): bad dependency" +
+                            (dep.is_string() ? " \"" + engine::ShownText(dep.get_ref<const std::string&>()) + "\""
+                                             : std::string(", not a text"));
                     return std::nullopt;
                 }
                 bundle.dependencies.push_back(dep.get<std::string>());

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/RegularFile.h"
+
 namespace zuli {
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
@@ -36,14 +38,12 @@ void MappedFile::Close() {
 }
 
 std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& file, std::string& error) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = file.string() + ": cannot open (" + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
+    // A named pipe in a bundle's place would block a plain open() for ever.
+    const int fd = engine::OpenRegularFile(file, error);
+    if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = file.string() + ": not a regular file";
+    if (fstat(fd, &info) != 0) {
+        error = file.string() + ": cannot read (" + std::strerror(errno) + ")";
         ::close(fd);
         return std::nullopt;
     }

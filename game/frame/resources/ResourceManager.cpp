@@ -123,6 +123,14 @@ BundleData* ResourceManager::FindBundleOf(std::string_view path) { return Lookup
 
 bool ResourceManager::IsKnownAsset(std::string_view path) { return Lookup(path) != nullptr; }
 
+std::string ResourceManager::WhyNotLoaded(std::string_view path) {
+    const BundleData* bundle = Lookup(path);
+    if (!bundle) return "not in the bundle catalogue";
+    if (!bundle->AssetBundle)
+        return "its bundle " + bundle->Name + " did not load" + (bundle->LoadError.empty() ? "" : ": " + bundle->LoadError);
+    return {};
+}
+
 std::optional<std::span<const uint8_t>> ResourceManager::LoadedBytes(std::string_view path) {
     BundleData* bundle = Lookup(path);
     if (!bundle || !bundle->AssetBundle) return std::nullopt;
@@ -160,14 +168,18 @@ engine::Routine ResourceManager::Initialize() {
 
 engine::Routine ResourceManager::RefreshLocalBundleAsync() {
     std::string error;
-    const auto bytes = ReadFileBytes(packagedFolder_ / (std::string(kPlatform) + ".local.list"), error);
+    const std::filesystem::path file = packagedFolder_ / (std::string(kPlatform) + ".local.list");
+    localCatalogError_.clear();
+    const auto bytes = ReadFileBytes(file, error);
     if (!bytes) {
         engine().log().Warning("ResourceManager: Local bundle data not found, then skipped.");
+        localCatalogError_ = error;
         co_return;
     }
     const std::optional<BundleCatalogFile> catalog = ParseLocalCatalog(*bytes, error);
     if (!catalog) {
         engine().log().Error("ResourceManager: Local catalog load failed (message=", error, ")");
+        localCatalogError_ = file.string() + ": refused (" + error + ")";
         isCatalogLoading = false;
         co_return;
     }
@@ -387,6 +399,7 @@ bool ResourceManager::LoadShippedBundle(BundleData& bundle) {
     auto loaded = AssetBundle::Load(packagedFolder_ / bundle.Name, error);
     if (!loaded) {
         engine().log().Error("ResourceManager: Bundle load failed (error=", error, ")");
+        bundle.LoadError = error;
         return false;
     }
     bundle.AssetBundle = std::make_unique<AssetBundle>(std::move(*loaded));

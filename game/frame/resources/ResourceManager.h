@@ -93,6 +93,9 @@ public:
     // now, with its shipped dependencies; a remote one must have been loaded before.
     std::optional<std::span<const uint8_t>> LoadBytesNow(std::string_view path);
     bool IsKnownAsset(std::string_view path);
+    // Why the asset at the game path cannot be read: not in the catalogue, or its bundle did not
+    // load (with the reason); empty when it can.
+    std::string WhyNotLoaded(std::string_view path);
 
     BundleData& GetOrCreateBundleData(std::string_view name);
     engine::Routine LoadBundleInternal(BundleData* bundle, std::vector<BundleData*>* loadingBundles);
@@ -105,6 +108,8 @@ public:
     // Byte counts of the downloads running now, for a progress display.
     uint64_t downloadBytesReceived() const { return downloader_ ? downloader_->bytesReceived() : 0; }
     uint64_t downloadBytesExpected() const { return downloader_ ? downloader_->bytesExpected() : 0; }
+    // Why the shipped catalogue could not be read or was refused; empty after a good one.
+    const std::string& localCatalogError() const { return localCatalogError_; }
     // Why the last refresh of the remote catalogue failed; empty after a good one.
     const std::string& lastRefreshError() const { return lastRefreshError_; }
 
@@ -141,6 +146,7 @@ private:
     std::unique_ptr<BundleDownloader> downloader_;
     std::string keyBuffer_;
     std::string lastRefreshError_;
+    std::string localCatalogError_;
     BundleAssetSource assetSource_;
 };
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -81,7 +82,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveIntoANewInstance) {
     EXPECT_EQ(prefs.GetString("empty", "default"), "");
     EXPECT_FALSE(prefs.IsDirty());
     EXPECT_TRUE(warnings.empty());
-    EXPECT_FALSE(fs::exists(AtomicTempPath(file)));
+    EXPECT_TRUE(AtomicTempFiles(file).empty());
 }
 
 TEST_F(PlayerPrefsTest, AKeyReadAsAnotherTypeGivesTheDefault) {
@@ -154,7 +155,7 @@ TEST_F(PlayerPrefsTest, MissingFileMeansEmptyWithoutWarning) {
     EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(PlayerPrefsTest, UnreadableFilesMeanEmptyAndAreKeptAside) {
+TEST_F(PlayerPrefsTest, DamagedFilesMeanEmptyAndEveryOneIsKeptAside) {
     std::string valid;
     {
         PlayerPrefs prefs(file, logger);
@@ -163,6 +164,7 @@ TEST_F(PlayerPrefsTest, UnreadableFilesMeanEmptyAndAreKeptAside) {
         ASSERT_TRUE(prefs.Save());
         valid = ReadFile(file);
     }
+    const int depth = 40000;  // a wrong-typed value nested this deep once overflowed the stack
     struct Case {
         const char* name;
         std::string bytes;
@@ -174,7 +176,10 @@ TEST_F(PlayerPrefsTest, UnreadableFilesMeanEmptyAndAreKeptAside) {
         {"not an object", "[1, 2, 3]"},
         {"no version", R"({"int": {"a": 1}})"},
         {"future version", R"({"version": 99, "int": {"a": 1}})"},
+        {"nested deep", R"({"version":1,"int":{"a":)" + std::string(depth, '[') + std::string(depth, ']') + "}}"},
+        {"too large", R"({"version":1,"string":{"a":")" + std::string(2 << 20, 'x') + "\"}}"},
     };
+    int copy = 0;
     for (const Case& c : cases) {
         warnings.clear();
         WriteFile(file, c.bytes);
@@ -183,15 +188,90 @@ TEST_F(PlayerPrefsTest, UnreadableFilesMeanEmptyAndAreKeptAside) {
         EXPECT_FALSE(prefs.HasKey("a")) << c.name;
         ASSERT_EQ(warnings.size(), 1u) << c.name;
         EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+        EXPECT_LT(warnings[0].size(), 400u) << c.name;
+        // Each damaged file gets a copy of its own; the earlier ones stay as they were.
+        ++copy;
         fs::path aside = file;
-        aside += ".corrupt";
+        aside += copy == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(copy);
         EXPECT_EQ(ReadFile(aside), c.bytes) << c.name;
+        EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
 
         // Usable afterwards: the next save replaces the bad file.
         prefs.SetInt("Tutorial", 1);
         ASSERT_TRUE(prefs.Save()) << c.name;
-        EXPECT_EQ(PlayerPrefs(file, logger).GetInt("Tutorial"), 1) << c.name;
     }
+    EXPECT_EQ(PlayerPrefs(file, logger).GetInt("Tutorial"), 1);
+    fs::path first = file;
+    first += ".corrupt";
+    EXPECT_EQ(ReadFile(first), cases[0].bytes);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsNeverSavedOver) {
+    {
+        PlayerPrefs prefs(file, logger);
+        prefs.SetInt("Tutorial", 9);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string saved = ReadFile(file);
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // turns the file at `file` into the case
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::rename(file, folder / "kept"); fs::create_directory(file); },
+         [&] { fs::remove(file); fs::rename(folder / "kept", file); }},
+        {"a named pipe", [&] { fs::rename(file, folder / "kept"); ::mkfifo(file.c_str(), 0644); },
+         [&] { fs::remove(file); fs::rename(folder / "kept", file); }},
+        {"no read permission", [&] { fs::permissions(file, fs::perms::none); },
+         [&] { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); }},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "no read permission" && ::geteuid() == 0) continue;  // root reads anyway
+        warnings.clear();
+        c.make();
+        {
+            PlayerPrefs prefs(file, logger);  // a named pipe must not block here
+            EXPECT_FALSE(prefs.HasKey("Tutorial")) << c.name;
+            EXPECT_TRUE(prefs.IsReadOnly()) << c.name;
+            ASSERT_EQ(warnings.size(), 1u) << c.name;
+            EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+            prefs.SetInt("Slot1", 1);
+            EXPECT_FALSE(prefs.Save()) << c.name;
+            EXPECT_TRUE(prefs.IsDirty()) << c.name;
+        }
+        c.undo();
+        EXPECT_EQ(ReadFile(file), saved) << c.name;
+        EXPECT_EQ(PlayerPrefs(file, logger).GetInt("Tutorial"), 9) << c.name;
+    }
+}
+
+TEST_F(PlayerPrefsTest, ASecondStoreOnTheFolderOpensReadOnly) {
+    PlayerPrefs first(file, logger);
+    first.SetInt("a", 1);
+    ASSERT_TRUE(first.Save());
+    {
+        PlayerPrefs second(file, logger);
+        EXPECT_TRUE(second.IsReadOnly());
+        EXPECT_EQ(second.GetInt("a"), 1);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("another program"), std::string::npos) << warnings[0];
+        second.SetInt("a", 2);
+        EXPECT_FALSE(second.Save());
+        EXPECT_FALSE(second.Save());
+        EXPECT_EQ(warnings.size(), 2u);  // said once
+    }
+    first.SetInt("b", 3);
+    ASSERT_TRUE(first.Save());
+    EXPECT_EQ(first.GetInt("a"), 1);
+
+    // The lock goes with its holder.
+    const fs::path other = folder / "sub" / "prefs.json";
+    { PlayerPrefs holder(other, logger); holder.SetInt("x", 1); ASSERT_TRUE(holder.Save()); }
+    PlayerPrefs next(other, logger);
+    EXPECT_FALSE(next.IsReadOnly());
+    next.SetInt("x", 2);
+    EXPECT_TRUE(next.Save());
 }
 
 TEST_F(PlayerPrefsTest, UnusableEntriesAreSkippedAndTheRestKept) {
@@ -212,19 +292,33 @@ TEST_F(PlayerPrefsTest, UnusableEntriesAreSkippedAndTheRestKept) {
     EXPECT_FALSE(prefs.IsDirty());
 }
 
+TEST_F(PlayerPrefsTest, WarningsShowOutsideKeysAndValuesCutAndEscaped) {
+    WriteFile(file, R"({"version": 1, "int": {"bell\u0007\n": [[1, 2], [3]], "long": ")" + std::string(500, 'y') +
+                        R"("}})");
+    PlayerPrefs prefs(file, logger);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("key \"bell\\x07\\n\" has an unusable value, an array"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("the text \"yyy"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("yyy... (500 bytes)"), std::string::npos) << warnings[1];
+    EXPECT_LT(warnings[1].size(), 300u) << warnings[1];
+}
+
 TEST_F(PlayerPrefsTest, StaleTemporaryFileFromACrashIsIgnored) {
     {
         PlayerPrefs prefs(file, logger);
         prefs.SetInt("a", 1);
         ASSERT_TRUE(prefs.Save());
     }
-    WriteFile(AtomicTempPath(file), "{\"version\": 1, \"int\": {\"a\": ");
+    const fs::path stale = folder / "prefs.json.Ab12Cd.tmp";
+    WriteFile(stale, "{\"version\": 1, \"int\": {\"a\": ");
     PlayerPrefs prefs(file, logger);
+    EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(prefs.GetInt("a"), 1);
     prefs.SetInt("a", 2);
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(PlayerPrefs(file, logger).GetInt("a"), 2);
-    EXPECT_FALSE(fs::exists(AtomicTempPath(file)));
+    EXPECT_TRUE(AtomicTempFiles(file).empty());
 }
 
 TEST_F(PlayerPrefsTest, FailedSaveReportsFalseAndKeepsTheChanges) {

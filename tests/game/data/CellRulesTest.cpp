@@ -135,6 +135,10 @@ TEST(RowReaderTest, ErrorsNameTableRecordAndColumn) {
         {"1,1.5,3;;4,a", {"column 3 \"ids\"", "empty piece"}},
         {"1,1.5,3;4000000000,a", {"column 3 \"ids\"", "outside the 32-bit range"}},
         {"1,1.5,3", {"record 1", "column 4 \"res\"", "missing, the record has only 3 columns"}},
+        // Binary and long cells are echoed escaped and cut, never raw.
+        {"\x01\x1b[2J\xff,1.5,3,a", {"column 1 \"id\"", "\"\\x01\\x1b[2J\\xff\" is not an integer"}},
+        {"1,1.5,3,a\n2,1.5,3;5555555555555555555555555555555555555555555555555555,a",
+         {"column 3 \"ids\"", "\"3;55555555555555555555555555555555555555... (54 bytes)\""}},
     };
     for (const Case& c : cases) {
         const std::string error = FirstError(c.text);

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/ from the content and
+from small hand-made cases of each format. Run again after a format changes."""
+import os
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS = os.path.join(ROOT, "fuzz", "corpus")
+TABLES = os.path.join(ROOT, "content", "Tables")
+# The load order of the tables (TableManager), by content file.
+ORDER = ["missile_level", "missile_pattern", "obstacle", "obstacle_level", "obstacle_pattern", "friends",
+         "friends_level", "trigger", "item", "speed", "skill", "skilltype", "define", "coin_pattern",
+         "localstring", "costume", "friend", "Treasure", "sound", "shop", "reward", "gacha_table_daily",
+         "attendance", "item_define"]
+MAX_SEED = 4096  # long seeds make every run slow; the start of a table shows its shape
+
+
+def put(target, name, data):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def table(name):
+    with open(os.path.join(TABLES, name + ".txt"), "rb") as f:
+        data = f.read()
+    if len(data) > MAX_SEED:
+        data = data[:data.rfind(b"\n", 0, MAX_SEED) + 1]
+    return data
+
+
+def string7(text):
+    data = text.encode()
+    n, out = len(data), bytearray()
+    while True:
+        b = n & 0x7F
+        n >>= 7
+        out.append(b | (0x80 if n else 0))
+        if not n:
+            return bytes(out) + data
+
+
+def entries(items):
+    out = struct.pack("<i", len(items))
+    for name, size, version, keys in items:
+        out += string7(name) + struct.pack("<Iii", size, version, len(keys)) + b"".join(string7(k) for k in keys)
+    return out
+
+
+def bundle(payloads):
+    toc = b""
+    offset = 24 + sum(2 + len(n.encode()) + 12 for n, _ in payloads)
+    body = b""
+    for name, data in payloads:
+        toc += struct.pack("<H", len(name.encode())) + name.encode() + struct.pack("<III", offset, len(data),
+                                                                                   zlib.crc32(data))
+        offset += len(data)
+        body += data
+    size = 24 + len(toc) + len(body)
+    return b"ZBDL" + struct.pack("<IIIII", 1, size, len(payloads), len(toc), zlib.crc32(toc)) + toc + body
+
+
+def deflate(data):
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(data) + c.flush()
+
+
+for i, name in enumerate(ORDER):
+    put("fuzz_table_reader", name, table(name))
+    put("fuzz_row_readers", name, bytes([i]) + table(name))
+for name, text in [("quotes", b'"a,b",c\n"say ""hi""",x"y"\r\n""\n"open\nrow'), ("bom", b"\xef\xbb\xbf1,2\n\n 3 ,4,\n"),
+                   ("lists", b"1,3;4;5,,;\n2,-2147483648,2147483647,1e5\n")]:
+    put("fuzz_table_reader", name, text)
+    put("fuzz_row_readers", name, bytes([9]) + text)
+
+catalogue = [("tables.bundle", 1234, 1, ["Assets/Bundles/Tables/speedFile.txt", "Assets/Bundles/Tables/x.txt"]),
+             ("ui/templates.bundle", 99, 2, ["Assets/Bundles/Prefab/UI/UIMainRoot.json"])]
+local = struct.pack("<iii", 0x75318642, 0, 0) + entries(catalogue)
+remote = struct.pack("<iiiI", 0x13572468, 0, 0, 77) + entries(catalogue)
+put("fuzz_catalogue", "local", local)
+put("fuzz_catalogue", "local-empty", struct.pack("<iiii", 0x75318642, 0, 0, 0))
+put("fuzz_catalogue", "remote", deflate(remote))
+put("fuzz_inflate", "remote-catalogue", deflate(remote))
+put("fuzz_inflate", "text", deflate(table("speed")))
+put("fuzz_inflate", "stored", b"\x01\x05\x00\xfa\xffhello")
+
+put("fuzz_bundle", "two", bundle([("Assets/Bundles/Tables/speedFile.txt", table("speed")[:200]),
+                                  ("Assets/Bundles/Prefab/A.json", b'{"name": "A"}')]))
+put("fuzz_bundle", "empty", bundle([]))
+
+put("fuzz_prefs", "saved", b'{\n "float": {"SOUND_VOL_BGM": 0.5},\n "int": {"Language": 2, "Tutorial": 9},\n'
+                           b' "string": {"DARK_CDN_URL": "https://cdn.example/x"},\n "version": 1\n}')
+put("fuzz_prefs", "deep", b'{"version":1,"int":{"a":' + b"[" * 50 + b"]" * 50 + b"}}")
+put("fuzz_prefs", "odd", b'{"version":1,"int":{"a":3000000000,"b":1.5},"float":{"c":1e300},"string":{"d":3}}')
+
+prefabs = os.path.join(ROOT, "content", "Prefab")
+for folder, _, files in sorted(os.walk(prefabs)):
+    for file in sorted(files):
+        path = os.path.join(folder, file)
+        if file.endswith(".json") and os.path.getsize(path) <= MAX_SEED:
+            with open(path, "rb") as f:
+                put("fuzz_template", os.path.relpath(path, prefabs).replace("/", "_"), f.read())
