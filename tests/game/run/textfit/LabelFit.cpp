@@ -47,19 +47,19 @@ bool Contains(const engine::RectF& outer, const engine::RectF& inner) {
            inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
+std::string NameOf(const engine::Text& text) { return PathOf(text.gameObject()) + " \"" + text.text() + "\""; }
+
 }  // namespace
 
-bool LabelFit::Ink(const engine::Text& text, const engine::RectF& box, engine::RectF& ink,
-                   std::vector<std::string>& faults) {
+bool LabelFit::Raster(const engine::Text& text, Letters& out, std::vector<std::string>* faults) {
     const engine::TextLabelCache* cache = drawer_.label(text.gameObject().id());
-    const std::string name = PathOf(text.gameObject()) + " \"" + text.text() + "\"";
     if (!cache) {
-        faults.push_back(name + ": was not drawn");
+        if (faults) faults->push_back(NameOf(text) + ": was not drawn");
         return false;
     }
-    const engine::TextLayoutResult& layout = cache->layout();
-    if (layout.missingGlyphs > 0)
-        faults.push_back(name + ": " + std::to_string(layout.missingGlyphs) + " characters no font has");
+    out.layout = &cache->layout();
+    if (faults && out.layout->missingGlyphs > 0)
+        faults->push_back(NameOf(text) + ": " + std::to_string(out.layout->missingGlyphs) + " characters no font has");
 
     // The label drawer's own outline, from the label's design units at its scale.
     const engine::Affine2& m = text.rectTransform().localToWorld();
@@ -67,34 +67,48 @@ bool LabelFit::Ink(const engine::Text& text, const engine::RectF& box, engine::R
     engine::TextLayoutSettings settings;
     if (text.outline() > 0)
         settings.outline = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.outline()) * scale)));
-    engine::SurfacePtr surface = engine::RasteriseText(fonts_, layout, settings, text.visibleCharacters());
-    if (!surface) return false;
+    out.outline = settings.outline;
+    out.surface = engine::RasteriseText(fonts_, *out.layout, settings, text.visibleCharacters());
+    if (!out.surface) return false;
+    // The picture's top-left sits at (drawX, drawY) below the box's top-left corner.
+    const engine::RectF box = text.rectTransform().worldRect();
+    out.left = box.x + static_cast<float>(cache->drawX());
+    out.top = box.y + box.h - static_cast<float>(cache->drawY());
+    return true;
+}
 
-    int left = surface->w, right = -1, top = surface->h, bottom = -1;
-    SDL_LockSurface(surface.get());
+template <class F>
+void LabelFit::EachInkPixel(const Letters& letters, F&& f) {
+    SDL_Surface* surface = letters.surface.get();
+    SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if (static_cast<int>(row[x] >> 24) < kInkAlpha) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        for (int x = 0; x < surface->w; ++x)
+            if (static_cast<int>(row[x] >> 24) >= kInkAlpha) f(x, y);
     }
-    SDL_UnlockSurface(surface.get());
-    if (right < 0) return false;
+    SDL_UnlockSurface(surface);
+}
 
-    // The picture's top-left sits at (drawX, drawY) below the box's top-left corner.
-    const float boxTop = box.y + box.h;
-    ink.x = box.x + static_cast<float>(cache->drawX() + left);
+bool LabelFit::Ink(const engine::Text& text, const engine::RectF& box, engine::RectF& ink,
+                   std::vector<std::string>& faults) {
+    Letters letters;
+    if (!Raster(text, letters, &faults)) return false;
+    int left = letters.surface->w, right = -1, top = letters.surface->h, bottom = -1;
+    EachInkPixel(letters, [&](int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    });
+    if (right < 0) return false;
+    ink.x = letters.left + static_cast<float>(left);
     ink.w = static_cast<float>(right - left + 1);
-    const float inkTop = boxTop - static_cast<float>(cache->drawY() + top);
     ink.h = static_cast<float>(bottom - top + 1);
-    ink.y = inkTop - ink.h;
+    ink.y = letters.top - static_cast<float>(top) - ink.h;
 
     // An outline is a halo around the letters and may reach past the box by its width.
-    const float slack = kSlack + static_cast<float>(settings.outline);
+    const float slack = kSlack + static_cast<float>(letters.outline);
+    const float boxTop = box.y + box.h;
     std::ostringstream past;
     const auto side = [&](float by, const char* where) {
         if (by > slack) past << " " << static_cast<int>(std::lround(by)) << " px " << where;
@@ -105,12 +119,24 @@ bool LabelFit::Ink(const engine::Text& text, const engine::RectF& box, engine::R
     side(box.y - ink.y, "below");
     if (!past.str().empty()) {
         std::ostringstream line;
-        line << name << ": letters run past its " << std::lround(box.w) << " x " << std::lround(box.h)
-             << " box by" << past.str() << " (" << layout.lines.size() << " lines at size "
-             << engine::ScaledSize(text.fontSize(), layout.scale) << ")";
+        line << NameOf(text) << ": letters run past its " << std::lround(box.w) << " x " << std::lround(box.h)
+             << " box by" << past.str() << " (" << letters.layout->lines.size() << " lines at size "
+             << engine::ScaledSize(text.fontSize(), letters.layout->scale) << ")";
         faults.push_back(line.str());
     }
     return true;
+}
+
+int LabelFit::LettersOutside(const engine::Text& text, engine::Vector2 centre, float radius) {
+    Letters letters;
+    if (!Raster(text, letters, nullptr)) return -1;
+    int outside = 0;
+    EachInkPixel(letters, [&](int x, int y) {
+        const float dx = letters.left + static_cast<float>(x) + 0.5f - centre.x;
+        const float dy = letters.top - static_cast<float>(y) - 0.5f - centre.y;
+        if (dx * dx + dy * dy > radius * radius) ++outside;
+    });
+    return outside;
 }
 
 void LabelFit::Collect(const engine::GameObject& object, std::vector<std::string>& faults) {
@@ -154,8 +180,8 @@ std::vector<std::string> LabelFit::Faults(const engine::GameObject& root, bool n
                 continue;  // a panel or backdrop behind the label
             }
             if (!Intersect(label.ink, other.ink)) continue;
-            faults.push_back(PathOf(own) + " \"" + label.text->text() + "\": letters run into " + PathOf(theirs) +
-                             (other.text ? " \"" + other.text->text() + "\"" : std::string()));
+            faults.push_back(NameOf(*label.text) + ": letters run into " +
+                             (other.text ? NameOf(*other.text) : PathOf(theirs)));
         }
     }
     return faults;

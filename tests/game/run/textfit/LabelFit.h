@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 class FontLibrary;
@@ -25,6 +26,9 @@ public:
     // no font has, and (with neighbours) letters over another drawn graphic of the tree that
     // is not behind the label (its own button or panel) or over another label's letters.
     std::vector<std::string> Faults(const engine::GameObject& root, bool neighbours = true);
+    // How many ink pixels of a drawn label lie outside a circle on the screen (y up), as a
+    // round badge's disc; -1 when the label was not drawn.
+    int LettersOutside(const engine::Text& text, engine::Vector2 centre, float radius);
     // How many labels the last Faults looked at.
     int checked() const { return checked_; }
 
@@ -36,6 +40,16 @@ private:
         engine::RectF ink;  // a label's letters, y up; the box for an image
     };
 
+    struct Letters {
+        engine::SurfacePtr surface;
+        const engine::TextLayoutResult* layout = nullptr;
+        float left = 0, top = 0;  // the picture's top-left on the screen, y up
+        int outline = 0;
+    };
+
+    bool Raster(const engine::Text& text, Letters& out, std::vector<std::string>* faults);
+    template <class F>
+    static void EachInkPixel(const Letters& letters, F&& f);
     void Collect(const engine::GameObject& object, std::vector<std::string>& faults);
     bool Ink(const engine::Text& text, const engine::RectF& box, engine::RectF& ink, std::vector<std::string>& faults);
 

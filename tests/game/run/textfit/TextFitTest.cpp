@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/localisation/CSharpFormat.h"
 #include "game/frame/localisation/LocalString.h"
@@ -144,7 +145,7 @@ TEST_P(TextFitTest, TheHudItsMessageNotesAndLabels) {
     root->SetActive(true);
     GameScreen& s = Screen();
     FillHud(s);
-    s.FeverSystem_->FeverOnOff(true);
+    s.FeverSystem_->RefreshFeverBar(1);
     s.EndMsgStage();
     // The notes float over the course, clear of the message.
     s.SetHeadUp(HeadUpType::AddTime, {-4, -1.2f, 0}, 20);
@@ -169,6 +170,7 @@ TEST_P(TextFitTest, TheHudItsMessageNotesAndLabels) {
 TEST_P(TextFitTest, TheGoalPanel) {
     GameScreen& s = Screen();
     FillHud(s);
+    s.FeverSystem_->RefreshFeverBar(0.95f);
     s.GoalRock_->gameObject().SetActive(true);
     s.GoalRock_->SetGoal(Decimal::FromInt(12345678), 188, 30);
     s.GoalRock_->UpdateGoal({0, 1.2f, 0});
@@ -211,6 +213,13 @@ TEST_P(TextFitTest, TheResultWithItsRecordBadgeAndDoubledCoins) {
     ASSERT_TRUE(popup->HighImage->gameObject().activeInHierarchy()) << "a new record";
     EXPECT_EQ(popup->Score->text(), "12,345,678");
     ShotAndCheck("result.png", {&popup->gameObject()});
+    // The badge's art (Art/UI/Badge_NewRecord.svg) has its yellow disc at a radius of 50 of 160.
+    const engine::RectF badge = popup->HighImage->rectTransform().worldRect();
+    const engine::Vector2 centre{badge.x + badge.w / 2, badge.y + badge.h / 2};
+    const engine::Text* record = popup->HighImage->gameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(fit.LettersOutside(*record, centre, badge.w * 50 / 160), 0)
+        << GetParam() << ": \"" << record->text() << "\" runs off the badge's disc";
 
     // A user without advertisements gets the doubling when the coins have counted up.
     UIPopupManager::Instance().HideAll();
