@@ -140,7 +140,7 @@ int LabelFit::LettersOutside(const engine::Text& text, engine::Vector2 centre, f
 }
 
 void LabelFit::Collect(const engine::GameObject& object, std::vector<std::string>& faults) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy() || std::find(skip_.begin(), skip_.end(), &object) != skip_.end()) return;
     const float alpha = engine::CanvasGroup::AlphaOf(object);
     for (const auto& c : object.components()) {
         const auto* graphic = dynamic_cast<const engine::Graphic*>(c.get());
@@ -160,8 +160,10 @@ void LabelFit::Collect(const engine::GameObject& object, std::vector<std::string
     for (const engine::Transform* child : object.transform().children()) Collect(child->gameObject(), faults);
 }
 
-std::vector<std::string> LabelFit::Faults(const engine::GameObject& root, bool neighbours) {
+std::vector<std::string> LabelFit::Faults(const engine::GameObject& root, bool neighbours,
+                                          std::vector<const engine::GameObject*> skip) {
     std::vector<std::string> faults;
+    skip_ = std::move(skip);
     drawn_.clear();
     checked_ = 0;
     Collect(root, faults);

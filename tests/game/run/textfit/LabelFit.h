@@ -24,8 +24,10 @@ public:
 
     // One line per fault of a drawn label under root: letters past the label's box, letters
     // no font has, and (with neighbours) letters over another drawn graphic of the tree that
-    // is not behind the label (its own button or panel) or over another label's letters.
-    std::vector<std::string> Faults(const engine::GameObject& root, bool neighbours = true);
+    // is not behind the label (its own button or panel) or over another label's letters. The
+    // subtrees in skip are left out.
+    std::vector<std::string> Faults(const engine::GameObject& root, bool neighbours = true,
+                                    std::vector<const engine::GameObject*> skip = {});
     // How many ink pixels of a drawn label lie outside a circle on the screen (y up), as a
     // round badge's disc; -1 when the label was not drawn.
     int LettersOutside(const engine::Text& text, engine::Vector2 centre, float radius);
@@ -56,6 +58,7 @@ private:
     engine::FontLibrary& fonts_;
     const engine::LabelTextDrawer& drawer_;
     std::vector<Drawn> drawn_;
+    std::vector<const engine::GameObject*> skip_;
     int checked_ = 0;
 };
 

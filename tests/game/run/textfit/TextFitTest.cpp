@@ -79,13 +79,14 @@ protected:
     }
 
     // Draws the frame, writes it and checks the labels of each tree as drawn in it.
+    // Floating notes (skip) go over anything; they are checked on their own.
     void ShotAndCheck(const char* picture, std::initializer_list<const engine::GameObject*> trees,
-                      bool neighbours = true) {
+                      std::vector<const engine::GameObject*> skip = {}) {
         std::string error;
         EXPECT_TRUE(look.render->SaveScreenshot(folder / picture, &error)) << error;
         for (const engine::GameObject* tree : trees) {
             ASSERT_NE(tree, nullptr) << picture;
-            const std::vector<std::string> faults = fit.Faults(*tree, neighbours);
+            const std::vector<std::string> faults = fit.Faults(*tree, true, skip);
             EXPECT_TRUE(faults.empty()) << GetParam() << " " << picture << ":" << Lines(faults);
             EXPECT_GT(fit.checked(), 0) << picture << ": no label drawn under " << tree->name();
         }
@@ -146,17 +147,21 @@ TEST_P(TextFitTest, TheHudItsMessageNotesAndLabels) {
     GameScreen& s = Screen();
     FillHud(s);
     s.FeverSystem_->RefreshFeverBar(1);
+    // The ready gauge's caption, which the fever system leaves hidden for now.
+    s.FeverSystem_->gameObject().FindChild("Caption")->SetActive(true);
     s.EndMsgStage();
     // The notes float over the course, clear of the message.
     s.SetHeadUp(HeadUpType::AddTime, {-4, -1.2f, 0}, 20);
     s.SetHeadUp(HeadUpType::DelTime, {4, -1.2f, 0}, -5);
     s.SetHeadUpText(HeadUpType::Score, {-4, -2.2f, 0}, "+12,345");
+    // The time-out label stands where the message does; they never show together (the player
+    // escapes 2 s after the time-out), so it is drawn apart from it here.
     GameLabel* remain = GameLabel::Create({0, 150, 0}, Remaining(10), 1);
     GameLabel* timeout = GameLabel::Create({0, -150, 0}, LocalString::Get("text_timeout"), 1);
     ASSERT_NE(remain, nullptr);
     ASSERT_NE(timeout, nullptr);
     Steps(20);
-    ShotAndCheck("hud.png", {&s.gameObject()});
+    ShotAndCheck("hud.png", {&s.gameObject()}, {s.HeadUpList});
     std::vector<const engine::GameObject*> notes{&remain->gameObject(), &timeout->gameObject()};
     for (engine::GameObject* note : s.HeadUPList)
         if (note->activeInHierarchy()) notes.push_back(note);
