@@ -153,7 +153,7 @@ TEST_P(TextFitTest, TheHudItsMessageNotesAndLabels) {
     // The notes float over the course, clear of the message.
     s.SetHeadUp(HeadUpType::AddTime, {-4, -1.2f, 0}, 20);
     s.SetHeadUp(HeadUpType::DelTime, {4, -1.2f, 0}, -5);
-    s.SetHeadUpText(HeadUpType::Score, {-4, -2.2f, 0}, "+12,345");
+    s.SetHeadUpText(HeadUpType::Score, {3.5f, -2.2f, 0}, "+12,345");
     // The time-out label stands where the message does; they never show together (the player
     // escapes 2 s after the time-out), so it is drawn apart from it here.
     GameLabel* remain = GameLabel::Create({0, 150, 0}, Remaining(10), 1);
