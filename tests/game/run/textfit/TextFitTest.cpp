@@ -18,11 +18,10 @@
 #include "game/run/GameLabel.h"
 #include "game/run/GameScreen.h"
 #include "game/run/GoalRock.h"
-#include "game/run/InGameBoosterSlot.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
-#include "game/run/SkillSlot.h"
+#include "tests/game/hud/HudShown.h"
 #include "tests/game/run/popups/PopupFixture.h"
 #include "tests/game/run/textfit/LabelFit.h"
 #include "tests/support/OffscreenLook.h"
@@ -114,17 +113,7 @@ protected:
         engine.prefs().SetInt("Slot1", 1);
         engine.prefs().SetInt("Slot2", 1);
         engine.prefs().SetInt("Slot3", 1);
-        battle->iBattleCoin = 123456;
-        battle->BattleTreasure = 99;
-        battle->GameAbility.fAddScoreRate = 2.55f;
-        battle->BattleScore = Decimal::FromInt(12345678);
-        s.UpdateCoin();
-        s.UpdateScore();
-        s.UpdateScoreRate();
-        s.UpdateTreasure();
-        s.BoosterSlot_->InitSlot();
-        s.SkillSlot_->Tables = &tables;
-        s.SkillSlot_->SetSkillSlot(&player, 52, 10);
+        hudtest::HudShown{123456, 99, 2.55f, 12345678}.ShowOn(s, *battle, tables, player);
     }
 
     std::string Remaining(int seconds) {
