@@ -15,6 +15,7 @@
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/run/SkillSlot.h"
 #include "tests/game/hud/HudFixture.h"
+#include "tests/game/hud/HudShown.h"
 
 namespace zuli::hudtest {
 namespace {
@@ -37,17 +38,7 @@ TEST_F(GameScreenLookTest, TheHudDrawsItsCountersSlotsAndCountIn) {
     engine.prefs().SetInt("Slot1", 1);
     engine.prefs().SetInt("Slot3", 1);
     GameScreen& s = Screen();
-    battle->iBattleCoin = 12345;
-    battle->BattleTreasure = 3;
-    battle->GameAbility.fAddScoreRate = 1.25f;
-    battle->BattleScore = Decimal::FromInt(1234567);
-    s.UpdateCoin();
-    s.UpdateScore();
-    s.UpdateScoreRate();
-    s.UpdateTreasure();
-    s.BoosterSlot_->InitSlot();
-    s.SkillSlot_->Tables = &tables;
-    s.SkillSlot_->SetSkillSlot(&player, 52, 10);
+    HudShown{12345, 3, 1.25f, 1234567}.ShowOn(s, *battle, tables, player);
     s.SetSpeedLineEffect();
     s.StartMsgStage();
     s.SetHeadUp(HeadUpType::AddTime, {-2, 0, 0}, 5);
