@@ -20,7 +20,8 @@ public:
     engine::Button* btnStart = nullptr;
     engine::Text* labelLast = nullptr;
 
-    // The last run's totals, shown when the lobby comes back.
+    // The last run's score and what it left on the balance (earned less spent), shown when the
+    // lobby comes back.
     static void SetLastRun(int score, long long coins);
 
     void Awake() override;

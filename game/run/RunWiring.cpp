@@ -78,6 +78,13 @@ RunLinks& CurrentRunLinks() {
     return links;
 }
 
+void LogRunEvent(std::string_view event, std::string_view key, int64_t value) {
+    const RunSetup& setup = Setup();
+    if (!setup.analytics) return;
+    const AnalyticsParameter parameters[] = {{"uid", std::string_view(setup.user.uid)}, {key, value}};
+    setup.analytics(event, parameters);
+}
+
 void EnsureScenery() {
     engine::Engine* e = engine::Engine::Current();
     if (!e || e->Find("Bg_Ruvo")) return;
@@ -128,6 +135,7 @@ void WireRun(GameScreen& screen) {
         screenPtr->ExitBattleResult();
     };
     battle.OnPlayerCreateFail = [screenPtr] { screenPtr->onBack(); };
+    battle.AnalyticsLog = [](std::string_view event, int type) { LogRunEvent(event, "type", type); };
 
     enemies.SetTables(setup.tables);
     enemies.SetBattle(&battle);
