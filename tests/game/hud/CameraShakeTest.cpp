@@ -25,10 +25,10 @@ TEST_F(CameraShakeTest, AHitShakesTheCameraByItsStrengthAndPutsItBack) {
     for (int i = 0; i < 10; ++i) {
         engine.Step(0.02f);
         const engine::Vector3 p = camera.position();
-        farthest = std::max(farthest, std::abs(p.x - 1) + std::abs(p.y - 2));
+        farthest = std::max({farthest, std::abs(p.x - 1), std::abs(p.y - 2)});
     }
     EXPECT_GT(farthest, 0.3f) << "by about the strength of 0.5";
-    EXPECT_LT(farthest, 0.5f * 1.5f) << "and no more";
+    EXPECT_LE(farthest, 0.5f) << "and no more";
     for (int i = 0; i < 20; ++i) engine.Step(0.02f);
     EXPECT_FLOAT_EQ(camera.position().x, 1);
     EXPECT_FLOAT_EQ(camera.position().y, 2);
