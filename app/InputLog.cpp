@@ -21,6 +21,31 @@ float InputLog::FrameTimeAt(int64_t frame) const {
     return dt;
 }
 
+namespace {
+
+const char* KindWord(InputLog::Event::Kind kind) {
+    switch (kind) {
+        case InputLog::Event::Kind::Down: return "down";
+        case InputLog::Event::Kind::Fever: return "fever";
+        case InputLog::Event::Kind::Continue: return "continue";
+        case InputLog::Event::Kind::Up: break;
+    }
+    return "up";
+}
+
+bool KindOfWord(const std::string& word, InputLog::Event::Kind& out) {
+    for (auto kind : {InputLog::Event::Kind::Up, InputLog::Event::Kind::Down, InputLog::Event::Kind::Fever,
+                      InputLog::Event::Kind::Continue}) {
+        if (word == KindWord(kind)) {
+            out = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string InputLog::Write() const {
     std::string out = "zuli-input 1\nseed " + std::to_string(seed) + "\n";
     size_t t = 0, e = 0;
@@ -32,7 +57,7 @@ std::string InputLog::Write() const {
                           static_cast<double>(frameTimes[t].dt));
             ++t;
         } else {
-            std::snprintf(line, sizeof line, "%s %lld\n", events[e].down ? "down" : "up",
+            std::snprintf(line, sizeof line, "%s %lld\n", KindWord(events[e].kind),
                           static_cast<long long>(events[e].frame));
             ++e;
         }
@@ -91,8 +116,7 @@ bool InputLog::Read(const std::string& text, InputLog& out, std::string* error) 
                 return fail("dt needs a frame (in order) and a time above 0 and at most 1");
             out.frameTimes.push_back(t);
             lastFrame = t.fromFrame;
-        } else if (key == "down" || key == "up") {
-            Event e{0, key == "down"};
+        } else if (Event e; KindOfWord(key, e.kind)) {
             if (!Number(a, e.frame) || e.frame < lastFrame || !b.empty())
                 return fail(key + " needs a frame, in order");
             out.events.push_back(e);

@@ -6,19 +6,24 @@
 
 namespace zuli::app {
 
-// A run's input: the seed, the time of every frame and every press and release of the
-// control, each on the frame it happened. Written by --record, read by --replay.
+// A run's input: the seed, the time of every frame, every press and release of the control,
+// and the presses of the fever button and the continue offer's pay button, each on the frame
+// it happened. Written by --record, read by --replay.
 //
 //   zuli-input 1
 //   seed 7
 //   dt 0.0166666675     (every frame from here on, until the next dt line)
 //   down 120
 //   up 151
+//   fever 900
+//   continue 5410
 //   end 10800
 struct InputLog {
     struct Event {
+        enum class Kind : uint8_t { Up, Down, Fever, Continue };
         int64_t frame = 0;
-        bool down = false;
+        Kind kind = Kind::Up;
+        bool down() const { return kind == Kind::Down; }
     };
     struct FrameTime {
         int64_t fromFrame = 0;
@@ -31,7 +36,8 @@ struct InputLog {
     int64_t endFrame = 0;
 
     void AddFrameTime(int64_t frame, float dt);
-    void AddEvent(int64_t frame, bool down) { events.push_back({frame, down}); }
+    void AddEvent(int64_t frame, bool down) { AddEvent(frame, down ? Event::Kind::Down : Event::Kind::Up); }
+    void AddEvent(int64_t frame, Event::Kind kind) { events.push_back({frame, kind}); }
     // The frame time of a frame; the first entry's before it.
     float FrameTimeAt(int64_t frame) const;
 

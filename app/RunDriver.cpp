@@ -11,6 +11,8 @@
 #include "game/run/EnemyManager.h"
 #include "game/run/GameScreen.h"
 #include "game/frame/popups/UIPopupManager.h"
+#include "game/run/FeverSystem.h"
+#include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
@@ -21,15 +23,16 @@ std::string RunReportJson(const RunReport& r) {
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"seed\":%llu,\"frames\":%lld,\"distance\":%.2f,\"score\":%d,\"coins\":%lld,\"hits\":%d,"
-                  "\"goals\":%d,\"friends\":%d,\"treasures\":%d,\"items\":%d,\"timeout\":%s}",
+                  "\"goals\":%d,\"friends\":%d,\"treasures\":%d,\"items\":%d,\"fevers\":%d,\"continues\":%d,"
+                  "\"timeout\":%s}",
                   static_cast<unsigned long long>(r.seed), static_cast<long long>(r.frames),
                   static_cast<double>(r.distance), r.score, static_cast<long long>(r.coins), r.hits, r.goals,
-                  r.friends, r.treasures, r.items, r.timeout ? "true" : "false");
+                  r.friends, r.treasures, r.items, r.fevers, r.continues, r.timeout ? "true" : "false");
     return line;
 }
 
 RunDriver::RunDriver(const TableManager& tables, uint64_t seed, Control control)
-    : tables_(tables), seed_(seed), control_(control) {}
+    : tables_(tables), seed_(seed), control_(control), pilot_(seed) {}
 
 RunDriver::~RunDriver() {
     if (BattleManager::IsInstanceExists()) BattleManager::Instance().OnControl = nullptr;
@@ -56,13 +59,22 @@ void RunDriver::BeforeFrame(float& dt) {
         if (frame_ <= replay_->endFrame) dt = replay_->FrameTimeAt(frame_);
         applyingReplay_ = true;
         while (replayNext_ < replay_->events.size() && replay_->events[replayNext_].frame == frame_) {
-            if (replay_->events[replayNext_].down) BattleManager::Instance().MoveControlDown();
-            else BattleManager::Instance().MoveControlUp();
+            const InputLog::Event& e = replay_->events[replayNext_];
+            switch (e.kind) {
+                case InputLog::Event::Kind::Down: BattleManager::Instance().MoveControlDown(); break;
+                case InputLog::Event::Kind::Up: BattleManager::Instance().MoveControlUp(); break;
+                default: Apply(e.kind); break;
+            }
             ++replayNext_;
         }
         applyingReplay_ = false;
     } else if (control_ == Control::Pilot && !finished()) {
         pilot_.Step();
+        switch (pilotChoices_ ? pilot_.Choose() : AutoPilot::Choice::None) {
+            case AutoPilot::Choice::Fever: Apply(InputLog::Event::Kind::Fever); break;
+            case AutoPilot::Choice::Continue: Apply(InputLog::Event::Kind::Continue); break;
+            case AutoPilot::Choice::None: break;
+        }
     }
     if (record_) {
         record_->AddFrameTime(frame_, dt);
@@ -72,6 +84,25 @@ void RunDriver::BeforeFrame(float& dt) {
     if (finished() && confirmResult_ && frame_ == resultFrame_ + kConfirmFrames && UIPopupManager::IsInstanceExists())
         if (auto* popup = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result)) popup->EventOkClick();
     ++frame_;
+}
+
+void RunDriver::Apply(InputLog::Event::Kind kind) {
+    if (record_) record_->AddEvent(frame_, kind);
+    const IRunPlayer* player = BattleManager::Instance().Player();
+    if (kind == InputLog::Event::Kind::Fever) {
+        GameScreen* screen = GameScreen::Instance();
+        if (!screen || !screen->FeverSystem_ || !player) return;
+        const bool before = player->bFeverDashOn();
+        screen->FeverSystem_->FeverSkill();
+        if (!before && player->bFeverDashOn()) ++fevers_;
+    } else if (kind == InputLog::Event::Kind::Continue) {
+        auto* offer = UIPopupManager::IsInstanceExists()
+                          ? UIPopupManager::Instance().GetPopup<Popup_Playon>(PopupType::PlayOn)
+                          : nullptr;
+        if (!offer || !player) return;
+        offer->EventItem1Click();
+        if (player->IsAvailable()) ++continues_;
+    }
 }
 
 bool RunDriver::MissileWarningShown() {
@@ -98,6 +129,8 @@ void RunDriver::TakeReport() {
     r.friends = battle.m_Player ? static_cast<int32_t>(battle.m_Player->ListFriend().size()) : 0;
     r.treasures = battle.BattleTreasure;
     r.items = CurrentRunLinks().itemCount();
+    r.fevers = fevers_;
+    r.continues = continues_;
     const GameScreen* screen = GameScreen::Instance();
     r.timeout = screen && screen->DistanceSystem_ && screen->DistanceSystem_->fLifeTime <= 0;
     report_ = r;
