@@ -222,6 +222,7 @@ TEST_F(PlayedRunTest, KeptPopupsComeBackCleanAndNothingIsOfferedToDouble) {
     struct Seen {
         Popup_Playon* offer = nullptr;
         Popup_Result* result = nullptr;
+        uint32_t offerId = 0, resultId = 0;  // objects' ids are never reused
         std::string countdown, friends;
         bool doubling = false;
     };
@@ -229,11 +230,13 @@ TEST_F(PlayedRunTest, KeptPopupsComeBackCleanAndNothingIsOfferedToDouble) {
         ASSERT_TRUE(Until([&] { return popups.IsShow(PopupType::PlayOn); }, 20 * 60 * 60));
         seen.offer = popups.GetPopup<Popup_Playon>(PopupType::PlayOn);
         ASSERT_NE(seen.offer, nullptr);
+        seen.offerId = seen.offer->gameObject().id();
         Until([] { return false; }, 1);
         seen.countdown = seen.offer->MainText ? seen.offer->MainText->text() : "";
         ASSERT_TRUE(Until([&] { return popups.IsShow(PopupType::Result); }, 20 * 60));
         seen.result = popups.GetPopup<Popup_Result>(PopupType::Result);
         ASSERT_NE(seen.result, nullptr);
+        seen.resultId = seen.result->gameObject().id();
         Until([] { return false; }, 1);
         seen.friends = seen.result->Friend_ ? seen.result->Friend_->text() : "";
         seen.doubling = seen.result->rewarderAD && seen.result->rewarderAD->gameObject().activeSelf();
@@ -250,8 +253,8 @@ TEST_F(PlayedRunTest, KeptPopupsComeBackCleanAndNothingIsOfferedToDouble) {
     play(second);
     battle().AddBattleCoinRate() = 1;
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(second.offer, first.offer) << "the continue popup was kept";
-    EXPECT_EQ(second.result, first.result) << "the result popup was kept";
+    EXPECT_EQ(second.offerId, first.offerId) << "the continue popup was kept";
+    EXPECT_EQ(second.resultId, first.resultId) << "the result popup was kept";
     EXPECT_EQ(second.countdown, first.countdown) << "the countdown starts afresh";
     EXPECT_EQ(second.friends, "0") << "the counts start from nothing";
     EXPECT_EQ(battle().iBattleCoin, 0);
