@@ -8,6 +8,9 @@
 //   allocations while the measured frames ran) and live_actors (course actors on the course,
 //   on average).
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
+// BM_AutoplayRunToResult: one autoplay run as the program plays it, clock and all, from the
+//   start to its result: the pilot's fever dashes and continue restarts included; counters:
+//   frames, fevers, continues, allocs_per_frame (after the first ten seconds of the run).
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +118,31 @@ void BM_AutoplayRun3Min(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoplayRun3Min)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AutoplayRunToResult(benchmark::State& state) {
+    for (auto _ : state) {
+        const AppOptions options = RunOptions(1);
+        AppSession session(options, Backend::Headless);
+        std::string error;
+        if (!session.Open(options, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        long long frames = 0, measured = 0, before = 0;
+        for (; !session.driver->finished() && frames < 60 * 60 * 60; ++frames) {
+            if (frames == 10 * 60) before = bench::AllocationCount();
+            session.Frame(GameLoop::kFixedFrameTime);
+            if (frames >= 10 * 60) ++measured;
+        }
+        const long long allocations = bench::AllocationCount() - before;
+        const auto& report = session.driver->report();
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["fevers"] = report ? report->fevers : 0;
+        state.counters["continues"] = report ? report->continues : 0;
+        state.counters["allocs_per_frame"] = measured ? static_cast<double>(allocations) / static_cast<double>(measured) : 0;
+    }
+}
+BENCHMARK(BM_AutoplayRunToResult)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
