@@ -10,7 +10,9 @@
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
 // BM_AutoplayRunToResult: one autoplay run as the program plays it, clock and all, from the
 //   start to its result: the pilot's fever dashes and continue restarts included; counters:
-//   frames, fevers, continues, allocs_per_frame (after the first ten seconds of the run).
+//   frames, fevers, continues, allocs_per_frame (after the first ten seconds of the run; the
+//   pools still grow while one run meets its content for the first time, so this is not the
+//   steady state BM_DenseRunFrame measures).
 
 #include <benchmark/benchmark.h>
 
