@@ -25,10 +25,12 @@
 #include "game/run/GameLabel.h"
 #include "game/run/GameScreen.h"
 #include "game/run/PlainLobbyScreen.h"
+#include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
+#include "game/run/UI_RuvoShoot.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 
 namespace zuli::app {
@@ -259,6 +261,29 @@ TEST_F(PlayedRunTest, KeptPopupsComeBackCleanAndNothingIsOfferedToDouble) {
     EXPECT_EQ(second.friends, "0") << "the counts start from nothing";
     EXPECT_EQ(battle().iBattleCoin, 0);
     EXPECT_FALSE(second.doubling) << "no coins, nothing to double";
+}
+
+TEST_F(PlayedRunTest, ThePausePopupIsKeptAndEachPauseEndsWithTheGameGoingOn) {
+    Open();
+    ASSERT_TRUE(Until([&] { return battle().IsGamePlaying(); }, 600));
+    UI_RuvoShoot* control = engine().FindObjectOfType<UI_RuvoShoot>();
+    ASSERT_NE(control, nullptr);
+    UIPopupManager& popups = UIPopupManager::Instance();
+    uint32_t firstId = 0;
+    for (int pause = 0; pause < 2; ++pause) {
+        control->Pause();
+        ASSERT_TRUE(Until([&] { return popups.IsShow(PopupType::Pause); }, 30));
+        auto* popup = popups.GetPopup<Popup_Pause>(PopupType::Pause);
+        ASSERT_NE(popup, nullptr);
+        if (pause == 0) firstId = popup->gameObject().id();
+        EXPECT_EQ(popup->gameObject().id(), firstId) << "the same popup each time";
+        EXPECT_EQ(engine().time().timeScale(), 0) << "pause " << pause;
+        Until([] { return false; }, 20);
+        popup->EventContinueClick();
+        Until([] { return false; }, 5);
+        EXPECT_FALSE(popups.IsShow(PopupType::Pause));
+        EXPECT_EQ(engine().time().timeScale(), 1) << "pause " << pause;
+    }
 }
 
 }  // namespace
