@@ -11,7 +11,6 @@
 
 namespace engine {
 class Animator;
-class Collider2D;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
