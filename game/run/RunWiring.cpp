@@ -16,6 +16,7 @@
 #include "game/run/GameScreen.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunPools.h"
+#include "game/run/SkillSlot.h"
 #include "game/run/SpriteScrollerChange.h"
 
 namespace zuli {
@@ -164,6 +165,8 @@ void WireRun(GameScreen& screen) {
 void ReleaseRunWorld() {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
+    // The slot counts a skill down on the player; the screen outlives the player by the switch.
+    if (GameScreen* screen = GameScreen::Instance(); screen && screen->SkillSlot_) screen->SkillSlot_->EmptyItemSlot();
     if (engine::GameObject* object = e->Find("player")) {
         if (PlayerObj* player = object->GetComponent<PlayerObj>()) player->Release();
         e->Destroy(*object);

@@ -30,6 +30,7 @@
 #include "game/run/Popup_Result.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
+#include "game/run/SkillSlot.h"
 #include "game/run/UI_RuvoShoot.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 
@@ -165,7 +166,7 @@ TEST_F(PlayedRunTest, TheAnalyticsHookHearsTheBoosterTheItemsAndTheFever) {
     EXPECT_GT(report.continues, 0) << "and took a continue";
 }
 
-TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheLobbyShowsTheNet) {
+TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheRunLeavesNothingBehind) {
     Open();
     engine().prefs().SetInt(PrefKeys::Slot2, 1);
     session->driver->SetPilotChoices(false);
@@ -201,7 +202,14 @@ TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheLobbyShowsTheNet) {
     ASSERT_NE(result, nullptr);
     const int64_t net = battle().iBattleCoin - battle().iUseCoin;
     ASSERT_GT(battle().iUseCoin, 0) << "the booster was paid for";
+    // A skill still counting down in the slot lets go of the player with the run.
+    GameScreen* screen = GameScreen::Instance();
+    ASSERT_TRUE(screen && screen->SkillSlot_);
+    const int item = session->start->tables().definelist.GetValue(defineList::DefineType::BoosterSlotItem_2);
+    screen->SkillSlot_->SetSkillSlot(battle().Player(), item, 30);
+    ASSERT_NE(screen->SkillSlot_->Player, nullptr);
     result->EventOkClick();
+    EXPECT_EQ(screen->SkillSlot_->Player, nullptr) << "the slot holds no player that is gone";
     ASSERT_TRUE(UntilLobby());
     Until([] { return false; }, 2);
     engine::GameObject* front = UIMainRoot::Instance()->GetUIRoot(UIRootType::BG_Front);
