@@ -12,8 +12,12 @@
 #include "game/actors/MissileRail.h"
 #include "game/actors/PlayerObj.h"
 #include "game/run/BattleManager.h"
+#include "engine/ui/Button.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/EnemyManager.h"
+#include "game/run/FeverSystem.h"
 #include "game/run/GameScreen.h"
+#include "game/run/Popup_Playon.h"
 
 namespace zuli::app {
 
@@ -26,6 +30,10 @@ constexpr float kMargin = 0.18f;
 constexpr float kLookAheadSeconds = 1.1f;
 // Where the swimmer can be: between the floor and the roof.
 constexpr float kLowest = -2.35f, kHighest = 2.35f;
+// A full gauge is spent within two seconds; two offers in three are taken after a look.
+constexpr int kFeverWaitFrames = 120;
+constexpr float kTakeOffer = 2.0f / 3;
+constexpr int kOfferWaitMin = 30, kOfferWaitMax = 150;
 
 struct Box {
     float left, right, bottom, top;
@@ -43,9 +51,41 @@ bool PictureBox(const engine::GameObject& object, Box& out) {
 
 }  // namespace
 
-AutoPilot::AutoPilot() {
+AutoPilot::AutoPilot(uint64_t seed) : random_(seed * 0x9E3779B97F4A7C15ull + 0x5EED) {
     blocked_.reserve(64);
     coins_.reserve(64);
+}
+
+AutoPilot::Choice AutoPilot::Choose() {
+    const Popup_Playon* offer =
+        UIPopupManager::IsInstanceExists() ? UIPopupManager::Instance().GetPopup<Popup_Playon>(PopupType::PlayOn) : nullptr;
+    if (offer) {
+        if (offerWait_ < 0) {
+            offerWait_ = random_.Range(kOfferWaitMin, kOfferWaitMax);
+            takeOffer_ = random_.Value() < kTakeOffer;
+        }
+        const bool payable = offer->ItemObj_ && offer->ItemObj_->interactable();
+        if (takeOffer_ && payable && --offerWait_ <= 0) {
+            offerWait_ = -1;
+            return Choice::Continue;
+        }
+        return Choice::None;
+    }
+    offerWait_ = -1;
+
+    const BattleManager& battle = BattleManager::Instance();
+    const GameScreen* screen = GameScreen::Instance();
+    const FeverSystem* fever = screen ? screen->FeverSystem_ : nullptr;
+    const IRunPlayer* player = battle.Player();
+    if (!fever || !fever->buttonEnabled || !battle.IsGamePlaying() || !player || !player->IsAvailable()) {
+        feverWait_ = -1;
+        return Choice::None;
+    }
+    if (feverWait_ < 0) feverWait_ = random_.Range(0, kFeverWaitFrames);
+    if (feverWait_-- > 0) return Choice::None;
+    // Refused (a dash running, the clock's slow-down): the gauge stays full and a new wait is drawn.
+    feverWait_ = -1;
+    return Choice::Fever;
 }
 
 bool AutoPilot::Blocked(float y) const {

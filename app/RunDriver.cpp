@@ -11,6 +11,8 @@
 #include "game/run/EnemyManager.h"
 #include "game/run/GameScreen.h"
 #include "game/frame/popups/UIPopupManager.h"
+#include "game/run/FeverSystem.h"
+#include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
@@ -21,15 +23,16 @@ std::string RunReportJson(const RunReport& r) {
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"seed\":%llu,\"frames\":%lld,\"distance\":%.2f,\"score\":%d,\"coins\":%lld,\"hits\":%d,"
-                  "\"goals\":%d,\"friends\":%d,\"treasures\":%d,\"items\":%d,\"timeout\":%s}",
+                  "\"goals\":%d,\"friends\":%d,\"treasures\":%d,\"items\":%d,\"fevers\":%d,\"continues\":%d,"
+                  "\"timeout\":%s}",
                   static_cast<unsigned long long>(r.seed), static_cast<long long>(r.frames),
                   static_cast<double>(r.distance), r.score, static_cast<long long>(r.coins), r.hits, r.goals,
-                  r.friends, r.treasures, r.items, r.timeout ? "true" : "false");
+                  r.friends, r.treasures, r.items, r.fevers, r.continues, r.timeout ? "true" : "false");
     return line;
 }
 
 RunDriver::RunDriver(const TableManager& tables, uint64_t seed, Control control)
-    : tables_(tables), seed_(seed), control_(control) {}
+    : tables_(tables), seed_(seed), control_(control), pilot_(seed) {}
 
 RunDriver::~RunDriver() {
     RunSetup none;
@@ -45,11 +48,38 @@ void RunDriver::Begin() {
 }
 
 void RunDriver::BeforeFrame() {
-    if (control_ == Control::Pilot && !finished()) pilot_.Step();
+    if (control_ == Control::Pilot && !finished()) {
+        pilot_.Step();
+        // The pilot's choices come from its own generator seeded by the run, so a replay, which
+        // runs the pilot again, repeats them without logging them.
+        switch (pilotChoices_ ? pilot_.Choose() : AutoPilot::Choice::None) {
+            case AutoPilot::Choice::Fever: PressFever(); break;
+            case AutoPilot::Choice::Continue: TakeContinue(); break;
+            case AutoPilot::Choice::None: break;
+        }
+    }
     // The pilot reads the counts up to the end, then confirms.
     if (finished() && confirmResult_ && frame_ == resultFrame_ + kConfirmFrames && UIPopupManager::IsInstanceExists())
         if (auto* popup = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result)) popup->EventOkClick();
     ++frame_;
+}
+
+void RunDriver::PressFever() {
+    const IRunPlayer* player = BattleManager::Instance().Player();
+    GameScreen* screen = GameScreen::Instance();
+    if (!screen || !screen->FeverSystem_ || !player) return;
+    const bool before = player->bFeverDashOn();
+    screen->FeverSystem_->FeverSkill();
+    if (!before && player->bFeverDashOn()) ++fevers_;
+}
+
+void RunDriver::TakeContinue() {
+    const IRunPlayer* player = BattleManager::Instance().Player();
+    auto* offer = UIPopupManager::IsInstanceExists() ? UIPopupManager::Instance().GetPopup<Popup_Playon>(PopupType::PlayOn)
+                                                     : nullptr;
+    if (!offer || !player) return;
+    offer->EventItem1Click();
+    if (player->IsAvailable()) ++continues_;
 }
 
 bool RunDriver::MissileWarningShown() {
@@ -76,6 +106,8 @@ void RunDriver::TakeReport() {
     r.friends = battle.m_Player ? static_cast<int32_t>(battle.m_Player->ListFriend().size()) : 0;
     r.treasures = battle.BattleTreasure;
     r.items = CurrentRunLinks().itemCount();
+    r.fevers = fevers_;
+    r.continues = continues_;
     const GameScreen* screen = GameScreen::Instance();
     r.timeout = screen && screen->DistanceSystem_ && screen->DistanceSystem_->fLifeTime <= 0;
     report_ = r;

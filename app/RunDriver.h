@@ -20,6 +20,7 @@ struct RunReport {
     int32_t score = 0;
     int64_t coins = 0;
     int32_t hits = 0, goals = 0, friends = 0, treasures = 0, items = 0;
+    int32_t fevers = 0, continues = 0;  // fever dashes started, paid continues taken
     bool timeout = false;  // the clock ran out
 };
 
@@ -39,6 +40,9 @@ public:
 
     // After the result: confirm it (headless runs), so the run goes back to the lobby.
     void SetConfirmResult(bool confirm) { confirmResult_ = confirm; }
+    // Whether the pilot presses the fever button and takes continue offers (it does by
+    // default); off, it only steers and leaves those buttons to the caller.
+    void SetPilotChoices(bool on) { pilotChoices_ = on; }
 
     // Switches to the game screen; call once the application has started.
     void Begin();
@@ -53,6 +57,10 @@ public:
 
 private:
     void TakeReport();
+    // The pilot's presses of the fever button and of the continue offer's pay button; each
+    // counts what it started.
+    void PressFever();
+    void TakeContinue();
 
     const TableManager& tables_;
     uint64_t seed_;
@@ -63,7 +71,9 @@ private:
     static constexpr int64_t kConfirmFrames = 120;
     int64_t resultFrame_ = -1;
     bool confirmResult_ = false;
+    bool pilotChoices_ = true;
     std::optional<RunReport> report_;
+    int32_t fevers_ = 0, continues_ = 0;
 };
 
 }  // namespace zuli::app

@@ -8,10 +8,16 @@
 //   allocations while the measured frames ran) and live_actors (course actors on the course,
 //   on average).
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
+// BM_AutoplayRunToResult: one autoplay run as the program plays it, clock and all, from the
+//   start to its result: the pilot's fever dashes and continue restarts included; counters:
+//   frames, fevers, continues, allocs_per_frame (after the first ten seconds of the run; the
+//   pools still grow while one run meets its content for the first time, so this is not the
+//   steady state BM_DenseRunFrame measures).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/AppSession.h"
@@ -64,6 +70,17 @@ void TopUpClock() {
         if (screen->DistanceSystem_ && screen->DistanceSystem_->LifeTime() < 30) screen->DistanceSystem_->AddLifeTime(60);
 }
 
+// The program's headless autoplay session for a seed, started; null (the benchmark skipped
+// with the reason) when it cannot start.
+std::unique_ptr<AppSession> OpenSession(uint64_t seed, benchmark::State& state) {
+    const AppOptions options = RunOptions(seed);
+    auto session = std::make_unique<AppSession>(options, Backend::Headless);
+    std::string error;
+    if (session->Open(options, &error)) return session;
+    state.SkipWithError(error.c_str());
+    return nullptr;
+}
+
 // Twenty minutes of play: every pattern, companion and effect of the content has been met and
 // every pool has grown to what the run needs.
 constexpr int kWarmUpFrames = 20 * 60 * 60;
@@ -101,20 +118,35 @@ BENCHMARK(BM_DenseRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_AutoplayRun3Min(benchmark::State& state) {
     for (auto _ : state) {
-        const AppOptions options = RunOptions(11);
-        AppSession session(options, Backend::Headless);
-        std::string error;
-        if (!session.Open(options, &error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        const std::unique_ptr<AppSession> session = OpenSession(11, state);
+        if (!session) return;
         for (int i = 0; i < 3 * 60 * 60; ++i) {
             TopUpClock();
-            session.Frame(GameLoop::kFixedFrameTime);
+            session->Frame(GameLoop::kFixedFrameTime);
         }
     }
 }
 BENCHMARK(BM_AutoplayRun3Min)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AutoplayRunToResult(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::unique_ptr<AppSession> session = OpenSession(1, state);
+        if (!session) return;
+        long long frames = 0, measured = 0, before = 0;
+        for (; !session->driver->finished() && frames < 60 * 60 * 60; ++frames) {
+            if (frames == 10 * 60) before = bench::AllocationCount();
+            session->Frame(GameLoop::kFixedFrameTime);
+            if (frames >= 10 * 60) ++measured;
+        }
+        const long long allocations = bench::AllocationCount() - before;
+        const auto& report = session->driver->report();
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["fevers"] = report ? report->fevers : 0;
+        state.counters["continues"] = report ? report->continues : 0;
+        state.counters["allocs_per_frame"] = measured ? static_cast<double>(allocations) / static_cast<double>(measured) : 0;
+    }
+}
+BENCHMARK(BM_AutoplayRunToResult)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/actors/IActorCourse.h"
-#include "game/actors/PlayerObj.h"
 #include "game/data/friendsList.h"
 
 namespace zuli {
@@ -118,17 +117,8 @@ void FriendObj::SetState(FriendAnimatorState s) {
     }
 }
 
-void FriendObj::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (MoveState != FriendMoveState::Move || State == FriendAnimatorState::Die) return;
-    PlayerObj* player = other.gameObject().GetComponent<PlayerObj>();
-    if (!player && other.attachedRigidbody()) player = other.attachedRigidbody()->gameObject().GetComponent<PlayerObj>();
-    if (!player || !player->IsAvailable() || player->ObjectTeamType() != ObjTeamType::Player) return;
-    player->SetFriendObj(friendIdx);
-    SetPlayerObj(player->transform());
-}
-
 void FriendObj::SetPlayerObj(engine::Transform& target) {
-    if (MoveState != FriendMoveState::Move || State == FriendAnimatorState::Die) return;
+    if (!IsRescuable()) return;
     // Off first, so the same touch cannot rescue it twice.
     if (auto* shape = gameObject().GetComponent<engine::CapsuleCollider2D>()) shape->SetEnabled(false);
     MoveState = FriendMoveState::Add;

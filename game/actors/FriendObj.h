@@ -11,7 +11,6 @@
 
 namespace engine {
 class Animator;
-class Collider2D;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -53,6 +52,8 @@ public:
 
     // False (and nothing placed) when the companion id has no row.
     bool LoadFriendActor(int _Idx, engine::Vector3 _Pos);
+    // Swimming in and not yet rescued: the player's touch rescues it.
+    bool IsRescuable() const { return MoveState == FriendMoveState::Move && State != FriendAnimatorState::Die; }
     // The rescue: out of the bubble, following target. A second call does nothing.
     void SetPlayerObj(engine::Transform& target);
     // The collection's display: still, untouchable, twice and a half the course size, at _Pos.
@@ -67,7 +68,6 @@ public:
     bool IsLeaving() const { return bLeaving; }
 
     void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Release() override;
 
 private:

@@ -78,7 +78,9 @@ void ItemObj::OnTriggerEnter2D(engine::Collider2D& other) {
     engine().log().Info(" Hit Player Item : ", ItemIdx);
     player->ItemAdd(ItemIdx, &gameObject());
     StopAllRoutines();
+    IActorCourse* course = Course;
     Release();
+    if (course) course->PlaySound("Eff_Sound_Get_Item");
 }
 
 void ItemObj::Release() {

@@ -6,8 +6,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/BaseObj.h"
+#include "game/actors/FriendObj.h"
 #include "game/actors/PlayerMoveRule.h"
 #include "game/actors/PlayerObj.h"
+#include "game/actors/PlayerRunLinks.h"
 
 namespace zuli {
 
@@ -73,7 +75,22 @@ void PlayerMove::Contact(engine::Collider2D& other) {
     if (actor && actor->m_ObjType == BaseObj::ObjEnemyType::Floor) TouchFloor();
 }
 
-void PlayerMove::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other); }
+void PlayerMove::OnTriggerEnter2D(engine::Collider2D& other) {
+    Contact(other);
+    if (!ObjPlayer || ObjPlayer->State == PlayerState::Move_Escape) return;
+    if (auto* companion = other.gameObject().GetComponent<FriendObj>(); companion && companion->IsRescuable())
+        Rescue(*companion);
+}
+
+void PlayerMove::Rescue(FriendObj& companion) {
+    companion.SetPlayerObj(ObjPlayer->transform());
+    ObjPlayer->SetFriendObj(companion.friendIdx);
+    ObjPlayer->PlaySound("Eff_Sound_Rescue");
+    if (PlayerRunLinks* run = ObjPlayer->runLinks()) {
+        run->PlayEffectAt("Prefab/Effect/CoinParty", companion.transform().position());
+        run->UpdateFriendScore();
+    }
+}
 void PlayerMove::OnCollisionEnter2D(engine::Collider2D& other) { Contact(other); }
 
 }  // namespace zuli

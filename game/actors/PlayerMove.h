@@ -9,6 +9,7 @@ class GameObject;
 
 namespace zuli {
 
+class FriendObj;
 class PlayerObj;
 
 // Hold to rise, let go to sink: changes the character body's vertical velocity each physics
@@ -41,6 +42,8 @@ public:
 
 private:
     void Contact(engine::Collider2D& other);
+    // A companion swimming in was touched: it follows, counts, and scores.
+    void Rescue(FriendObj& companion);
 
     PlayerObj* ObjPlayer = nullptr;
     engine::Rigidbody2D* PlayerRigidbody_ = nullptr;

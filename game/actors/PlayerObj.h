@@ -77,6 +77,8 @@ public:
     bool bGiantOn() const { return bGiantOn_; }
     bool bMagnetOn() const { return bMagnetOn_; }
     PlayerMove* movement() const { return movement_; }
+    // The run around the player; null outside a run.
+    PlayerRunLinks* runLinks() const { return links_; }
     engine::Animator* animators() const { return animators_; }
 
     void PlaySound(std::string_view name);

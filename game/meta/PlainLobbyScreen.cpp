@@ -59,7 +59,8 @@ void PlainLobbyScreen::OnEnter() {
         text += LocalString::Get("text_score");
         text += " : ";
         text += SB::NumberStr(static_cast<int64_t>(last.score));
-        text += "    <color=#FFDF00>+";
+        text += "    <color=#FFDF00>";
+        if (last.coins >= 0) text += "+";
         text += SB::NumberStr(static_cast<int64_t>(last.coins));
         text += "</color>";
     }

@@ -229,10 +229,8 @@ void BattleManager::AddCoin(int64_t n) {
     if (screen_) screen_->UpdateCoin();
 }
 
-void BattleManager::AddTreasure(int n) {
-    BattleTreasure += n;
-    if (screen_) screen_->UpdateTreasure();
-}
+// The counter is refreshed when the flying icon lands (RunLinks::AddTreasure), not here.
+void BattleManager::AddTreasure(int n) { BattleTreasure += n; }
 
 void BattleManager::AddScoreTerm(float term) {
     BattleScore += Decimal::FromFloat(term);

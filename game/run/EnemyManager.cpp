@@ -10,6 +10,7 @@
 #include "game/actors/ItemObj.h"
 #include "game/actors/TriggerObj.h"
 #include "game/data/TableManager.h"
+#include "game/frame/widgets/UIMainRoot.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "game/actors/IRunPlayer.h"
@@ -527,6 +528,10 @@ void EnemyManager::Release() {
     bAutoMissile = bCoinParty = false;
     for (MissileRail* r : ListMissile) engine().Destroy(r->gameObject());
     ListMissile.clear();
+    // The run's labels and flashes still in flight would otherwise show over the lobby.
+    if (const UIMainRoot* root = UIMainRoot::Instance())
+        if (engine::GameObject* front = root->GetUIRoot(UIRootType::BG_Front))
+            for (engine::Transform* child : front->transform().children()) engine().Destroy(child->gameObject());
     DestroyActors();
     Coins.ClearPattern();
 }

@@ -12,6 +12,7 @@
 #include "game/data/TableManager.h"
 #include "game/frame/widgets/ClickListener.h"
 #include "game/frame/localisation/CSharpFormat.h"
+#include "game/frame/widgets/UIMainRoot.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 
@@ -66,7 +67,7 @@ void FeverSystem::FeverArrowOn() {
     if (FeverArrowObj) {
         engine::Transform& arrow = FeverArrowObj->transform();
         arrow.SetLocalPosition(ArrowPos);
-        seqArrow = tweens.LocalMoveY(arrow, ArrowPos.y + 20 * fUiScaleY, 0.3f)
+        seqArrow = tweens.LocalMoveY(arrow, ArrowPos.y + 20 * UiScaleY(), 0.3f)
                        .SetEase(engine::Ease::InQuad)
                        .SetLoops(-1, engine::LoopType::Yoyo)
                        .SetLink(*FeverArrowObj);
@@ -81,6 +82,12 @@ void FeverSystem::FeverArrowOn() {
                        .SetLoops(-1, engine::LoopType::Restart)
                        .SetLink(*FeverText);
     }
+}
+
+float FeverSystem::UiScaleY() const {
+    // The interface root's, as the screen stands now; the field where there is no root.
+    if (const UIMainRoot* root = UIMainRoot::Instance()) return root->ScaleFactor().y;
+    return fUiScaleY;
 }
 
 void FeverSystem::FeverSkill() {

@@ -36,7 +36,7 @@ public:
     engine::Button* FeverButton = nullptr;
     BattleManager* Battle = nullptr;
     DistanceSystem* Distance = nullptr;
-    // The user-interface vertical scale factor of the screen.
+    // The user-interface vertical scale factor where there is no interface root.
     float fUiScaleY = 1;
 
     void Initialize(IRunPlayer* obj);
@@ -69,6 +69,7 @@ public:
 
 private:
     engine::Routine coDownProcess(float fTime);
+    float UiScaleY() const;
     int feverListener_ = -1;
 };
 

@@ -101,13 +101,14 @@ bool GameScreen::OpenResultPopup() {
     UIPopupManager& popups = UIPopupManager::Instance();
     const bool first = !popups.IsShow(PopupType::Result);
     // Shown at once, so that it is entered (its advertisement state read) before it is filled.
-    Popup_Result* popup = popups.ShowPopup<Popup_Result>(PopupType::Result, false, true);
+    Popup_Result* popup = popups.ShowPopup<Popup_Result>(PopupType::Result, true, true);
     if (!popup) return false;
     if (first) {
         const RunSetup& setup = CurrentRunSetup();
         if (setup.onResult) setup.onResult();
     }
-    SetLastRun(battle.BattleScore.ToInt32(), battle.iBattleCoin);
+    // What the run leaves on the balance: coins earned less what the run spent.
+    SetLastRun(battle.BattleScore.ToInt32(), battle.iBattleCoin - battle.iUseCoin);
     popup->Set(battle.Player(), [] { BattleManager::Instance().ResultAdCoin(); },
                [] { BattleManager::Instance().StageResult(); });
     return true;

@@ -106,6 +106,16 @@ void Popup_Playon::Set(OnMsgBoxEvent pay, OnMsgBoxEvent item2, OnMsgBoxEvent clo
     EventClose = std::move(close);
     holdTimer = false;
     StopRoutine(coEnd);
+    fduration = 0;
+    ShowSeconds(Define(DT::ReviveUseTime));
+    // A kept popup shown from inside a frame's walk becomes active at the walk's end.
+    countdownDue_ = !isActiveAndEnabled();
+    if (!countdownDue_) coEnd = StartRoutine(coEndProcess(Define(DT::ReviveUseTime)));
+}
+
+void Popup_Playon::OnEnable() {
+    if (!countdownDue_) return;
+    countdownDue_ = false;
     coEnd = StartRoutine(coEndProcess(Define(DT::ReviveUseTime)));
 }
 
@@ -165,6 +175,7 @@ void Popup_Playon::EventCloseClick() {
 }
 
 void Popup_Playon::SetHide() {
+    countdownDue_ = false;
     EventItemUse1 = nullptr;
     EventItemUse2 = nullptr;
     EventClose = nullptr;

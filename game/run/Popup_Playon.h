@@ -56,6 +56,7 @@ public:
     // The back key is the close button: the run ends.
     void OnAndroidEscape() override { EventCloseClick(); }
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnCloned(const engine::CloneMap& map) override;
 
@@ -64,6 +65,7 @@ private:
     void ShowSeconds(int seconds);
     void BindRewarded();
     int listenPay_ = -1, listenTap_ = -1;
+    bool countdownDue_ = false;  // Set ran while the popup was not yet active
 };
 
 }  // namespace zuli

@@ -143,7 +143,8 @@ void Popup_Result::Set(const IRunPlayer* player, OnMsgBoxEvent adCoin, OnMsgBoxE
     CountUp(kTreasure, Treasure_, 0.7f, treasures, true, nullptr, nullptr);
     CountUp(kCoin, Coin, 0.5f, coins_, true, "UI_Menu_Result_CoinCount", [this] { AutoDouble(); });
 
-    if (removeAdsState && rewarderAD) rewarderAD->gameObject().SetActive(false);
+    // A run without coins has nothing to double.
+    if (rewarderAD && (removeAdsState || coins_ <= 0)) rewarderAD->gameObject().SetActive(false);
     EventAdCoin = std::move(adCoin);
     EventOk = std::move(ok);
 
@@ -190,7 +191,7 @@ void Popup_Result::CountUp(int slot, engine::Text* label, float delay, int64_t v
 }
 
 void Popup_Result::AutoDouble() {
-    if (!removeAdsState || isSetRemoveAds) return;
+    if (!removeAdsState || isSetRemoveAds || coins_ <= 0) return;
     const int icons = static_cast<int>(std::clamp<int64_t>(coins_ / 10, 1, 1 << 20));
     isSetRemoveAds = true;
     GrantDouble(uiCoinCollect ? CentreIn(*uiCoinCollect, okButton ? &okButton->gameObject() : nullptr)

@@ -19,6 +19,7 @@
 #include "game/run/Popup_Playon.h"
 #include "game/run/GameScreen.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/run/RunWiring.h"
 #include "game/run/SkillSlot.h"
 
 namespace zuli {
@@ -126,10 +127,10 @@ void RunLinks::ShakeCamera(float seconds, float strength, int vibrato, float /*r
     shakeCamera_ = &camera;
     shakeHome_ = camera.position();
     shakeT_ = 0;
-    // Cycles over the whole shake, kept to what a frame can show; a tenth of the strength in
-    // world units. The callbacks capture only this, so they stay off the heap.
+    // Cycles over the whole shake, kept to what a frame can show; the strength in world units.
+    // The callbacks capture only this, so they stay off the heap.
     shakeCycles_ = std::min(static_cast<float>(vibrato), seconds * 30.0f);
-    shakeAmount_ = strength * 0.1f;
+    shakeAmount_ = strength;
     shake_ = e->tweens()
                  .To([this] { return shakeT_; }, [this](float t) { shakeT_ = t; }, 1.0f, seconds)
                  .OnUpdate([this] {
@@ -182,9 +183,9 @@ void RunLinks::FriendRunDestroy(int friendIndex) {
     }
 }
 
-// The continue popup is not there yet: no offer, so the player goes on to the result.
+// Without a continue popup there is no offer: the player goes on to the result.
 bool RunLinks::ShowPlayOn(PlayOnHandlers handlers) {
-    Popup_Playon* popup = UIPopupManager::Instance().ShowPopup<Popup_Playon>(PopupType::PlayOn, false, false);
+    Popup_Playon* popup = UIPopupManager::Instance().ShowPopup<Popup_Playon>(PopupType::PlayOn, true, false);
     if (!popup) return false;
     popup->Set(std::move(handlers.pay), std::move(handlers.advertisement), std::move(handlers.close));
     return true;
@@ -206,6 +207,6 @@ void RunLinks::PlayEffectAt(std::string_view path, engine::Vector3 position) {
     EffectManager::Instance().PlayEffect(effectPath_, position);
 }
 
-void RunLinks::LogStagePlay(std::string_view /*key*/, int /*value*/) {}
+void RunLinks::LogStagePlay(std::string_view key, int value) { LogRunEvent("stage_play", key, value); }
 
 }  // namespace zuli

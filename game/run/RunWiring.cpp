@@ -16,6 +16,7 @@
 #include "game/run/GameScreen.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunPools.h"
+#include "game/run/SkillSlot.h"
 #include "game/run/SpriteScrollerChange.h"
 
 namespace zuli {
@@ -78,6 +79,13 @@ RunLinks& CurrentRunLinks() {
     return links;
 }
 
+void LogRunEvent(std::string_view event, std::string_view key, int64_t value) {
+    const RunSetup& setup = Setup();
+    if (!setup.analytics) return;
+    const AnalyticsParameter parameters[] = {{"uid", std::string_view(setup.user.uid)}, {key, value}};
+    setup.analytics(event, parameters);
+}
+
 void EnsureScenery() {
     engine::Engine* e = engine::Engine::Current();
     if (!e || e->Find("Bg_Ruvo")) return;
@@ -128,6 +136,7 @@ void WireRun(GameScreen& screen) {
         screenPtr->ExitBattleResult();
     };
     battle.OnPlayerCreateFail = [screenPtr] { screenPtr->onBack(); };
+    battle.AnalyticsLog = [](std::string_view event, int type) { LogRunEvent(event, "type", type); };
 
     if (setup.tables)
         enemies.Wire({.tables = *setup.tables,
@@ -157,6 +166,8 @@ void WireRun(GameScreen& screen) {
 void ReleaseRunWorld() {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
+    // The slot counts a skill down on the player; the screen outlives the player by the switch.
+    if (GameScreen* screen = GameScreen::Instance(); screen && screen->SkillSlot_) screen->SkillSlot_->EmptyItemSlot();
     if (engine::GameObject* object = e->Find("player")) {
         if (PlayerObj* player = object->GetComponent<PlayerObj>()) player->Release();
         e->Destroy(*object);

@@ -53,5 +53,7 @@ void EnsureScenery();
 void ReleaseRunWorld();
 // The player's links of the current run (items collected are counted there).
 RunLinks& CurrentRunLinks();
+// Sends a run's analytics event with the user's id and one parameter, through the setup's hook.
+void LogRunEvent(std::string_view event, std::string_view key, int64_t value);
 
 }  // namespace zuli

@@ -66,7 +66,7 @@ void UI_RuvoShoot::OnDisable() {
 void UI_RuvoShoot::Pause() {
     engine::Time& time = engine().time();
     time.SetTimeScale(0);
-    UIPopup* popup = UIPopupManager::Instance().ShowPopup(PopupType::Pause, false);
+    UIPopup* popup = UIPopupManager::Instance().ShowPopup(PopupType::Pause, true);
     IPausePopup* pause = dynamic_cast<IPausePopup*>(popup);
     if (!pause) {
         if (popup) UIPopupManager::Instance().HidePopup(PopupType::Pause, true);

@@ -17,7 +17,7 @@ struct LocalAdService::Core {
         bool loaded = false;
     };
 
-    explicit Core(LocalAdSettings s) : settings(std::move(s)) {}
+    explicit Core(LocalAdSettings s) : settings(std::move(s)), failuresLeft(settings.failFirstLoads) {}
 
     void Post(std::function<void()> task) {
         {
@@ -65,13 +65,18 @@ struct LocalAdService::Core {
     }
 
     void DoLoad(AdHandle ad) {
+        bool fail = settings.failLoads;
         {
             std::lock_guard lock(mutex);
             auto it = ads.find(ad);
             if (it == ads.end()) return;
-            it->second.loaded = !settings.failLoads;
+            if (failuresLeft > 0) {
+                --failuresLeft;
+                fail = true;
+            }
+            it->second.loaded = !fail;
         }
-        if (settings.failLoads) {
+        if (fail) {
             Raise(ad, [](AdEvents& e) { return e.failedToLoad; }, std::string_view("no ad available"));
         } else {
             Raise(ad, [](AdEvents& e) { return e.loaded; });
@@ -120,6 +125,7 @@ struct LocalAdService::Core {
     }
 
     const LocalAdSettings settings;
+    int failuresLeft;  // of the outage at the start; under mutex
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;

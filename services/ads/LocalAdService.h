@@ -15,6 +15,7 @@ struct LocalAdSettings {
     bool failLoads = false;  // no ad is ever available: every load fails
     bool noReward = false;   // a rewarded ad watched to the end grants nothing
     bool failShows = false;  // every show fails
+    int failFirstLoads = 0;  // an outage: this many loads fail, of any ad, before loads succeed
     AdReward reward{"reward", 1};
 };
 

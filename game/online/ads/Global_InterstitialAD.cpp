@@ -1,5 +1,9 @@
 #include "game/online/ads/Global_InterstitialAD.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
 #include "game/online/ads/MobileAds.h"
 #include "game/online/ads/MobileAds_Interstitial.h"
 
@@ -36,6 +40,22 @@ bool Global_InterstitialAD::IsRunAds() {
     if (AdPlayCount < 3) return false;
     AdPlayCount = 0;
     return true;
+}
+
+void Global_InterstitialAD::Update() {
+    if (!_interstitialAD) return;
+    if (_interstitialAD->IsLoaded()) {
+        retryDelay_ = kFirstRetryDelay;
+        waited_ = 0;
+        return;
+    }
+    if (!_interstitialAD->GaveUp()) return;
+    // A short outage must not end interstitials for the session.
+    waited_ += engine().time().unscaledDeltaTime();
+    if (waited_ < retryDelay_) return;
+    waited_ = 0;
+    retryDelay_ = std::min(retryDelay_ * 2, kLongestRetryDelay);
+    RequestAd();
 }
 
 void Global_InterstitialAD::ReleaseAd() { _interstitialAD.reset(); }

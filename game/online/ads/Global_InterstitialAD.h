@@ -31,10 +31,19 @@ public:
     // Lets go of the current interstitial (the app's end).
     void ReleaseAd();
 
+    // After an outage has used up the immediate tries, asks again later: first after this many
+    // seconds of unscaled time, each further wait twice the last, up to the longest.
+    static constexpr float kFirstRetryDelay = 30;
+    static constexpr float kLongestRetryDelay = 600;
+    float retryDelay() const { return retryDelay_; }
+
+    void Update() override;
     void OnDestroy() override;
 
 private:
     std::unique_ptr<MobileAds_Interstitial> _interstitialAD;
+    float retryDelay_ = kFirstRetryDelay;
+    float waited_ = 0;
 };
 
 }  // namespace zuli

@@ -33,6 +33,8 @@ public:
     // After a failure the wrapper asks again at once, but only this many times in a row: a
     // service with nothing to offer would otherwise be asked without end.
     static constexpr int kImmediateRetries = 3;
+    // The immediate tries are used up without a load: only a new request asks again.
+    bool GaveUp() const { return failures_ > kImmediateRetries; }
 
 protected:
     MobileAdsBase(services::AdKind kind, std::string adUnitID);

@@ -66,12 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRunsTest, ::testing::Values(0, 1, 2, 3))
 TEST(AutoplayReplayTest, OneSeedOneLineAndARecordedRunReplaysToTheSameEnd) {
     const std::string log = UserData("replay") + "/run.log";
     AppOptions options;
-    options.seed = 9;
+    options.seed = 1;  // a run with fever dashes and a continue among its presses
     options.record = log;
     const std::vector<std::string> first = Play(options, "replay");
     options.record.clear();
     const std::vector<std::string> again = Play(options, "replay-again");
     ASSERT_EQ(first.size(), 1u);
+    EXPECT_GT(Field(first[0], "fevers"), 0) << first[0];
+    EXPECT_GT(Field(first[0], "continues"), 0) << first[0];
     EXPECT_EQ(again, first);
 
     AppOptions replay;

@@ -62,6 +62,7 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     AppSession session(options, Backend::Headless);
     std::string error;
     ASSERT_TRUE(session.Open(options, &error)) << error;
+    session.driver->SetPilotChoices(false);  // the advertisements are this player's choice
     UIPopupManager& popups = UIPopupManager::Instance();
     BattleManager& battle = BattleManager::Instance();
 
@@ -102,6 +103,7 @@ TEST_F(ContinueAndDoublingTest, TheThirdResultLeftWithoutABonusBringsAnInterstit
     ASSERT_TRUE(session.Open(options, &error)) << error;
     Global_InterstitialAD::Instance().AdPlayCount = 2;  // two results already left
     session.driver->SetConfirmResult(true);
+    session.driver->SetPilotChoices(false);  // a short run: no continue
     ASSERT_TRUE(Until(session, [&] { return session.driver->finished(); }, 60 * 60 * 5));
     ScreenManager& screens = ScreenManager::Instance();
     ASSERT_TRUE(Until(session, [&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -28,16 +29,32 @@ protected:
     }
 };
 
-TEST_F(FriendContactTest, ATouchRescuesOnceAndJoinsThePlayersList) {
+TEST_F(FriendContactTest, ATouchRescuesOnceJoinsThePlayersListAndScores) {
     FriendObj& f = FriendOnThePlayer();
+    const engine::Vector3 at = f.transform().position();
     Step(3);
     EXPECT_EQ(f.MoveState, FriendMoveState::Add);
     EXPECT_EQ(std::vector<int>(player->ListFriend().begin(), player->ListFriend().end()), (std::vector<int>{12}));
     EXPECT_EQ(links.fever.size(), 1u) << "one rescue charges the gauge once";
+    EXPECT_EQ(links.friendScores, 1) << "the rescue scores";
+    EXPECT_EQ(std::count(links.sounds.begin(), links.sounds.end(), "Eff_Sound_Rescue"), 1);
+    ASSERT_EQ(links.playedAt.size(), 1u);
+    EXPECT_EQ(links.playedAt[0].path, "Prefab/Effect/CoinParty");
+    EXPECT_NEAR(links.playedAt[0].at.x, at.x, 0.5f) << "at the companion";
     // Still overlapping while it catches up: no second rescue.
     Step(20);
     EXPECT_EQ(player->ListFriend().size(), 1u);
     EXPECT_EQ(links.fever.size(), 1u);
+    EXPECT_EQ(links.friendScores, 1);
+}
+
+TEST_F(FriendContactTest, AnEscapingPlayerRescuesNobody) {
+    player->PlayerDie();
+    FriendObj& f = FriendOnThePlayer();
+    Step(3);
+    EXPECT_EQ(f.MoveState, FriendMoveState::Move);
+    EXPECT_TRUE(player->ListFriend().empty());
+    EXPECT_EQ(links.friendScores, 0);
 }
 
 TEST_F(FriendContactTest, DuringAFeverDashACompanionFollowsButIsNotCounted) {
@@ -49,6 +66,7 @@ TEST_F(FriendContactTest, DuringAFeverDashACompanionFollowsButIsNotCounted) {
     EXPECT_EQ(f.MoveState, FriendMoveState::Add);
     EXPECT_TRUE(player->ListFriend().empty());
     EXPECT_TRUE(links.fever.empty());
+    EXPECT_EQ(links.friendScores, 1) << "the rescue still scores";
 }
 
 }  // namespace

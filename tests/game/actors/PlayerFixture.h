@@ -22,6 +22,7 @@ class RecordingLinks : public PlayerRunLinks {
 public:
     void PlayerHitinvincibility(float s) override { invincibility.push_back(s); }
     void UpdateItemScore(int64_t score) override { itemScore += score; }
+    void UpdateFriendScore() override { ++friendScores; }
     void SetObjectSpeed(float v) override { objectSpeed = v; }
     void SetChangeSpeed(float v) override { changeSpeed.push_back(v); }
     void PlayerDieState() override { ++dieState; }
@@ -47,6 +48,9 @@ public:
         effect.AddComponent<engine::ParticleSystem>();
         return &effect;
     }
+    void PlayEffectAt(std::string_view path, engine::Vector3 at) override {
+        playedAt.push_back({std::string(path), at});
+    }
     void LogStagePlay(std::string_view key, int value) override { events.push_back(std::string(key) + "=" + std::to_string(value)); }
 
     std::vector<int> friendsLeft;
@@ -57,6 +61,12 @@ public:
     int dieState = 0, resultPopup = 0, analyticsHit = 0, screenEffect = 0, magnetPulls = 0, allObjectMove = 0,
         playOnShown = 0;
     PlayOnHandlers playOn;
+    struct Played {
+        std::string path;
+        engine::Vector3 at;
+    };
+    std::vector<Played> playedAt;
+    int friendScores = 0;
 };
 
 // A run player on a body without gravity, so each step's velocity is the movement's own.

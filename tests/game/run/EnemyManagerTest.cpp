@@ -214,6 +214,37 @@ TEST_F(EnemyManagerTest, EveryCoinKeyIsPlacedOnceAheadOfThePlayer) {
     EXPECT_EQ(enemies->CoinObjList[0]->Total, 2) << "coin pattern 5 holds two coins";
 }
 
+// Two figures laid over the same cell: the first one's coin stays, and each figure carries its
+// own running number.
+TEST_F(EnemyManagerTest, OverlappingCoinFiguresKeepTheFirstCoinOfASharedSlot) {
+    Load(tables.obstacleLevelList, "1,0,100,7,1,10\n");
+    Load(tables.obstaclePatternList,
+         "1,7,20,,,,,,,,,,,,,5\n"
+         "2,7,22,,,,,,,,,,,,,6\n");
+    // Figure 5 has coins at +0 and +2 in slot 0; figure 6 one at +0 in slot 0 and one in slot 1.
+    Load(tables.coinPatternList,
+         "1,5,0,40,,,,,,,,,,,\n"
+         "2,5,2,40,,,,,,,,,,,\n"
+         "3,6,0,42,41,,,,,,,,,,\n");
+    Start();
+    const int before = enemies->Coins.PatternID;
+    enemies->SetObstaclePattern();
+    for (float d = 0; d <= 30; d += 0.5f) {
+        battle->fCurrentDistance = d;
+        enemies->SetTime(0);
+        engine.Step(kFrame);
+    }
+    ASSERT_EQ(enemies->CoinObjList.size(), 3u) << "one coin per cell";
+    std::vector<int> secondOnFirst, figures;
+    for (const CoinObj* coin : enemies->CoinObjList) {
+        figures.push_back(coin->Pattern);
+        if (coin->m_ObjType == Type::Coin3) secondOnFirst.push_back(42);
+    }
+    EXPECT_TRUE(secondOnFirst.empty()) << "the second figure's coin on the first's cell is skipped";
+    std::sort(figures.begin(), figures.end());
+    EXPECT_EQ(figures, (std::vector<int>{before + 1, before + 1, before + 2})) << "numbered by PatternID";
+}
+
 TEST_F(EnemyManagerTest, MissileRoundsFireVolleysAndLaunchAfterTheWarning) {
     Load(tables.missileLevelList, "1,0,0,3,4,5,1\n");
     Load(tables.missilePatternList, "5,3,0,10;50;100\n");

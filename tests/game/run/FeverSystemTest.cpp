@@ -2,9 +2,11 @@
 
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "game/frame/widgets/UIMainRoot.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace zuli::testing {
@@ -55,6 +57,26 @@ TEST_F(FeverSystemTest, FeedingAFullGaugeDoesNotRestartTheReadyLook) {
     EXPECT_GT(bobbed, 50);
     fever->FeverAdd(1);
     EXPECT_EQ(arrow.transform().localPosition().y, bobbed) << "the arrow was not put back";
+}
+
+// On a screen twice the design's height the interface is twice as tall: so is the bob.
+TEST_F(FeverSystemTest, TheArrowBobsByTheInterfacesVerticalScale) {
+    engine.screen() = {1280, 1440};
+    engine.CreateGameObject("UIMainRoot").AddComponent<UIMainRoot>();
+    engine.Step(0);
+    ASSERT_NE(UIMainRoot::Instance(), nullptr);
+    ASSERT_FLOAT_EQ(UIMainRoot::Instance()->ScaleFactor().y, 2);
+    engine::GameObject& arrow = engine.CreateGameObject("arrow");
+    arrow.transform().SetLocalPosition({0, 50, 0});
+    fever->FeverArrowObj = &arrow;
+    fever->Initialize(&player);
+    fever->FeverAdd(10);
+    float highest = 50;
+    for (int i = 0; i < 24; ++i) {
+        Frames(1);
+        highest = std::max(highest, arrow.transform().localPosition().y);
+    }
+    EXPECT_NEAR(highest, 50 + 20 * 2, 1.5f);
 }
 
 TEST_F(FeverSystemTest, PressRules) {

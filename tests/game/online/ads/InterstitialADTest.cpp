@@ -105,5 +105,61 @@ TEST_F(FailingInterstitialTest, AFailedLoadIsAskedForAgainAtOnceButNotWithoutEnd
         << "a new request starts the tries afresh";
 }
 
+// An outage of four loads: the first request and its three immediate tries fail.
+class OutageInterstitialTest : public AdsFixture {
+protected:
+    OutageInterstitialTest() : AdsFixture({.failFirstLoads = 1 + MobileAds_Interstitial::kImmediateRetries}) {}
+
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) Frame();
+        Settle();
+    }
+};
+
+TEST_F(OutageInterstitialTest, AfterTheImmediateTriesItAsksAgainLaterAndShowsOnceLoaded) {
+    HeldDisplay display;
+    service.SetDisplay(&display);
+    Initialize();
+    Global_InterstitialAD& global = Global_InterstitialAD::Instance();
+    global.LoadInterstitialAd();
+    Settle(8);
+    ASSERT_EQ(RequestsFor(kInterstitialId), 4u);
+    ASSERT_FALSE(global.interstitialAD()->IsLoaded());
+    // Paused games wait too: the delay runs on unscaled time.
+    engine.time().SetTimeScale(0);
+    Seconds(Global_InterstitialAD::kFirstRetryDelay - 1);
+    EXPECT_EQ(RequestsFor(kInterstitialId), 4u) << "not before the delay";
+    Seconds(1.5f);
+    EXPECT_EQ(RequestsFor(kInterstitialId), 5u) << "asked again after the delay";
+    ASSERT_TRUE(global.interstitialAD()->IsLoaded());
+    engine.time().SetTimeScale(1);
+    global.AdPlayCount = 3;
+    ASSERT_TRUE(global.IsRunAds());
+    global.ShowAD();
+    Settle(2);
+    EXPECT_TRUE(Logged("전면 광고를 표시합니다."));
+    EXPECT_TRUE(display.done) << "the interstitial is on screen";
+    if (display.done) display.done(services::AdOutcome::Watched);
+    Settle();
+    service.SetDisplay(nullptr);
+}
+
+TEST_F(FailingInterstitialTest, ALongOutageIsAskedAboutAtGrowingIntervals) {
+    Initialize();
+    Global_InterstitialAD& global = Global_InterstitialAD::Instance();
+    global.LoadInterstitialAd();
+    Settle(8);
+    const size_t round = 1u + MobileAds_Interstitial::kImmediateRetries;
+    ASSERT_EQ(RequestsFor(kInterstitialId), round);
+    float delay = Global_InterstitialAD::kFirstRetryDelay;
+    for (size_t rounds = 2; rounds <= 4; ++rounds) {
+        for (int i = 0; i < static_cast<int>((delay + 0.5f) * 60); ++i) Frame();
+        Settle(8);
+        EXPECT_EQ(RequestsFor(kInterstitialId), rounds * round) << "a new round after " << delay << " s";
+        delay *= 2;
+        EXPECT_FLOAT_EQ(global.retryDelay(), delay) << "and the next wait is longer";
+    }
+}
+
 }  // namespace
 }  // namespace zuli::adstest
