@@ -175,3 +175,6 @@ PATHS = {"analytics/events": "AnalyticsBatch_Request", "config/fetch": None, "he
 for i, path in enumerate(sorted(PATHS)):
     body = samples[PATHS[path]] if PATHS[path] else b"{}"
     put("fuzz_server_dispatch", path.replace("/", "_"), bytes([i, 1]) + body)
+# A tower of arrays in a free-form value (it once overflowed the server's stack).
+put("fuzz_server_dispatch", "deep-params", bytes([sorted(PATHS).index("analytics/events"), 1]) +
+    b'{"events":[{"name":"x","params":' + b"[" * 1000 + b"]" * 1000 + b"}]}")
