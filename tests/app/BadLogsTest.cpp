@@ -10,20 +10,13 @@
 #include <string>
 
 #include "GalleryFixture.h"
+#include "tests/app/HeadlessLines.h"
 #include "app/AppModes.h"
 
 namespace zuli::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
-    return text;
-}
 
 struct Said {
     int code = -1;
