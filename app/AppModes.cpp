@@ -11,6 +11,7 @@
 #include "app/SessionReport.h"
 #include "app/ScreenshotMoment.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/RenderSystem.h"
 
 namespace zuli::app {
@@ -22,9 +23,21 @@ AppOptions WithSeed(AppOptions options, uint64_t seed) {
     return options;
 }
 
+// The --record file is written when the session ends: a path that cannot be written is
+// refused before the run is played, not after.
+bool CheckRecordPath(const AppOptions& options, std::FILE* err) {
+    if (options.record.empty()) return true;
+    std::string error;
+    if (engine::CanWriteFileAtomically(options.record, error)) return true;
+    std::fprintf(err, "zuli: --record: %s\n", error.c_str());
+    return false;
+}
+
 // Reads the --replay log, once; a replayed session starts with the log's seed and settings.
-// False (reported) when the log cannot be read or names a setting this program does not know.
+// False (reported) when the log cannot be read or names a setting this program does not know,
+// or when the --record file could not be written.
 bool ReadReplay(AppOptions& options, engine::InputLog& log, std::FILE* err) {
+    if (!CheckRecordPath(options, err)) return false;
     if (options.replay.empty()) return true;
     std::string error;
     std::optional<engine::InputLog> loaded = engine::InputLog::Load(options.replay, &error);

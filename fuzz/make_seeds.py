@@ -102,3 +102,79 @@ for folder, _, files in sorted(os.walk(prefabs)):
         if file.endswith(".json") and os.path.getsize(path) <= MAX_SEED:
             with open(path, "rb") as f:
                 put("fuzz_template", os.path.relpath(path, prefabs).replace("/", "_"), f.read())
+
+put("fuzz_input_log", "run", b"input-log 2\nseed 7\nset --run\nset --lang ko\ndt 0 0.0166666675\n12 down 0 640.5 360\n"
+                             b"13 move 0 650 361.25\n14 up 0 650 361.25\n20 back 0 0 0\n30 hold 0 0 0\n31 release 0 0 0\n"
+                             b"dt 40 0.0333333351\n41 blur 0 0 0\n50 focus 0 0 0\n60 cancel 1 0 0\n61 pause 0 0 0\nend 100\n")
+put("fuzz_input_log", "crlf", b"input-log 2\r\nseed 18446744073709551615\r\n\r\n1 down 3 1e-07 -2\r\nend 2\r\n")
+put("fuzz_input_log", "empty-run", b"input-log 2\nend 0\n")
+
+# The wire records, as the reader lists them (fuzz/WireRecordsFuzz.cpp), each with every field
+# set to a value of its type.
+WIRE = os.path.join(ROOT, "game", "wire")
+RECORDS = ["Login_Request", "StageResult_Request", "Costume_Request", "FriendReward_Request", "Treasrue_Request",
+           "RankingLoad_Request", "BuyItem_Request", "Version_Response", "TokenData", "Login_Response", "MyRank",
+           "RewardData", "StageResult_Response", "Costume_Response", "FriendReward", "FriendReward_Response",
+           "Treasrue_Response", "Attendance_Response", "RankData", "RankingLoad_Response", "RankHistoryData",
+           "RankingHistory_Response", "BuyInfo", "AD_Data_Response", "ShopInfo_Response", "BuyStore_Response",
+           "DailyReward_Response", "AccountSignIn_Request", "Refresh_Request", "Identity_Response",
+           "RemoteConfig_Response", "AnalyticsEvent", "AnalyticsBatch_Request", "AnalyticsBatch_Response",
+           "UserFriend_Data", "UserData", "UserItem_Data", "UserBuy_Data", "UserAttendance_Data", "UserData_Response"]
+
+
+def wire_structs():
+    import re
+    members, fields = {}, {}
+    for name in sorted(os.listdir(WIRE)):
+        if not name.endswith(".h"):
+            continue
+        with open(os.path.join(WIRE, name)) as f:
+            text = f.read()
+        for m in re.finditer(r"^struct (\w+) \{(.*?)^\};", text, re.S | re.M):
+            decls = {}
+            for d in re.finditer(r"^\s+([\w:<>, ]+?)\s+(\w+)(?: = [^;]*)?;", m.group(2), re.M):
+                decls[d.group(2)] = d.group(1)
+            members[m.group(1)] = decls
+        for m in re.finditer(r"WireFields\(const (\w+)\*\)(.*?)^\}", text, re.S | re.M):
+            fields[m.group(1)] = re.findall(r'Field\{"(\w+)", &\w+::(\w+)\}', m.group(2))
+    return members, fields
+
+
+def wire_sample(record, members, fields):
+    def value(t):
+        t = t.strip()
+        if t.startswith("std::vector<"):
+            return [value(t[len("std::vector<"):-1])]
+        if t in members:
+            return wire_sample(t, members, fields)
+        if t == "bool":
+            return True
+        if t == "std::string":
+            return "a"
+        if "Json" in t:
+            return {"k": [1, "v"]}
+        return 1
+    return {name: value(members[record].get(member, "int")) for name, member in fields.get(record, [])}
+
+
+import json  # noqa: E402
+members, fields = wire_structs()
+samples = {r: json.dumps(wire_sample(r, members, fields)).encode() for r in RECORDS}
+for i, r in enumerate(RECORDS):
+    put("fuzz_wire_records", r, bytes([i]) + samples[r])
+
+# The server's paths in the dispatch's order (sorted), each with its request record's body.
+PATHS = {"analytics/events": "AnalyticsBatch_Request", "config/fetch": None, "health": None,
+         "identity/account": "AccountSignIn_Request", "identity/anonymous": None,
+         "identity/refresh": "Refresh_Request", "identity/signout": None, "zuli/attendance/adreward": None,
+         "zuli/attendance/reward": None, "zuli/auth/load": None, "zuli/auth/login": "Login_Request",
+         "zuli/collect/costume/equip": "Costume_Request", "zuli/collect/friend/reward": "FriendReward_Request",
+         "zuli/collect/treasure/complete": "Treasrue_Request", "zuli/rank/get": "RankingLoad_Request",
+         "zuli/rank/history": None, "zuli/shop/adview": None, "zuli/shop/buy/item": "BuyItem_Request",
+         "zuli/shop/info": None, "zuli/stage/result": "StageResult_Request", "zuli/version": None}
+for i, path in enumerate(sorted(PATHS)):
+    body = samples[PATHS[path]] if PATHS[path] else b"{}"
+    put("fuzz_server_dispatch", path.replace("/", "_"), bytes([i, 1]) + body)
+# A tower of arrays in a free-form value (it once overflowed the server's stack).
+put("fuzz_server_dispatch", "deep-params", bytes([sorted(PATHS).index("analytics/events"), 1]) +
+    b'{"events":[{"name":"x","params":' + b"[" * 1000 + b"]" * 1000 + b"}]}")

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/ShownText.h"
 
 namespace engine {
 
@@ -160,7 +161,7 @@ std::optional<InputLog> InputLog::FromText(std::string_view text, std::string* e
             if (!ParseNumber(key, e.frame) || e.frame < 0) return fail("expected a frame number");
             const std::string_view kind = NextField(rest);
             const auto parsedKind = KindOf(kind);
-            if (!parsedKind) return fail("unknown input \"" + std::string(kind) + "\"");
+            if (!parsedKind) return fail("unknown input \"" + ShownText(kind, 40) + "\"");
             e.event.kind = *parsedKind;
             const bool ok = ParseNumber(NextField(rest), e.event.pointer) && ParseNumber(NextField(rest), e.event.x) &&
                             ParseNumber(NextField(rest), e.event.y) && NextField(rest).empty() &&
@@ -190,14 +191,15 @@ bool InputLog::Save(const std::filesystem::path& file, std::string* error) const
 }
 
 std::optional<InputLog> InputLog::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot read input log " + file.string());
+    // Only a regular file: a named pipe would block the start in open(), a device feed it
+    // without end. The reader names the file and the reason.
+    std::string why;
+    const std::optional<std::string> text = ReadRegularFile(file, kMaxFileBytes, why);
+    if (!text) {
+        SetError(error, "cannot read input log " + why);
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    auto log = FromText(text, &why);
+    auto log = FromText(*text, &why);
     if (!log) SetError(error, file.string() + ": " + why);
     return log;
 }

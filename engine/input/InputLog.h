@@ -58,10 +58,14 @@ public:
     int64_t frames() const { return frames_; }
     bool operator==(const InputLog&) const = default;
 
+    // The most a log file may hold: hours of play at many inputs a frame.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
     std::string ToText() const;
     // Nullopt with a message naming the line on anything malformed or cut short.
     static std::optional<InputLog> FromText(std::string_view text, std::string* error = nullptr);
     bool Save(const std::filesystem::path& file, std::string* error = nullptr) const;
+    // Only a regular file of at most kMaxFileBytes; the error names the file and the reason.
     static std::optional<InputLog> Load(const std::filesystem::path& file, std::string* error = nullptr);
 
 private:

@@ -54,24 +54,49 @@ std::vector<std::filesystem::path> AtomicTempFiles(const std::filesystem::path& 
     return found;
 }
 
+namespace {
+
+bool MakeFolderOf(const std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) error = "cannot create folder " + folder.string() + ": " + ec.message();
+    return !ec;
+}
+
+// A temporary file beside `path` (its name in `pattern`), or -1 with `error` set.
+int MakeTempFile(const std::filesystem::path& path, std::string& pattern, std::string& error) {
+    pattern = path.string() + ".XXXXXX.tmp";
+    const int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
+    if (fd < 0) error = "cannot create " + pattern + ": " + Reason(errno);
+    return fd;
+}
+
+}  // namespace
+
+bool CanWriteFileAtomically(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot write " + path.string() + ": it is a folder";
+        return false;
+    }
+    if (!MakeFolderOf(path, error)) return false;
+    std::string probe;
+    const int fd = MakeTempFile(path, probe, error);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::string& error) {
     const std::filesystem::path folder = path.parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            error = "cannot create folder " + folder.string() + ": " + ec.message();
-            return false;
-        }
-    }
-
-    std::string pattern = path.string() + ".XXXXXX.tmp";
-    int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot create " + pattern + ": " + Reason(errno);
-        return false;
-    }
+    if (!MakeFolderOf(path, error)) return false;
+    std::string pattern;
+    int fd = MakeTempFile(path, pattern, error);
+    if (fd < 0) return false;
     const std::filesystem::path temp = pattern;
     ::fchmod(fd, 0644);  // mkostemps makes it private; the file it replaces was not
     auto fail = [&](const char* step, int err) {

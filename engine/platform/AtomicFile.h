@@ -16,6 +16,11 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::string& error);
 
+// Whether WriteFileAtomically could write `path` now: its folder is made and a temporary file
+// created there and removed again. Lets a long piece of work be refused before it starts
+// rather than lost at its end; false with `error` as the write would give it.
+bool CanWriteFileAtomically(const std::filesystem::path& path, std::string& error);
+
 // Temporary files of WriteFileAtomically for `path` that are still there: left by a write
 // that was killed before its rename.
 std::vector<std::filesystem::path> AtomicTempFiles(const std::filesystem::path& path);

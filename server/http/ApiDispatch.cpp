@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/platform/JsonInput.h"
 #include "server/identity/Crypto.h"
 #include "server/storage/IdempotencyStore.h"
 #include "server/storage/SessionStore.h"
@@ -11,6 +12,9 @@
 namespace zuli::server {
 
 namespace {
+
+// Deeper than any record of the wire (a few levels) by far.
+constexpr int kMaxBodyDepth = 64;
 
 ApiAnswer Answer(const Reply& reply) { return ApiAnswer{reply.status, reply.body.dump(), false}; }
 
@@ -79,8 +83,12 @@ ApiAnswer ApiDispatch::Run(const ApiCall& call, const Route& route, RequestConte
     if (call.body.empty()) {
         body = Json::object();
     } else {
-        body = Json::parse(call.body, nullptr, false);
-        if (body.is_discarded()) return Answer(Reply::BadRequest("the body is not JSON"));
+        // Nesting capped while parsing: a 64 KB tower of arrays would overflow the stack
+        // wherever a free-form value is copied or written.
+        std::string problem;
+        std::optional<Json> parsed = engine::ParseOutsideJson<Json>(call.body, kMaxBodyDepth, problem);
+        if (!parsed) return Answer(Reply::BadRequest("the body is " + (problem.starts_with("nested") ? problem : "not JSON")));
+        body = std::move(*parsed);
         if (!body.is_object()) return Answer(Reply::BadRequest("the body is not a JSON object"));
     }
 

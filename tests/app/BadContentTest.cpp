@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GalleryFixture.h"
+#include "tests/app/HeadlessLines.h"
 #include "app/AppModes.h"
 #include "app/StartCheck.h"
 #include "game/content/ContentSource.h"
@@ -18,14 +19,6 @@ namespace zuli::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char line[512] = {};
-    while (std::fgets(line, sizeof line, file)) text += line;
-    return text;
-}
 
 // The shipped bundles copied, then damaged by `damage`.
 fs::path DamagedBundles(const char* name, const std::function<void(const fs::path&)>& damage) {

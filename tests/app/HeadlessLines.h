@@ -9,6 +9,15 @@
 
 namespace zuli::app {
 
+// All a temporary file holds, from its start.
+inline std::string ReadAll(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+    return text;
+}
+
 // What `zuli --headless` prints for options, a line each without its line break; the exit
 // code goes to code.
 inline std::vector<std::string> HeadlessLines(const AppOptions& options, int& code) {

@@ -36,6 +36,9 @@ TEST_F(BadInputTest, AnswersTheRightStatusWithAReasonAndChangesNothing) {
         {"analytics/events", R"({"events":[{"name":"","params":{}}]})", s, 400},
         {"analytics/events", R"({"events":[{"name":"x","params":{"a":[1]}}]})", s, 400},
         {"zuli/stage/result", std::string(70000, ' '), s, 413},
+        // A tower of arrays in a free-form value: refused while parsing, not copied down the stack.
+        {"analytics/events", R"({"events":[{"name":"x","params":)" + std::string(30000, '[') + std::string(30000, ']') + "}]}", s, 400},
+        {"identity/anonymous", R"({"x":)" + std::string(65, '[') + std::string(65, ']') + "}", "", 400},
     };
     for (const auto& c : cases) {
         auto answer = client->Post(c.path, c.body, c.session);

@@ -331,6 +331,34 @@ TEST(ContentCheckTest, BadCellFailsItsTable) {
     EXPECT_NE(result.tables[9].errors[0].find("distance_max"), std::string::npos) << result.tables[9].errors[0];
 }
 
+// What the check echoes from a cell is escaped and cut, and a loaded table's findings say the
+// file to edit, not only the game's table name.
+TEST(ContentCheckTest, FindingsNameTheContentFileAndEscapeTheCell) {
+    struct Case {
+        const char* name;
+        std::string filename;  // of the first sound row
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"binary_cell", "\x1b[2J\x01\xff.wav", "no clip at \"sound_bgm/\\x1b[2J\\x01\\xff.wav\""},
+        {"runaway_cell", std::string(5000, 'a') + "/b", "\"" + std::string(200, 'a') + "... (5002 bytes)\" is not"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy copy(c.name);
+        copy.Add("Sound/click.wav");  // names are checked once clips ship
+        ASSERT_TRUE(copy.ReplaceLine("Tables/sound.txt", "BGM_Ingame,2,1,BGM_Ingame.wav", "BGM_Ingame,2,1," + c.filename));
+        const ContentCheckResult result = Check(FolderContent(copy.Folder()));
+        const std::string lines = AllLines(result);
+        EXPECT_NE(lines.find(c.shown), std::string::npos) << lines.substr(0, 2000);
+        EXPECT_NE(lines.find("soundFile (content file \"" + copy.Folder() + "/Tables/sound.txt\"): 33 rows"),
+                  std::string::npos)
+            << lines.substr(0, 2000);
+        EXPECT_EQ(lines.find('\x1b'), std::string::npos);
+        for (const std::string& line : result.Lines()) EXPECT_LT(line.size(), 500u);
+    }
+}
+
 TEST(ContentCheckTest, MissingBuiltinStringsFail) {
     ContentCopy copy("missing_builtin");
     copy.Remove("Texts/InternalStringTable.txt");
@@ -351,7 +379,9 @@ TEST(ContentCheckTest, OnceClipsShipEverySoundNeedsOne) {
     EXPECT_NE(lines.find("soundFile row Voice_Joy, column filename: no clip at \"sound_voice/Voice_Joy.wav\""),
               std::string::npos);
     EXPECT_EQ(lines.find("soundFile row click,"), std::string::npos) << lines;
-    EXPECT_NE(lines.find("soundFile: 33 rows (1 clip)"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("soundFile (content file \"" + copy.Folder() + "/Tables/sound.txt\"): 33 rows (1 clip)"),
+              std::string::npos)
+        << lines;
 }
 
 TEST(ContentCheckTest, FolderSourceServesOnlyTables) {

@@ -80,6 +80,7 @@ void CheckSameKeys(const localstringList& builtin, const localstringList& string
 void CheckBuiltinStrings(const ContentSource& source, const localstringList* strings, std::vector<TableCheck>& tables) {
     TableCheck& check = tables.emplace_back();
     check.table = kBuiltinTable;
+    check.file = source.FileName("Texts/InternalStringTable.txt");
     if (!source.builtinStrings) {
         check.errors.push_back(std::string(kBuiltinTable) + ": " + source.builtinError);
         return;
@@ -120,7 +121,11 @@ std::vector<std::string> ContentCheckResult::Lines() const {
     size_t loaded = 0, dataTables = 0;
     bool builtinLoaded = false;
     for (const TableCheck& table : tables) {
-        std::string line = table.table + ": ";
+        std::string line = table.table;
+        // A loaded table's findings name rows and columns: the header names the file they are in.
+        // (A table that did not load says its file in its one error.)
+        if (table.loaded && !table.errors.empty() && !table.file.empty()) line += " (content file " + Quoted(table.file) + ")";
+        line += ": ";
         // The built-in strings and the templates ship beside the data tables, not as them.
         const bool builtin = table.table == kBuiltinTable;
         const bool templates = table.table == kTemplatesGroup;
@@ -171,14 +176,14 @@ ContentCheckResult CheckContent(const ContentSource& source, const engine::Compo
     for (const TableManager::LoadSheetData& entry : tables.LoadQueue()) {
         TableCheck& check = result.tables.emplace_back();
         check.table = entry.path;
+        check.file = source.FileName(TableContentPath("Tables/" + entry.path + ".txt"));
         if (failedSeen) {
             check.errors.push_back(check.table + ": not loaded, an earlier table failed");
             continue;
         }
         if (!allLoaded && lastPath == "Tables/" + entry.path + ".txt") {
             failedSeen = true;
-            const std::string file = source.FileName(TableContentPath(lastPath));
-            check.errors.push_back(tables.LastError() + " (content file " + Quoted(file) + ")");
+            check.errors.push_back(tables.LastError() + " (content file " + Quoted(check.file) + ")");
             continue;
         }
         check.loaded = true;

@@ -15,6 +15,7 @@ namespace zuli::content {
 // What the check found in one table.
 struct TableCheck {
     std::string table;   // the game's table name, such as "speedFile"
+    std::string file;    // the content file to edit, such as ".../Tables/speed.txt"; empty for groups
     bool loaded = false;
     size_t rows = 0;     // records stored (grouped tables count every row of every pattern)
     std::string detail;  // extra counts, such as "36 patterns"

@@ -82,6 +82,7 @@ TEST(InputLog, MalformedTextNamesTheLine) {
         {"not a log\n", "line 1: expected \"input-log 2\""},
         {"zuli-input 1\nseed 7\ndown 120\nend 9\n", "line 1"},
         {"input-log 2\n1 jump 0 0 0\nend 2\n", "line 2: unknown input \"jump\""},
+        {"input-log 2\n1 \x01\"\xff 0 0 0\nend 2\n", "line 2: unknown input \"\\x01\\\"\\xff\""},
         {"input-log 2\nx down 0 0 0\n", "line 2: expected a frame"},
         {"input-log 2\n-4 down 0 0 0\n", "line 2: expected a frame"},
         {"input-log 2\n1 down 0 0\n", "line 2: expected frame, input"},
