@@ -13,6 +13,8 @@
 #include "game/online/ads/UIButton_NoAdsCheck.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/online/ads/UIPreload_RewarderAD.h"
+#include "game/online/config/RemoteConfigUpdate.h"
+#include "game/online/config/RemoteConfig_DisableUI.h"
 
 namespace zuli {
 
@@ -55,6 +57,8 @@ void RegisterOnlineComponents(engine::ComponentRegistry& r) {
         .Reference<engine::Image>("progressFill", &UIAdCard::progressFill)
         .Field("rewardedSeconds", &UIAdCard::rewardedSeconds)
         .Field("interstitialSeconds", &UIAdCard::interstitialSeconds);
+    r.Register<RemoteConfigUpdate>("RemoteConfigUpdate");
+    r.Register<RemoteConfig_DisableUI>("RemoteConfig_DisableUI").Field("Key", &RemoteConfig_DisableUI::Key);
 }
 
 }  // namespace zuli
