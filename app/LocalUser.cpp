@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "game/online/analytics/AnalyticsManager.h"
 #include "game/run/GameScreen.h"
 
 namespace zuli::app {
@@ -28,9 +28,7 @@ RunSetup LocalUser::MakeRunSetup(const TableManager& tables) {
         if (GameScreen* screen = GameScreen::Instance()) screen->ExitBattleResult();
     };
     setup.analytics = [](std::string_view event, std::span<const AnalyticsParameter> parameters) {
-        engine::Engine* e = engine::Engine::Current();
-        if (!e) return;
-        e->log().Info("analytics ", event, " (", parameters.size(), " parameters)");
+        AnalyticsManager::Log(event, parameters);
     };
     return setup;
 }

@@ -13,6 +13,7 @@
 #include "game/online/ads/UIButton_NoAdsCheck.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/online/ads/UIPreload_RewarderAD.h"
+#include "game/online/analytics/PushMessage.h"
 #include "game/online/config/RemoteConfigUpdate.h"
 #include "game/online/config/RemoteConfig_DisableUI.h"
 
@@ -58,6 +59,7 @@ void RegisterOnlineComponents(engine::ComponentRegistry& r) {
         .Field("rewardedSeconds", &UIAdCard::rewardedSeconds)
         .Field("interstitialSeconds", &UIAdCard::interstitialSeconds);
     r.Register<RemoteConfigUpdate>("RemoteConfigUpdate");
+    r.Register<PushMessage>("PushMessage");
     r.Register<RemoteConfig_DisableUI>("RemoteConfig_DisableUI").Field("Key", &RemoteConfig_DisableUI::Key);
 }
 
