@@ -57,6 +57,7 @@ void AuthManager::Initialize() {
     // token is taken at every state change.
     service->SetListeners([generation] { OnGameThread(generation, [] { Instance().StateChanged(); }); },
                           [] {});
+    stateKnown_ = false;
     dicAuthProvider.clear();
     AddAuthProvider(std::make_unique<AuthManager_Anonymously>());
     AddAuthProvider(std::make_unique<AuthManager_AppleGameCenter>());
@@ -138,6 +139,7 @@ void AuthManager::StateChanged() {
 void AuthManager::GetIDTokenAsync() {
     services::AuthService* service = Service();
     if (!service || !User()) {
+        stateKnown_ = true;
         Event_IdTokenChanged.Invoke(std::string());
         return;
     }
@@ -146,10 +148,12 @@ void AuthManager::GetIDTokenAsync() {
                                                   const std::string& error) {
         if (outcome == services::AuthOutcome::Canceled) {
             AuthLogError("TokenAsync was canceled.");
+            stateKnown_ = true;
             return;
         }
         if (outcome == services::AuthOutcome::Failed) {
             AuthLogError("TokenAsync encountered an error: ", error);
+            stateKnown_ = true;
             return;
         }
         {
@@ -161,6 +165,9 @@ void AuthManager::GetIDTokenAsync() {
     });
 }
 
-void AuthManager::DeliverToken() { Event_IdTokenChanged.Invoke(IDToken()); }
+void AuthManager::DeliverToken() {
+    stateKnown_ = true;
+    Event_IdTokenChanged.Invoke(IDToken());
+}
 
 }  // namespace zuli

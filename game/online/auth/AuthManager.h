@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,12 +48,16 @@ public:
     bool HasProvider(AuthProviderType type) const { return dicAuthProvider.count(type) > 0; }
 
     static bool IsAge13Lock() { return false; }
+    // The first state change since Initialize has been answered: the remembered user's token
+    // (or that there is none) is known, or fetching it failed.
+    bool isStateKnown() const { return stateKnown_.load(); }
 
 private:
     void StateChanged();
     void GetIDTokenAsync();
     void DeliverToken();
 
+    std::atomic<bool> stateKnown_{false};
     mutable std::mutex mutex_;
     std::optional<services::AuthUser> user_;
     std::string idToken_;

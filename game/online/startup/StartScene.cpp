@@ -1,0 +1,154 @@
+#include "game/online/startup/StartScene.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/popups/UIMsgBox.h"
+#include "game/frame/popups/UIPopupManager.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/frame/utilities/PrefKeys.h"
+#include "game/online/ads/MobileAds.h"
+#include "game/online/auth/AuthManager.h"
+#include "game/online/auth/AuthProviders.h"
+#include "game/wire/ResponseRecords.h"
+
+namespace zuli {
+
+void StartScene::Start() { StartRoutine(coStart()); }
+
+engine::Routine StartScene::coStart() {
+    if (switchOffLogging) engine().log().SetEnabled(false);
+
+    isAvailable_ = false;
+    isMaintenance_ = false;
+    co_await VersionCheking({});
+    if (isMaintenance_) {
+        stage_ = Stage::Maintenance;
+        ShowStopBox("text_maintenance", [this] { engine().device().RequestQuit(); });
+        if (onDone) onDone(false);
+        co_return;
+    }
+    if (!isAvailable_) {
+        stage_ = Stage::UpdateRequired;
+        ShowStopBox("text_update_app", [this] {
+            engine().device().OpenURL(storeAddress);
+            engine().device().RequestQuit();
+        });
+        if (onDone) onDone(false);
+        co_return;
+    }
+    // The bundles, the texts and the tables were prepared before this component started: the
+    // message boxes above are drawn with them.
+    AuthManager::Instance().Initialize();
+    AuthManager_GooglePlayGames::InitGooglePlayGames();
+    MobileAds::InitializeAD();
+
+    co_await SignIn();
+    stage_ = Stage::Done;
+    engine().log().Info("로비로 이동합니다.");
+    ScreenManager::Instance().Set(ScreenState::Lobby);
+    if (onDone) onDone(true);
+}
+
+void StartScene::ShowStopBox(const char* textKey, std::function<void()> confirm) {
+    MsgBoxInfo info;
+    info.buttonType = MsgBoxButtonType::Apply;
+    info.m_msg = LocalString::InternalGet(textKey);
+    info.m_btn1 = UIMsgBox::DefaultCaption("text_confirm", "OK");
+    info.m_event1 = confirm;
+    // The back key closes a box without an answer; here that would leave the start standing
+    // with nothing to do, so it ends the program as the confirm does.
+    info.m_eventClose = std::move(confirm);
+    UIPopupManager::Instance().ShowMsgBox(info);
+}
+
+engine::Routine StartScene::VersionCheking(std::function<void(bool, bool)> cbEnd) {
+    isCheck_ = isMaintenance_ = isAvailable_ = false;
+    if (!request) {
+        // No server to ask: a client that cannot reach it starts normally.
+        isCheck_ = isAvailable_ = true;
+    } else {
+        request("zuli/version", "{}",
+                [this](const nlohmann::json& answer) {
+                    engine().log().Info("VersionCheking: ", answer.dump());
+                    TavorneWebApi::Version_Response version;
+                    if (answer.is_object() && answer.contains("version")) {
+                        try {
+                            version = wire::FromJson<TavorneWebApi::Version_Response>(answer["version"]);
+                        } catch (const std::exception& e) {
+                            engine().log().Error("VersionCheking: ", e.what());
+                        }
+                    }
+                    isCheck_ = true;
+                    if (version.maintenance == "maintenance") {
+                        isMaintenance_ = true;
+                        return;
+                    }
+                    isAvailable_ = false;
+                    for (const std::string& accepted : version.aos_version) {
+                        engine().log().Info("Available Version:", accepted);
+                        if (accepted == clientVersion) isAvailable_ = true;
+                    }
+                },
+                [this](const std::string& body) {
+                    isCheck_ = isAvailable_ = true;
+                    engine().log().Info("VersionCheking 에 실패했습니다. (", body, ")");
+                });
+    }
+    while (!isCheck_) co_await engine::NextFrame();
+    if (cbEnd) cbEnd(isMaintenance_, isAvailable_);
+}
+
+engine::Routine StartScene::SignIn() {
+    stage_ = Stage::SigningIn;
+    AuthManager& auth = AuthManager::Instance();
+    if (!engine().device().IsNetworkReachable()) {
+        UIPopupManager::Instance().ShowMsgBox(LocalString::InternalGet("text_internet_connection"));
+        co_return;
+    }
+    // The start's own state change tells whether a user is remembered.
+    while (!auth.isStateKnown()) co_await engine::NextFrame();
+
+    // Shared with the listeners and the login's answer, which may outlive this routine.
+    struct Wait {
+        bool ended = false;
+        std::string token;
+    };
+    auto wait = std::make_shared<Wait>();
+    wait->token = auth.IDToken();
+    std::string& token = wait->token;
+    if (token.empty() && auth.User()) {
+        // A remembered user whose token could not be had: signing in anew would make another
+        // user and leave this one's save behind, so the game plays offline instead.
+        engine().log().Error("인증에 실패했습니다.");
+        co_return;
+    }
+    if (token.empty()) {
+        const int tokenListener = auth.Event_IdTokenChanged.AddListener([wait](const std::string& t) {
+            if (!t.empty()) wait->token = t;
+        });
+        engine::Engine* owner = &engine();
+        const int faultListener = auth.Event_AuthFaulted.AddListener([wait, owner](AuthProviderType) {
+            owner->log().Error("인증에 실패했습니다.");
+            wait->ended = true;
+        });
+        const bool over13 = engine().prefs().GetInt(PrefKeys::AgeOver13) != 0;
+        auth.Signin(over13 ? AuthProviderType::GooglePlayGames : AuthProviderType::Anonymously);
+        while (token.empty() && !wait->ended) co_await engine::NextFrame();
+        auth.Event_IdTokenChanged.RemoveListener(tokenListener);
+        auth.Event_AuthFaulted.RemoveListener(faultListener);
+    }
+    // Later token changes log in no more.
+    auth.Event_IdTokenChanged.RemoveAllListeners();
+    if (token.empty() || !login) co_return;  // offline: the lobby plays without the server
+
+    stage_ = Stage::LoggingIn;
+    wait->ended = false;
+    login(token, [wait] { wait->ended = true; });
+    while (!wait->ended) co_await engine::NextFrame();
+}
+
+}  // namespace zuli

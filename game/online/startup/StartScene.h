@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+
+namespace zuli {
+
+// Brings the online game up once per launch: asks the game server whether this client may run
+// (maintenance, accepted versions) and stops with a message box when not; then starts sign-in
+// and advertising, signs in and logs in, and hands over to the screen manager.
+class StartScene : public engine::Component {
+public:
+    // One server call: ok with the parsed answer, failed with the answer body (possibly empty).
+    using Request = std::function<void(const std::string& path, const std::string& body,
+                                       std::function<void(const nlohmann::json& answer)> ok,
+                                       std::function<void(const std::string& body)> failed)>;
+    // The game-server login with the ID token and the user save's load; done when both ended,
+    // however they ended.
+    using Login = std::function<void(const std::string& idToken, std::function<void()> done)>;
+
+    Request request;
+    Login login;
+    std::string clientVersion = "1.0.0";
+    std::string storeAddress = "market://details?id=com.tavorne.zuli";
+    bool switchOffLogging = false;  // the shipped game runs silent
+    // Raised once when the start has handed over (or stopped at a box: false).
+    std::function<void(bool started)> onDone;
+
+    void Start() override;
+
+    // Where the start stands, for the app's report and tests.
+    enum class Stage { Checking, Maintenance, UpdateRequired, SigningIn, LoggingIn, Done };
+    Stage stage() const { return stage_; }
+    bool isMaintenance() const { return isMaintenance_; }
+    bool isAvailable() const { return isAvailable_; }
+
+private:
+    engine::Routine coStart();
+    engine::Routine VersionCheking(std::function<void(bool, bool)> cbEnd);
+    engine::Routine SignIn();
+    void ShowStopBox(const char* textKey, std::function<void()> confirm);
+
+    Stage stage_ = Stage::Checking;
+    bool isCheck_ = false;
+    bool isMaintenance_ = false;
+    bool isAvailable_ = false;
+    bool signedIn_ = false;
+};
+
+}  // namespace zuli
