@@ -1,0 +1,8 @@
+#include "server/handlers/Handlers.h"
+
+namespace zuli::server {
+
+// The meta game's paths (collection, shop and wheel, attendance, ranking) join here.
+void RegisterMetaHandlers(HandlerRegistry&) {}
+
+}  // namespace zuli::server
