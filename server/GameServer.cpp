@@ -12,6 +12,8 @@
 #include "server/core/TableSource.h"
 #include "server/handlers/Handlers.h"
 #include "server/http/ApiDispatch.h"
+#include "server/rules/SeasonStanding.h"
+#include "server/rules/ServerTimeZone.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/SqliteDatabase.h"
 
@@ -26,6 +28,7 @@ struct GameServer::Impl {
     std::unique_ptr<SqliteDatabase> db;
     HandlerRegistry routes;
     std::unique_ptr<ApiDispatch> dispatch;
+    std::unique_ptr<SeasonSettler> settler;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
     int port = 0;
@@ -111,6 +114,11 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
             return nullptr;
         }
     }
+    const std::optional<int32_t> utcOffset = UtcOffsetOf(settings.timeZone);
+    if (!utcOffset) {
+        error = "time_zone: \"" + settings.timeZone + "\" is no time zone (UTC, or an offset such as UTC+09:00)";
+        return nullptr;
+    }
     const bool tls = !s->options.tlsCert.empty() || !s->options.tlsKey.empty();
     if (tls && (s->options.tlsCert.empty() || s->options.tlsKey.empty())) {
         error = "TLS needs both a certificate and a key";
@@ -140,6 +148,9 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     s->services.log = &s->log;
     const ServerClock& clock = s->options.clock ? *s->options.clock : s->systemClock;
     s->dispatch = std::make_unique<ApiDispatch>(s->routes, *s->db, s->tables, s->services, clock);
+    // Ranking seasons are settled at their end by a thread of their own, and at start for
+    // those that ended while the server was down.
+    s->settler = StartSeasonSettlement(*s->db, clock, *utcOffset, s->log);
 
     if (tls) {
         auto secure = std::make_unique<httplib::SSLServer>(s->options.tlsCert.c_str(), s->options.tlsKey.c_str());
@@ -196,6 +207,7 @@ void GameServer::Stop() {
     // stop() closes the listening socket; the worker pool then finishes the calls it holds.
     impl_->http->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->settler) impl_->settler->Stop();
     impl_->dispatch.reset();
     impl_->db.reset();
 }
