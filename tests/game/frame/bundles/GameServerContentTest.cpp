@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/PlayerPrefs.h"
-#include "game/frame/PrefKeys.h"
+#include "game/frame/utilities/PrefKeys.h"
 #include "server/GameServer.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
 
