@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -34,13 +36,38 @@ struct Load {
     double p99Ms = 0;
 };
 
+// Answers and their latencies over some slices of time.
+struct Samples {
+    std::vector<double> ms;
+    double seconds = 0;
+
+    void Add(Samples other) {
+        ms.insert(ms.end(), other.ms.begin(), other.ms.end());
+        seconds += other.seconds;
+    }
+    Load Summary() {
+        std::sort(ms.begin(), ms.end());
+        Load load;
+        load.perSecond = seconds > 0 ? ms.size() / seconds : 0;
+        if (!ms.empty()) {
+            load.p50Ms = ms[ms.size() / 2];
+            load.p99Ms = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        }
+        return load;
+    }
+};
+
+// The machine is shared, so its speed drifts: two things compared side by side run in turns
+// of short slices and their sums are compared.
+constexpr int kTurns = 5;
+
 struct Session {
     std::string key;
 };
 
 // `clients` threads, each on its own keep-alive connection, send `path` for `seconds`.
-Load Drive(int port, int clients, double seconds, const std::string& path, const std::string& body,
-           const std::vector<Session>& sessions) {
+Samples Drive(int port, int clients, double seconds, const std::string& path, const std::string& body,
+              const std::vector<Session>& sessions) {
     std::atomic<bool> stop{false};
     std::vector<std::vector<double>> latencies(clients);
     std::vector<long> failures(clients, 0);
@@ -71,21 +98,15 @@ Load Drive(int port, int clients, double seconds, const std::string& path, const
     for (auto& t : threads) t.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
 
-    std::vector<double> all;
+    Samples samples;
+    samples.seconds = elapsed;
     long failed = 0;
     for (int c = 0; c < clients; ++c) {
-        all.insert(all.end(), latencies[c].begin(), latencies[c].end());
+        samples.ms.insert(samples.ms.end(), latencies[c].begin(), latencies[c].end());
         failed += failures[c];
     }
     if (failed) std::fprintf(stderr, "  %ld failed requests on %s\n", failed, path.c_str());
-    std::sort(all.begin(), all.end());
-    Load load;
-    load.perSecond = all.size() / elapsed;
-    if (!all.empty()) {
-        load.p50Ms = all[all.size() / 2];
-        load.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
-    }
-    return load;
+    return samples;
 }
 
 std::vector<Session> SignIn(int port, int count) {
@@ -102,40 +123,67 @@ std::vector<Session> SignIn(int port, int count) {
 }
 
 // The floor: cpp-httplib answering a fixed 200 with as many workers as the game server has.
-Load FixedServer(int clients, double seconds) {
-    httplib::Server fixed;
-    fixed.new_task_queue = [] { return new httplib::ThreadPool(128); };
-    fixed.set_tcp_nodelay(true);
-    fixed.set_keep_alive_max_count(100000);
-    fixed.Post("/fixed", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"err_msg":""})", "application/json");
-    });
-    const int port = fixed.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { fixed.listen_after_bind(); });
-    while (!fixed.is_running()) std::this_thread::yield();
-    Load load = Drive(port, clients, seconds, "/fixed", "{}", {});
-    fixed.stop();
-    thread.join();
-    return load;
-}
-
-double RawInserts(const fs::path& folder, double seconds) {
-    SQLite::Database db((folder / "raw.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("PRAGMA journal_mode=WAL");
-    db.exec("PRAGMA synchronous=FULL");
-    db.exec("CREATE TABLE IF NOT EXISTS t (id INTEGER PRIMARY KEY, uid TEXT, delta INTEGER)");
-    SQLite::Statement insert(db, "INSERT INTO t (uid, delta) VALUES (?, ?)");
-    long count = 0;
-    const auto begin = Clock::now();
-    while (std::chrono::duration<double>(Clock::now() - begin).count() < seconds) {
-        insert.reset();
-        insert.bind(1, "user");
-        insert.bind(2, count);
-        insert.exec();  // autocommit: one durable transaction each
-        ++count;
+class FixedServer {
+public:
+    FixedServer() {
+        fixed_.new_task_queue = [] { return new httplib::ThreadPool(128); };
+        fixed_.set_tcp_nodelay(true);
+        fixed_.set_keep_alive_max_count(100000);
+        fixed_.Post("/fixed", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"err_msg":""})", "application/json");
+        });
+        // The same listen backlog as the game server gives itself (GameServer.cpp).
+        int listenSocket = -1;
+        fixed_.set_socket_options([&listenSocket](int fd) {
+            int yes = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listenSocket = fd;
+        });
+        port_ = fixed_.bind_to_any_port("127.0.0.1");
+        if (listenSocket >= 0) ::listen(listenSocket, SOMAXCONN);
+        thread_ = std::thread([this] { fixed_.listen_after_bind(); });
+        while (!fixed_.is_running()) std::this_thread::yield();
     }
-    return count / std::chrono::duration<double>(Clock::now() - begin).count();
-}
+    ~FixedServer() {
+        fixed_.stop();
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    httplib::Server fixed_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Raw inserts, each its own durable transaction, in a database beside the server's.
+class RawInserts {
+public:
+    explicit RawInserts(const fs::path& folder)
+        : db_((folder / "raw.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+        db_.exec("PRAGMA journal_mode=WAL");
+        db_.exec("PRAGMA synchronous=FULL");
+        db_.exec("CREATE TABLE IF NOT EXISTS t (id INTEGER PRIMARY KEY, uid TEXT, delta INTEGER)");
+    }
+    Samples Run(double seconds) {
+        SQLite::Statement insert(db_, "INSERT INTO t (uid, delta) VALUES (?, ?)");
+        Samples samples;
+        const auto begin = Clock::now();
+        while (std::chrono::duration<double>(Clock::now() - begin).count() < seconds) {
+            const auto start = Clock::now();
+            insert.reset();
+            insert.bind(1, "user");
+            insert.bind(2, static_cast<int64_t>(samples.ms.size()));
+            insert.exec();  // autocommit: one durable transaction each
+            samples.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        samples.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        return samples;
+    }
+
+private:
+    SQLite::Database db_;
+};
 
 }  // namespace
 
@@ -165,23 +213,36 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
 
-    const Load fixed = FixedServer(64, seconds);
-    const Load load64 = Drive(server->Port(), 64, seconds, "/zuli/auth/load", "{}", sessions);
-    std::printf("read path, 64 keep-alive clients: zuli/auth/load %.0f req/s, fixed-200 httplib %.0f req/s: %.0f %% "
-                "(goal >= 50 %%)\n",
-                load64.perSecond, fixed.perSecond, 100 * load64.perSecond / fixed.perSecond);
-    const Load load100 = Drive(server->Port(), 100, seconds, "/zuli/auth/load", "{}", sessions);
+    const double slice = seconds / kTurns;
+    {
+        FixedServer fixed;
+        Samples fixedSamples, loadSamples;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            fixedSamples.Add(Drive(fixed.port(), 64, slice, "/fixed", "{}", {}));
+            loadSamples.Add(Drive(server->Port(), 64, slice, "/zuli/auth/load", "{}", sessions));
+        }
+        const Load f = fixedSamples.Summary(), l = loadSamples.Summary();
+        std::printf("read path, 64 keep-alive clients: zuli/auth/load %.0f req/s, fixed-200 httplib %.0f req/s: "
+                    "%.0f %% (goal >= 50 %%)\n",
+                    l.perSecond, f.perSecond, 100 * l.perSecond / f.perSecond);
+    }
+    const Load load100 = Drive(server->Port(), 100, seconds, "/zuli/auth/load", "{}", sessions).Summary();
     std::printf("read path, 100 concurrent clients: %.0f req/s, p50 %.2f ms, p99 %.2f ms (goal p99 < 10 ms)\n",
                 load100.perSecond, load100.p50Ms, load100.p99Ms);
 
     const std::string result = R"({"score":1000,"costume":1,"result_coin":100,"consume_coin":0,"box_count":1,)"
                                R"("rescue":[{"friend_id":1,"friend_count":1}]})";
-    const double raw = RawInserts(folder, seconds);
+    RawInserts raw(folder);
     for (int clients : {1, 8, 32}) {
-        const Load stage = Drive(server->Port(), clients, seconds, "/zuli/stage/result", result, sessions);
-        std::printf("durable writes, %d client(s): zuli/stage/result %.0f /s, raw SQLite WAL FULL inserts %.0f /s: "
-                    "%.0f %% (goal >= 80 %%), p50 %.2f ms\n",
-                    clients, stage.perSecond, raw, 100 * stage.perSecond / raw, stage.p50Ms);
+        Samples rawSamples, stageSamples;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            rawSamples.Add(raw.Run(slice));
+            stageSamples.Add(Drive(server->Port(), clients, slice, "/zuli/stage/result", result, sessions));
+        }
+        const Load r = rawSamples.Summary(), st = stageSamples.Summary();
+        std::printf("durable writes, %d client(s): zuli/stage/result %.0f /s (p50 %.2f ms), raw SQLite WAL FULL "
+                    "inserts %.0f /s (p50 %.2f ms): %.0f %% (goal >= 80 %%)\n",
+                    clients, st.perSecond, st.p50Ms, r.perSecond, r.p50Ms, 100 * st.perSecond / r.perSecond);
     }
     server->Stop();
     fs::remove_all(folder);

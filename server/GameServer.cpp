@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include "game/data/TableManager.h"
@@ -10,6 +12,8 @@
 #include "server/core/TableSource.h"
 #include "server/handlers/Handlers.h"
 #include "server/http/ApiDispatch.h"
+#include "server/rules/SeasonStanding.h"
+#include "server/rules/ServerTimeZone.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/SqliteDatabase.h"
 
@@ -24,6 +28,7 @@ struct GameServer::Impl {
     std::unique_ptr<SqliteDatabase> db;
     HandlerRegistry routes;
     std::unique_ptr<ApiDispatch> dispatch;
+    std::unique_ptr<SeasonSettler> settler;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
     int port = 0;
@@ -70,6 +75,7 @@ void WireHttp(GameServer::Impl& s) {
         ApiAnswer answer = dispatch->Handle(call);
         res.status = answer.status;
         if (answer.replayed) res.set_header("Idempotent-Replay", "true");
+        if (answer.status == 429) res.set_header("Retry-After", "1");
         res.set_content(answer.body, "application/json");
     });
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -108,6 +114,11 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
             return nullptr;
         }
     }
+    const std::optional<int32_t> utcOffset = UtcOffsetOf(settings.timeZone);
+    if (!utcOffset) {
+        error = "time_zone: \"" + settings.timeZone + "\" is no time zone (UTC, or an offset such as UTC+09:00)";
+        return nullptr;
+    }
     const bool tls = !s->options.tlsCert.empty() || !s->options.tlsKey.empty();
     if (tls && (s->options.tlsCert.empty() || s->options.tlsKey.empty())) {
         error = "TLS needs both a certificate and a key";
@@ -137,6 +148,9 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     s->services.log = &s->log;
     const ServerClock& clock = s->options.clock ? *s->options.clock : s->systemClock;
     s->dispatch = std::make_unique<ApiDispatch>(s->routes, *s->db, s->tables, s->services, clock);
+    // Ranking seasons are settled at their end by a thread of their own, and at start for
+    // those that ended while the server was down.
+    s->settler = StartSeasonSettlement(*s->db, clock, *utcOffset, s->log);
 
     if (tls) {
         auto secure = std::make_unique<httplib::SSLServer>(s->options.tlsCert.c_str(), s->options.tlsKey.c_str());
@@ -150,12 +164,21 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
     }
     s->tls = tls;
     WireHttp(*s);
+    // The library listens with a backlog of 5, so a crowd of clients connecting at once sees
+    // resets; the socket is put back to listening with a real backlog once it is bound.
+    int listenSocket = -1;
+    s->http->set_socket_options([&listenSocket](int fd) {
+        int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket = fd;
+    });
     s->port = s->options.port == 0 ? s->http->bind_to_any_port(s->options.host)
                                    : (s->http->bind_to_port(s->options.host, s->options.port) ? s->options.port : -1);
     if (s->port <= 0) {
         error = "cannot listen on " + s->options.host + ":" + std::to_string(s->options.port);
         return nullptr;
     }
+    if (listenSocket >= 0) ::listen(listenSocket, SOMAXCONN);
     httplib::Server* http = s->http.get();
     s->thread = std::thread([http] { http->listen_after_bind(); });
     while (!http->is_running()) std::this_thread::yield();
@@ -184,6 +207,7 @@ void GameServer::Stop() {
     // stop() closes the listening socket; the worker pool then finishes the calls it holds.
     impl_->http->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->settler) impl_->settler->Stop();
     impl_->dispatch.reset();
     impl_->db.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "server/identity/Crypto.h"
 #include "server/storage/IdempotencyStore.h"
@@ -84,10 +85,18 @@ ApiAnswer ApiDispatch::Run(const ApiCall& call, const Route& route, RequestConte
     }
 
     try {
+        const int64_t idle = services_.settings.sessionIdleSeconds;
+        std::optional<SessionStore::Found> found;
+        if (session && route.access == TxKind::Write) {
+            // Checked before taking the writer, so calls with made-up keys never hold up writes.
+            auto check = db_.Begin(TxKind::Read);
+            found = SessionStore::Find(*check, call.authorization, ctx.now, idle);
+            if (!found) return Answer(Reply::Unauthorized("unknown or expired session"));
+        }
         auto tx = db_.Begin(route.access);
         bool touchLater = false;
         if (session) {
-            auto found = SessionStore::Find(*tx, call.authorization, ctx.now, services_.settings.sessionIdleSeconds);
+            if (!found) found = SessionStore::Find(*tx, call.authorization, ctx.now, idle);
             if (!found) return Answer(Reply::Unauthorized("unknown or expired session"));
             ctx.uid = found->uid;
             if (found->needsTouch) {

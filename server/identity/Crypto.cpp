@@ -42,9 +42,12 @@ std::string RandomHex(size_t bytes) {
 }
 
 std::string Sha256Hex(std::string_view data) {
+    // Fetched once: OpenSSL 3 looks an implicit EVP_sha256() up under a lock on every call,
+    // and every request hashes its session key.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+    if (!sha256 || EVP_Digest(data.data(), data.size(), digest, &size, sha256, nullptr) != 1)
         throw std::runtime_error("SHA-256 failed");
     return Hex(digest, size);
 }

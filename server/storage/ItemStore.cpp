@@ -10,9 +10,14 @@ ItemStore::Counts ReadCounts(Transaction& tx, const char* sql, const std::string
     return out;
 }
 
-// Adds to a count by (uid, id) with one upsert that answers the count after.
-int64_t AddCount(Transaction& tx, const char* sql, const std::string& uid, int32_t id, int64_t delta) {
-    return tx.QueryOne(sql, {uid, int64_t{id}, delta})->Int(0);
+// Adds to a count by (uid, id) with one upsert that answers the count after. Taking away is
+// an update of the row that is there: an insert's values meet the count's check before the
+// conflict is seen, so a negative one fails even when the sum would not.
+int64_t AddCount(Transaction& tx, const char* upsert, const char* take, const std::string& uid, int32_t id,
+                 int64_t delta) {
+    if (delta >= 0) return tx.QueryOne(upsert, {uid, int64_t{id}, delta})->Int(0);
+    const auto row = tx.QueryOne(take, {delta, uid, int64_t{id}});
+    return row ? row->Int(0) : 0;
 }
 
 }  // namespace
@@ -25,7 +30,8 @@ int64_t AddItem(Transaction& tx, const std::string& uid, int32_t itemId, int64_t
     return AddCount(tx,
                     "INSERT INTO user_items (uid, item_id, count) VALUES (?, ?, ?) ON CONFLICT (uid, item_id) "
                     "DO UPDATE SET count = user_items.count + excluded.count RETURNING count",
-                    uid, itemId, delta);
+                    "UPDATE user_items SET count = count + ? WHERE uid = ? AND item_id = ? RETURNING count", uid, itemId,
+                    delta);
 }
 
 void RemoveItem(Transaction& tx, const std::string& uid, int32_t itemId) {
@@ -40,7 +46,8 @@ int64_t AddFriend(Transaction& tx, const std::string& uid, int32_t friendId, int
     return AddCount(tx,
                     "INSERT INTO user_friends (uid, friend_id, count) VALUES (?, ?, ?) ON CONFLICT (uid, friend_id) "
                     "DO UPDATE SET count = user_friends.count + excluded.count RETURNING count",
-                    uid, friendId, delta);
+                    "UPDATE user_friends SET count = count + ? WHERE uid = ? AND friend_id = ? RETURNING count", uid,
+                    friendId, delta);
 }
 
 }  // namespace zuli::server::ItemStore

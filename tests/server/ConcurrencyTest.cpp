@@ -17,10 +17,18 @@ TEST_F(ConcurrencyTest, ManyClientsNeverLoseOrDoubleACoin) {
     // Each thread's answered coin changes per user, summed after the threads end.
     std::vector<std::vector<int64_t>> booked(kThreads, std::vector<int64_t>(kUsers, 0));
     std::atomic<int> unexpected{0};
+    // Each thread's connection is opened beforehand, one after the other: 32 connects at once
+    // overflow the listening socket's short queue, and a request held up there past the
+    // server's 2 s keep-alive wait is dropped.
+    std::vector<std::unique_ptr<ApiClient>> clients;
+    for (int t = 0; t < kThreads; ++t) {
+        clients.push_back(std::make_unique<ApiClient>(server->Port()));
+        ASSERT_EQ(clients.back()->Post("zuli/auth/load", "{}", players[0].session).status, 200);
+    }
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            ApiClient c(server->Port());
+            ApiClient& c = *clients[t];
             std::mt19937 rng(t);
             for (int i = 0; i < kCalls; ++i) {
                 const int u = static_cast<int>(rng() % kUsers);
@@ -42,7 +50,10 @@ TEST_F(ConcurrencyTest, ManyClientsNeverLoseOrDoubleACoin) {
                     if (again.body != a.body) ++unexpected;
                 }
                 if (a.status == 200) booked[t][u] += earn - spend;
-                else if (a.status != 400) ++unexpected;
+                else if (a.status != 400) {
+                    ++unexpected;
+                    ADD_FAILURE() << a.status << " " << a.body.dump();
+                }
             }
         });
     }

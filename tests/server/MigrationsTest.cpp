@@ -19,9 +19,9 @@ TEST(MigrationsTest, EachStepRunsOnceInNumberOrder) {
     // A later list with a step appended (as the meta game adds its own) runs only that step,
     // even when its number sorts before steps already applied.
     auto more = builtIn;
-    more.push_back({2001, "2001_extra", "CREATE TABLE extra (uid TEXT PRIMARY KEY);"});
+    more.push_back({2999, "2999_extra", "CREATE TABLE extra (uid TEXT PRIMARY KEY);"});
     more.push_back({1500, "1500_core_later", "CREATE TABLE core_later (uid TEXT PRIMARY KEY);"});
-    EXPECT_EQ(server::ApplyMigrations(db, more), (std::vector<int>{1500, 2001}));
+    EXPECT_EQ(server::ApplyMigrations(db, more), (std::vector<int>{1500, 2999}));
 }
 
 TEST(MigrationsTest, AFailingOrRepeatedStepStopsTheStartAndKeepsNothingOfIt) {

@@ -30,7 +30,7 @@ Answer ApiClient::Post(const std::string& path, const std::string& body, const s
     httplib::Headers headers{{"authorization", session}};
     if (!idempotencyKey.empty()) headers.emplace("Idempotency-Key", idempotencyKey);
     auto res = http_.Post(("/" + path).c_str(), headers, body, "application/json");
-    if (!res) return Answer{0, Json()};
+    if (!res) return Answer{0, Json{{"transport", httplib::to_string(res.error())}}};
     return Answer{res->status, Json::parse(res->body, nullptr, false)};
 }
 

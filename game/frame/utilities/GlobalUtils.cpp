@@ -6,6 +6,7 @@
 #include "game/frame/localisation/Language.h"
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/utilities/RealTime.h"
+#include "game/frame/utilities/SB.h"
 #include "game/frame/widgets/UIMainRoot.h"
 
 namespace zuli {
@@ -49,5 +50,24 @@ engine::Vector3 GlobalUtils::WorldToUIPosition(engine::Vector3 worldPosition) {
 }
 
 std::string GlobalUtils::GetLanguage(int lang) { return LocalString::Get(LanguageNameKey(lang)); }
+
+std::string GlobalUtils::GetYearWeek(int season) {
+    return SB::FormatStr(LocalString::Get("text_ranking_week"), SeasonCalendar::SeasonYear(season),
+                         SeasonCalendar::SeasonWeek(season));
+}
+
+CivilDate GlobalUtils::GetFirstDateOfWeek(int year, int week) {
+    return SeasonCalendar::GetFirstDateOfWeek(year, week);
+}
+
+// The year is the first date's, not the season's: week 1 of 2021 starts in December 2020 and
+// reads "5th week of 12/2020", where the season's year would name a December still to come.
+std::string GlobalUtils::GetYearWeekInfo(int season) {
+    const CivilDate first =
+        GetFirstDateOfWeek(SeasonCalendar::SeasonYear(season), SeasonCalendar::SeasonWeek(season));
+    return SB::FormatStr(LocalString::Get("text_ranking_WeekData"), first.year, first.month, GetWeekOfMonth(first));
+}
+
+int GlobalUtils::GetWeekOfMonth(CivilDate date) { return SeasonCalendar::GetWeekOfMonth(date); }
 
 }  // namespace zuli

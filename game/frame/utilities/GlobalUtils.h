@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
+#include "game/data/SeasonCalendar.h"
 #include "game/frame/utilities/MonoSingleton.h"
 
 namespace zuli {
@@ -26,6 +27,16 @@ public:
 
     // The localised name of a language; a number outside 0 to 12 gives English's name.
     static std::string GetLanguage(int lang);
+
+    // Ranking seasons (year x 100 + week), with the server's own calendar of game/data.
+    // "text_ranking_week" filled with the season's year and week.
+    static std::string GetYearWeek(int season);
+    // The Monday that starts the week.
+    static CivilDate GetFirstDateOfWeek(int year, int week);
+    // "text_ranking_WeekData" filled with the year and month of the season's first date and
+    // that date's week of the month.
+    static std::string GetYearWeekInfo(int season);
+    static int GetWeekOfMonth(CivilDate date);
 };
 
 }  // namespace zuli
