@@ -20,9 +20,9 @@ std::string AnalyticsService::userId() const {
     return uid_;
 }
 
-void AnalyticsService::SetSessionKeySource(std::function<std::string()> source) {
+void AnalyticsService::SetSessionKey(std::string key) {
     std::lock_guard lock(mutex_);
-    sessionKey_ = std::move(source);
+    sessionKey_ = std::move(key);
 }
 
 void AnalyticsService::LogEvent(std::string name, nlohmann::ordered_json params) {
@@ -47,7 +47,7 @@ size_t AnalyticsService::sent() const {
 
 void AnalyticsService::SendNow() {
     for (;;) {
-        std::function<std::string()> source;
+        std::string session;
         nlohmann::ordered_json events = nlohmann::ordered_json::array();
         size_t count = 0;
         {
@@ -55,9 +55,8 @@ void AnalyticsService::SendNow() {
             count = std::min(queue_.size(), settings_.batchLimit);
             if (count == 0) return;
             for (size_t i = 0; i < count; ++i) events.push_back({{"name", queue_[i].name}, {"params", queue_[i].params}});
-            source = sessionKey_;
+            session = sessionKey_;
         }
-        const std::string session = source ? source() : std::string();
         if (session.empty()) return;
         const std::string body = nlohmann::ordered_json{{"events", std::move(events)}}.dump();
         const HttpAnswer answer = HttpPost(settings_.baseUrl + "analytics/events", body,

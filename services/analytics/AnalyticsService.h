@@ -32,8 +32,8 @@ public:
 
     void SetUserId(std::string uid);
     std::string userId() const;
-    // Asked on the service's thread before each send; an empty key holds the events back.
-    void SetSessionKeySource(std::function<std::string()> source);
+    // The game server's session key; without one the events are held back.
+    void SetSessionKey(std::string key);
     // params: an object of strings and numbers.
     void LogEvent(std::string name, nlohmann::ordered_json params);
     // Sends what is queued, batch by batch, on the service's thread.
@@ -54,7 +54,7 @@ private:
     AnalyticsSettings settings_;
     mutable std::mutex mutex_;
     std::string uid_;
-    std::function<std::string()> sessionKey_;
+    std::string sessionKey_;
     std::deque<Event> queue_;
     size_t sent_ = 0;
     ServiceWorker worker_;

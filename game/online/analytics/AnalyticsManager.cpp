@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/online/web/WebRequest.h"
 #include "services/analytics/AnalyticsService.h"
 
 namespace zuli {
@@ -54,7 +55,10 @@ void AnalyticsManager::Update() {
     sinceSend_ += engine().time().unscaledDeltaTime();
     if (sinceSend_ < kSendSeconds && service->pending() < kSendCount) return;
     sinceSend_ = 0;
-    if (service->pending() > 0) service->Send();
+    if (service->pending() == 0) return;
+    // Read here, on the game thread, where the login writes it.
+    service->SetSessionKey(WebRequest::Instance().sessionKey);
+    service->Send();
 }
 
 }  // namespace zuli

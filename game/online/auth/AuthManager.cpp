@@ -5,6 +5,7 @@
 #include "game/frame/utilities/MainThreadQueue.h"
 #include "game/online/auth/AuthLog.h"
 #include "game/online/auth/AuthProviders.h"
+#include "game/online/web/WebRequest.h"
 
 namespace zuli {
 
@@ -59,6 +60,8 @@ void AuthManager::Initialize() {
                           [] {});
     stateKnown_ = false;
     dicAuthProvider.clear();
+    // The request layer's re-login after a 401 takes the current token.
+    WebRequest::Instance().SetIdTokenSource([] { return Instance().IDToken(); });
     AddAuthProvider(std::make_unique<AuthManager_Anonymously>());
     AddAuthProvider(std::make_unique<AuthManager_AppleGameCenter>());
     AddAuthProvider(std::make_unique<AuthManager_GooglePlayGames>());

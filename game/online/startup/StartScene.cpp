@@ -13,6 +13,7 @@
 #include "game/online/ads/MobileAds.h"
 #include "game/online/auth/AuthManager.h"
 #include "game/online/auth/AuthProviders.h"
+#include "game/online/web/WebRequest.h"
 #include "game/wire/ResponseRecords.h"
 
 namespace zuli {
@@ -67,38 +68,44 @@ void StartScene::ShowStopBox(const char* textKey, std::function<void()> confirm)
 
 engine::Routine StartScene::VersionCheking(std::function<void(bool, bool)> cbEnd) {
     isCheck_ = isMaintenance_ = isAvailable_ = false;
-    if (!request) {
-        // No server to ask: a client that cannot reach it starts normally.
+    WebRequest& web = WebRequest::Instance();
+    const int before = web.InFlight();
+    web.RequestAsync(
+        "zuli/version", "{}",
+        [this](const WebRequest::Json& answer) {
+            engine().log().Info("VersionCheking: ", answer.dump());
+            TavorneWebApi::Version_Response version;
+            try {
+                version = wire::FromJson<TavorneWebApi::Version_Response>(answer.at("version"));
+            } catch (const std::exception& e) {
+                // No version record to read: as a failed check, not as an outdated client.
+                engine().log().Error("VersionCheking: ", e.what());
+                isCheck_ = isAvailable_ = true;
+                return;
+            }
+            isCheck_ = true;
+            if (version.maintenance == "maintenance") {
+                isMaintenance_ = true;
+                return;
+            }
+            isAvailable_ = false;
+            for (const std::string& accepted : version.aos_version) {
+                engine().log().Info("Available Version:", accepted);
+                if (accepted == clientVersion) isAvailable_ = true;
+            }
+        },
+        [this](const std::string& body) {
+            isCheck_ = isAvailable_ = true;
+            engine().log().Info("VersionCheking 에 실패했습니다. (", body, ")");
+        },
+        1.0f);
+    // An answer that is not JSON reaches neither callback; the call then is no longer in
+    // flight, and the start goes on as after a failed check instead of waiting for ever.
+    while (!isCheck_ && web.InFlight() > before) co_await engine::NextFrame();
+    if (!isCheck_) {
+        engine().log().Info("VersionCheking 에 실패했습니다. ()");
         isCheck_ = isAvailable_ = true;
-    } else {
-        request("zuli/version", "{}",
-                [this](const nlohmann::json& answer) {
-                    engine().log().Info("VersionCheking: ", answer.dump());
-                    TavorneWebApi::Version_Response version;
-                    if (answer.is_object() && answer.contains("version")) {
-                        try {
-                            version = wire::FromJson<TavorneWebApi::Version_Response>(answer["version"]);
-                        } catch (const std::exception& e) {
-                            engine().log().Error("VersionCheking: ", e.what());
-                        }
-                    }
-                    isCheck_ = true;
-                    if (version.maintenance == "maintenance") {
-                        isMaintenance_ = true;
-                        return;
-                    }
-                    isAvailable_ = false;
-                    for (const std::string& accepted : version.aos_version) {
-                        engine().log().Info("Available Version:", accepted);
-                        if (accepted == clientVersion) isAvailable_ = true;
-                    }
-                },
-                [this](const std::string& body) {
-                    isCheck_ = isAvailable_ = true;
-                    engine().log().Info("VersionCheking 에 실패했습니다. (", body, ")");
-                });
     }
-    while (!isCheck_) co_await engine::NextFrame();
     if (cbEnd) cbEnd(isMaintenance_, isAvailable_);
 }
 

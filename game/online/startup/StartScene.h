@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Component.h"
 
 namespace zuli {
@@ -14,15 +12,10 @@ namespace zuli {
 // and advertising, signs in and logs in, and hands over to the screen manager.
 class StartScene : public engine::Component {
 public:
-    // One server call: ok with the parsed answer, failed with the answer body (possibly empty).
-    using Request = std::function<void(const std::string& path, const std::string& body,
-                                       std::function<void(const nlohmann::json& answer)> ok,
-                                       std::function<void(const std::string& body)> failed)>;
     // The game-server login with the ID token and the user save's load; done when both ended,
     // however they ended.
     using Login = std::function<void(const std::string& idToken, std::function<void()> done)>;
 
-    Request request;
     Login login;
     std::string clientVersion = "1.0.0";
     std::string storeAddress = "market://details?id=com.tavorne.zuli";

@@ -5,6 +5,7 @@
 #include "game/frame/utilities/MonoSingletonGroup.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/PushMessage.h"
+#include "game/online/web/WebRequest.h"
 #include "server/storage/Storage.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/push/PushService.h"
@@ -20,13 +21,13 @@ protected:
         services::AnalyticsSettings settings;
         settings.baseUrl = Url();
         service = std::make_unique<services::AnalyticsService>(settings);
-        service->SetSessionKeySource([this] { return session; });
         AnalyticsManager::SetService(service.get());
     }
     ~AnalyticsManagerTest() override {
         service->Shutdown();
         AnalyticsManager::SetService(nullptr);
         MonoSingletonGroup::DestroyImmediate();
+        WebRequest::DestroyInstance();
     }
 
     // A new player's uid and session key, as the login gives them.
@@ -49,12 +50,12 @@ protected:
     }
 
     std::unique_ptr<services::AnalyticsService> service;
-    std::string session;
+    void SetSession(const std::string& key) { WebRequest::Instance().SetSessionKey(key); }
 };
 
 TEST_F(AnalyticsManagerTest, EventsArriveAtTheServerInBatchesWithTheirTypedParameters) {
     auto [uid, key] = NewPlayer();
-    session = key;
+    SetSession(key);
     AnalyticsManager::Instance();
     const AnalyticsParameter clear[] = {{"uid", std::string_view(uid)}, {"score", int64_t{8649}},
                                         {"score_rate", 1.5}, {"coin", int64_t{399}}};
@@ -75,7 +76,7 @@ TEST_F(AnalyticsManagerTest, EventsWaitForASessionAndForAServerThatCanTakeThem) 
     Seconds(6);
     EXPECT_EQ(service->pending(), 1u);
 
-    session = NewPlayer().second;
+    SetSession(NewPlayer().second);
     const int port = server->Port();
     server->Stop();
     AnalyticsManager::Log("tutorial", "type", 2);
@@ -89,7 +90,7 @@ TEST_F(AnalyticsManagerTest, EventsWaitForASessionAndForAServerThatCanTakeThem) 
 }
 
 TEST_F(AnalyticsManagerTest, ManyEventsAreSentWithoutWaitingForTheInterval) {
-    session = NewPlayer().second;
+    SetSession(NewPlayer().second);
     AnalyticsManager::Instance();
     for (int i = 0; i < static_cast<int>(AnalyticsManager::kSendCount); ++i) AnalyticsManager::Log("stage_play", "item_id", i);
     engine.Step(1.0f / 60);
