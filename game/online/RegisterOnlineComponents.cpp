@@ -16,6 +16,8 @@
 #include "game/online/analytics/PushMessage.h"
 #include "game/online/config/RemoteConfigUpdate.h"
 #include "game/online/config/RemoteConfig_DisableUI.h"
+#include "game/online/guards/UIDisableOffline.h"
+#include "game/online/guards/UINetworkErrorCheck.h"
 
 namespace zuli {
 
@@ -60,6 +62,8 @@ void RegisterOnlineComponents(engine::ComponentRegistry& r) {
         .Field("interstitialSeconds", &UIAdCard::interstitialSeconds);
     r.Register<RemoteConfigUpdate>("RemoteConfigUpdate");
     r.Register<PushMessage>("PushMessage");
+    r.Register<UIDisableOffline>("UIDisableOffline").Field("CheckAnonymous", &UIDisableOffline::CheckAnonymous);
+    r.Register<UINetworkErrorCheck>("UINetworkErrorCheck");
     r.Register<RemoteConfig_DisableUI>("RemoteConfig_DisableUI").Field("Key", &RemoteConfig_DisableUI::Key);
 }
 

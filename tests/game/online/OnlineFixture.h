@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -86,6 +88,17 @@ protected:
             if (settle) settle();
             engine.Step(1.0f / 60);
             if (done()) return true;
+        }
+        return false;
+    }
+
+    // Frames until `done` holds, for answers of the request layer's worker, which has no sync of
+    // its own: a short real wait between frames lets its answer come (bounded, 10 s).
+    bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 10000; ++i) {
+            engine.Step(1.0f / 60);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }
