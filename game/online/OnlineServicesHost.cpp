@@ -1,0 +1,71 @@
+#include "game/online/OnlineServicesHost.h"
+
+#include "game/online/analytics/AnalyticsManager.h"
+#include "game/online/analytics/PushMessage.h"
+#include "game/online/auth/AuthManager.h"
+#include "game/online/auth/AuthProviders.h"
+#include "game/online/config/RemoteConfig.h"
+
+namespace zuli {
+
+namespace {
+
+services::ServerAuthSettings AuthSettings(const OnlineServicesOptions& o) {
+    services::ServerAuthSettings s;
+    s.baseUrl = o.serverURL;
+    s.rememberFile = o.userData / "identity.json";
+    s.http = o.http;
+    return s;
+}
+
+services::RemoteConfigSettings ConfigSettings(const OnlineServicesOptions& o) {
+    services::RemoteConfigSettings s;
+    s.baseUrl = o.serverURL;
+    s.cacheFile = o.userData / "remote_config.json";
+    s.http = o.http;
+    return s;
+}
+
+services::AnalyticsSettings AnalyticsSettings(const OnlineServicesOptions& o) {
+    services::AnalyticsSettings s;
+    s.baseUrl = o.serverURL;
+    s.http = o.http;
+    return s;
+}
+
+}  // namespace
+
+OnlineServicesHost::OnlineServicesHost(const OnlineServicesOptions& options)
+    : auth_(AuthSettings(options)),
+      platform_(options.userData / "platform_account.json"),
+      config_(ConfigSettings(options)),
+      analytics_(AnalyticsSettings(options)) {
+    AuthManager::SetService(&auth_);
+    AuthManager_GooglePlayGames::SetPlatform(&platform_);
+    RemoteConfig::SetService(&config_);
+    AnalyticsManager::SetService(&analytics_);
+    PushMessage::SetService(&push_);
+}
+
+OnlineServicesHost::~OnlineServicesHost() {
+    PushMessage::SetService(nullptr);
+    AnalyticsManager::SetService(nullptr);
+    RemoteConfig::SetService(nullptr);
+    AuthManager_GooglePlayGames::SetPlatform(nullptr);
+    AuthManager::SetService(nullptr);
+    push_.Shutdown();
+    analytics_.Shutdown();
+    config_.Shutdown();
+    platform_.WaitIdle();
+    auth_.Shutdown();
+}
+
+void OnlineServicesHost::WaitIdle() {
+    platform_.WaitIdle();
+    auth_.WaitIdle();
+    config_.WaitIdle();
+    analytics_.WaitIdle();
+    push_.WaitIdle();
+}
+
+}  // namespace zuli
