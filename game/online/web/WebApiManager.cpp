@@ -86,7 +86,7 @@ void WebApiManager::UserData_Load(Success<UserData_Response> success, Failure fa
 }
 
 void WebApiManager::StageResult(const StageResult_Request& request, Success<StageResult_Response> success,
-                                Failure failure, const std::string& requestId) {
+                                Failure failure, const std::string& requestId, float gapTime) {
     if (log_) log_->Info("StageResult");
     Send("zuli/stage/result", wire::ToText(request), "스테이지 정보 저장에 실패했습니다. (",
          [this, success = std::move(success)](const Json& j) {
@@ -98,7 +98,7 @@ void WebApiManager::StageResult(const StageResult_Request& request, Success<Stag
              }
              if (success) success(r);
          },
-         std::move(failure), 1.0f, requestId);
+         std::move(failure), gapTime, requestId);
 }
 
 void WebApiManager::StageCostume(const Costume_Request& request, Success<Costume_Response> success, Failure failure) {

@@ -47,7 +47,7 @@ public:
     void UserData_Load(Success<TavorneWebApi::UserData_Response> success, Failure failure);
     // `requestId` goes out as the call's idempotency key, so a repeated booking is paid once.
     void StageResult(const TavorneWebApi::StageResult_Request& request, Success<TavorneWebApi::StageResult_Response> success,
-                     Failure failure, const std::string& requestId = {});
+                     Failure failure, const std::string& requestId = {}, float gapTime = 1.0f);
     void StageCostume(const TavorneWebApi::Costume_Request& request, Success<TavorneWebApi::Costume_Response> success,
                       Failure failure);
     void FriednReward(const TavorneWebApi::FriendReward_Request& request,
