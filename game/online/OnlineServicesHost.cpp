@@ -1,5 +1,6 @@
 #include "game/online/OnlineServicesHost.h"
 
+#include "game/online/account/AccountManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/PushMessage.h"
 #include "game/online/auth/AuthManager.h"
@@ -45,9 +46,13 @@ OnlineServicesHost::OnlineServicesHost(const OnlineServicesOptions& options)
     RemoteConfig::SetService(&config_);
     AnalyticsManager::SetService(&analytics_);
     PushMessage::SetService(&push_);
+    AccountManager::OnUserId = [](const std::string& uid) {
+        if (!uid.empty()) AnalyticsManager::SetUserId(uid);
+    };
 }
 
 OnlineServicesHost::~OnlineServicesHost() {
+    AccountManager::OnUserId = nullptr;
     PushMessage::SetService(nullptr);
     AnalyticsManager::SetService(nullptr);
     RemoteConfig::SetService(nullptr);

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/online/auth/AuthManager.h"
-#include "game/online/guards/OfflinePlay.h"
+#include "game/online/web/WebApiManager.h"
 #include "game/online/web/WebRequest.h"
 
 namespace zuli {
@@ -28,7 +28,7 @@ void UIDisableOffline::OnDisable() {
 }
 
 void UIDisableOffline::UpdateDisable() {
-    _isOffline = IsOfflinePlayNow();
+    _isOffline = WebApiManager::Instance().IsOfflinePlay();
     const bool disabled = _isOffline || (CheckAnonymous && AuthManager::IsAge13Lock());
     if (_button) _button->SetInteractable(!disabled);
     if (_canvasGroup) _canvasGroup->SetAlpha(disabled ? 0.5f : 1.0f);
