@@ -32,7 +32,7 @@ const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
-           "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
+           "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward] [--server URL]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
            "  --headless         start the application without a window or sound, at 1/60 s a frame\n"
@@ -45,6 +45,7 @@ const char* UsageText() {
            "  --msgbox           open the test message box on the test page\n"
            "  --gallery          show the widget gallery instead of the test page\n"
            "  --bundles DIR      read the asset bundles from DIR\n"
+           "  --server URL       the game server (https, or http to a loopback address)\n"
            "  --check-content    check the tables and texts of the shipped bundles and exit\n"
            "  --content DIR      with --check-content: check a content folder instead\n"
            "  --check-patterns   check that every obstacle pattern has a way through, and exit\n"
@@ -104,6 +105,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             if (!v || !IsMoment(*v))
                 return {std::nullopt, a + " needs one of calm warning result scenery0 scenery1 scenery2"};
             o.moment = *v;
+        } else if (a == "--server") {
+            const std::string* v = next();
+            if (!v || v->empty()) return {std::nullopt, a + " needs an address"};
+            o.server = v->back() == '/' ? *v : *v + "/";
         } else if (a == "--content") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};

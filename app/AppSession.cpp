@@ -23,9 +23,11 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
 }  // namespace
 
 AppSession::AppSession(const AppOptions& options, Backend backend, engine::InputLog replayLog)
-    : loop(LoopConfig(options, backend)), replay(std::move(replayLog)) {}
+    : loop(LoopConfig(options, backend)), replay(std::move(replayLog)), settleOnline_(backend != Backend::Window) {}
 
-AppSession::~AppSession() = default;
+AppSession::~AppSession() {
+    online.reset();  // its services before the engine and the start
+}
 
 bool AppSession::Open(const AppOptions& options, std::string* error) {
     if (!loop.Start(error) || !Show(options, error)) return false;
@@ -61,10 +63,10 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
     // The game itself: the lobby, or straight into a run.
     start->testPage()->SetActive(false);
     SetRunSetup(localUser.MakeRunSetup(start->tables()));
-    if (!options.run) {
-        ScreenManager::Instance().Set(ScreenState::Lobby);
-        return true;
-    }
+    // The start checks the version and signs in on its way to the lobby; a run goes at once.
+    online = std::make_unique<AppOnline>();
+    online->Start(loop.engine(), start->tables(), {options.server, loop.engine().device().UserDataFolder(), !options.run});
+    if (!options.run) return true;
     BeginRun(options);
     return true;
 }
@@ -80,6 +82,7 @@ void AppSession::Frame(float dt, const std::function<void(engine::InputSystem&)>
     if (input) input(loop.input());
     if (driver) driver->BeforeFrame();
     loop.EndFrame(dt);
+    if (online && settleOnline_) online->Settle(loop.engine());
 }
 
 bool AppSession::SaveRecord(const AppOptions& options, std::FILE* err) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppOnline.h"
 #include "app/AppOptions.h"
 #include "app/AppStart.h"
 #include "app/GameLoop.h"
@@ -45,9 +46,11 @@ public:
     engine::InputLog replay;  // handed to the input once the session has started
     std::unique_ptr<RunDriver> driver;
     LocalUser localUser;
+    std::unique_ptr<AppOnline> online;
 
 private:
     bool Show(const AppOptions& options, std::string* error);
+    bool settleOnline_ = false;  // fixed-step backends take online answers at fixed frames
     void BeginRun(const AppOptions& options);
 };
 
