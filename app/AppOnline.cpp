@@ -10,6 +10,8 @@
 #include "game/online/account/AccountManager.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/PushMessage.h"
+#include "game/online/auth/AuthManager.h"
+#include "game/online/config/RemoteConfig.h"
 #include "game/online/config/RemoteConfigUpdate.h"
 #include "game/online/startup/StartScene.h"
 #include "game/online/web/WebApiManager.h"
@@ -21,7 +23,11 @@ AppOnline::AppOnline() = default;
 
 AppOnline::~AppOnline() {
     services_.reset();  // joins the services' threads while the engine is alive
-    WebRequest::Instance().Shutdown();
+    // The session's online state ends with it: a later session in this process (tests) starts
+    // with no session key, no token and no duplicate-call memory.
+    WebRequest::DestroyInstance();
+    AuthManager::DestroyInstance();
+    RemoteConfig::DestroyInstance();
 }
 
 void AppOnline::Settle(engine::Engine& engine) {

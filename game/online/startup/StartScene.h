@@ -18,7 +18,8 @@ public:
 
     Login login;
     std::string clientVersion = "1.0.0";
-    std::string storeAddress = "market://details?id=com.tavorne.zuli";
+    // The store page of this game; a desktop opens only web addresses, so the store's web form.
+    std::string storeAddress = "https://play.google.com/store/apps/details?id=com.tavorne.zuli";
     bool switchOffLogging = false;  // the shipped game runs silent
     // Raised once when the start has handed over (or stopped at a box: false).
     std::function<void(bool started)> onDone;
