@@ -35,6 +35,10 @@ struct AppOptions {
     bool noAds = false;
     bool adsFailLoads = false;
     bool adsNoReward = false;
+    // The game server: empty starts one in this process; --offline starts none.
+    std::string server;
+    bool offline = false;
+    std::string caFile;  // a CA file trusted beside the system's store (an https --server)
 };
 
 struct ParsedOptions {

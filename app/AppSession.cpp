@@ -4,6 +4,10 @@
 #include "app/GalleryLink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
+#include "game/frame/resources/ResourceManager.h"
+#include "game/online/web/WebApiManager.h"
+#include "game/online/web/WebRequest.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
 
@@ -25,7 +29,11 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
 AppSession::AppSession(const AppOptions& options, Backend backend, engine::InputLog replayLog)
     : loop(LoopConfig(options, backend)), replay(std::move(replayLog)) {}
 
-AppSession::~AppSession() = default;
+AppSession::~AppSession() {
+    // The loggers are the engine's, which goes with this session.
+    WebRequest::Instance().SetLogger(nullptr);
+    WebApiManager::Instance().SetLogger(nullptr);
+}
 
 bool AppSession::Open(const AppOptions& options, std::string* error) {
     if (!loop.Start(error) || !Show(options, error)) return false;
@@ -60,13 +68,32 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
     }
     // The game itself: the lobby, or straight into a run.
     start->testPage()->SetActive(false);
-    SetRunSetup(localUser.MakeRunSetup(start->tables()));
+    ConnectUser(options);
+    SetRunSetup(user->MakeRunSetup(start->tables()));
     if (!options.run) {
         ScreenManager::Instance().Set(ScreenState::Lobby);
         return true;
     }
     BeginRun(options);
     return true;
+}
+
+void AppSession::ConnectUser(const AppOptions& options) {
+    if (!online) {
+        ownOnline_ = std::make_unique<OnlineSession>(options);
+        online = ownOnline_.get();
+    }
+    engine::Engine& e = loop.engine();
+    const std::filesystem::path userData = e.device().UserDataFolder();
+    const std::filesystem::path bundles =
+        options.bundles.empty() ? ResourceManager::DefaultPackagedFolder() : std::filesystem::path(options.bundles);
+    std::string error;
+    online->Start(userData, bundles, &error);
+    if (!error.empty()) e.log().Error("zuli: ", error);
+    WebRequest::Instance().SetLogger(&e.log());
+    WebApiManager::Instance().SetLogger(&e.log());
+    user = std::make_unique<ServerUser>(userData, !online->offline());
+    user->Connect(e.jobs(), start->tables());
 }
 
 void AppSession::BeginRun(const AppOptions& options) {

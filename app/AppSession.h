@@ -8,8 +8,9 @@
 #include "app/AppOptions.h"
 #include "app/AppStart.h"
 #include "app/GameLoop.h"
-#include "app/LocalUser.h"
+#include "app/OnlineSession.h"
 #include "app/RunDriver.h"
+#include "app/ServerUser.h"
 #include "engine/input/InputLog.h"
 
 namespace zuli::app {
@@ -44,11 +45,16 @@ public:
     GalleryLink* link = nullptr;  // the engine's
     engine::InputLog replay;  // handed to the input once the session has started
     std::unique_ptr<RunDriver> driver;
-    LocalUser localUser;
+    // The game server of this invocation (the caller's when several sessions share it) and
+    // the user on it.
+    OnlineSession* online = nullptr;
+    std::unique_ptr<ServerUser> user;
 
 private:
+    void ConnectUser(const AppOptions& options);
     bool Show(const AppOptions& options, std::string* error);
     void BeginRun(const AppOptions& options);
+    std::unique_ptr<OnlineSession> ownOnline_;
 };
 
 }  // namespace zuli::app
