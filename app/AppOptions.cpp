@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "game/online/web/WebSettings.h"
+
 #include <charconv>
 #include <utility>
 
@@ -32,7 +34,8 @@ const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
-           "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward] [--server URL]\n"
+           "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
+           "            [--server URL [--ca-file FILE] | --offline]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
            "  --headless         start the application without a window or sound, at 1/60 s a frame\n"
@@ -45,7 +48,6 @@ const char* UsageText() {
            "  --msgbox           open the test message box on the test page\n"
            "  --gallery          show the widget gallery instead of the test page\n"
            "  --bundles DIR      read the asset bundles from DIR\n"
-           "  --server URL       the game server (https, or http to a loopback address)\n"
            "  --check-content    check the tables and texts of the shipped bundles and exit\n"
            "  --content DIR      with --check-content: check a content folder instead\n"
            "  --check-patterns   check that every obstacle pattern has a way through, and exit\n"
@@ -57,7 +59,11 @@ const char* UsageText() {
            "  --moment NAME      with --screenshot: calm, warning, result, scenery0, scenery1, scenery2\n"
            "  --no-ads           the user needs no advertisements (bonuses are granted at once)\n"
            "  --ads-fail-loads   every advertisement fails to load\n"
-           "  --ads-no-reward    advertisements watched to the end grant no reward\n";
+           "  --ads-no-reward    advertisements watched to the end grant no reward\n"
+           "  --server URL       talk to the game server at URL (https, or http to a loopback\n"
+           "                     address) instead of starting one in this process\n"
+           "  --ca-file FILE     trust this CA file beside the system's certificate store\n"
+           "  --offline          start no game server: runs play and are not booked\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base) {
@@ -100,15 +106,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             o.adsFailLoads = true;
         } else if (a == "--ads-no-reward") {
             o.adsNoReward = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--server" || a == "--ca-file") {
+            const std::string* v = next();
+            if (!v || v->empty()) return {std::nullopt, a + (a == "--server" ? " needs a URL" : " needs a path")};
+            (a == "--server" ? o.server : o.caFile) = *v;
         } else if (a == "--moment") {
             const std::string* v = next();
             if (!v || !IsMoment(*v))
                 return {std::nullopt, a + " needs one of calm warning result scenery0 scenery1 scenery2"};
             o.moment = *v;
-        } else if (a == "--server") {
-            const std::string* v = next();
-            if (!v || v->empty()) return {std::nullopt, a + " needs an address"};
-            o.server = v->back() == '/' ? *v : *v + "/";
         } else if (a == "--content") {
             const std::string* v = next();
             if (!v || v->empty()) return {std::nullopt, a + " needs a path"};
@@ -129,6 +137,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
     if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};
     if (o.runs > 1 && !(o.headless && o.autoplay)) return {std::nullopt, "--runs needs --headless --autoplay"};
     if (!o.moment.empty() && o.screenshot.empty()) return {std::nullopt, "--moment needs --screenshot"};
+    if (o.offline && !o.server.empty()) return {std::nullopt, "--offline and --server cannot go together"};
+    if (!o.server.empty()) {
+        if (std::string refused = RefusedUrlReason(o.server); !refused.empty()) return {std::nullopt, "--server: " + refused};
+    }
     if (o.autoplay) o.run = true;
     return {o, {}};
 }

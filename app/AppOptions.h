@@ -18,7 +18,6 @@ struct AppOptions {
     bool checkContent = false;  // check the shipped content and exit
     std::string contentFolder;  // check this content folder instead of the shipped bundles
     std::string bundles;        // read the asset bundles from here instead of the shipped ones
-    std::string server;         // the game server's address ("http://127.0.0.1:PORT/")
     std::string lang;           // a language code forced for this run only ("ko", "jp", ...)
     bool gallery = false;       // show the widget gallery instead of the application
     bool msgbox = false;        // open the "Test Popup" message box once the test page is up
@@ -36,6 +35,10 @@ struct AppOptions {
     bool noAds = false;
     bool adsFailLoads = false;
     bool adsNoReward = false;
+    // The game server: empty starts one in this process; --offline starts none.
+    std::string server;
+    bool offline = false;
+    std::string caFile;  // a CA file trusted beside the system's store (an https --server)
 };
 
 struct ParsedOptions {

@@ -4,6 +4,11 @@
 #include "app/GalleryLink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
+#include "game/frame/resources/ResourceManager.h"
+#include "game/online/auth/AuthManager.h"
+#include "game/online/web/WebApiManager.h"
+#include "game/online/web/WebRequest.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
 
@@ -26,7 +31,10 @@ AppSession::AppSession(const AppOptions& options, Backend backend, engine::Input
     : loop(LoopConfig(options, backend)), replay(std::move(replayLog)), settleOnline_(backend != Backend::Window) {}
 
 AppSession::~AppSession() {
-    online.reset();  // its services before the engine and the start
+    services.reset();  // its threads before the engine goes
+    // The loggers are the engine's, which goes with this session.
+    WebRequest::Instance().SetLogger(nullptr);
+    WebApiManager::Instance().SetLogger(nullptr);
 }
 
 bool AppSession::Open(const AppOptions& options, std::string* error) {
@@ -62,13 +70,46 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
     }
     // The game itself: the lobby, or straight into a run.
     start->testPage()->SetActive(false);
-    SetRunSetup(localUser.MakeRunSetup(start->tables()));
-    // The start checks the version and signs in on its way to the lobby; a run goes at once.
-    online = std::make_unique<AppOnline>();
-    online->Start(loop.engine(), start->tables(), {options.server, loop.engine().device().UserDataFolder(), !options.run});
-    if (!options.run) return true;
+    ConnectUser(options, options.run);
+    SetRunSetup(user->MakeRunSetup(start->tables()));
+    if (!options.run) {
+        // The start checks the version, signs in, logs in and loads the save, then opens the lobby.
+        const TableManager* tables = &start->tables();
+        services->StartScene([this, tables](const std::string& idToken, std::function<void()> done) {
+            const auto who = AuthManager::Instance().User();
+            user->LoginWith(who ? who->uid : std::string(), idToken, [this, tables, done](bool) {
+                SetRunSetup(user->MakeRunSetup(*tables));
+                done();
+            });
+        });
+        return true;
+    }
     BeginRun(options);
     return true;
+}
+
+void AppSession::ConnectUser(const AppOptions& options, bool signInNow) {
+    if (!online) {
+        ownOnline_ = std::make_unique<OnlineSession>(options);
+        online = ownOnline_.get();
+    }
+    engine::Engine& e = loop.engine();
+    const std::filesystem::path userData = e.device().UserDataFolder();
+    const std::filesystem::path bundles =
+        options.bundles.empty() ? ResourceManager::DefaultPackagedFolder() : std::filesystem::path(options.bundles);
+    std::string error;
+    online->Start(userData, bundles, &error);
+    if (!error.empty()) e.log().Error("zuli: ", error);
+    WebRequest::Instance().SetLogger(&e.log());
+    WebApiManager::Instance().SetLogger(&e.log());
+    services = std::make_unique<AppOnline>();
+    services->StartServices(e, online->url(), userData);
+    user = std::make_unique<ServerUser>(userData, !online->offline());
+    if (signInNow) {
+        user->Connect(e.jobs(), start->tables());
+    } else {
+        user->Prepare(start->tables());
+    }
 }
 
 void AppSession::BeginRun(const AppOptions& options) {
@@ -82,7 +123,7 @@ void AppSession::Frame(float dt, const std::function<void(engine::InputSystem&)>
     if (input) input(loop.input());
     if (driver) driver->BeforeFrame();
     loop.EndFrame(dt);
-    if (online && settleOnline_) online->Settle(loop.engine());
+    if (services && settleOnline_) services->Settle(loop.engine());
 }
 
 bool AppSession::SaveRecord(const AppOptions& options, std::FILE* err) {

@@ -54,18 +54,33 @@ std::optional<int64_t> TokenExpiry(const std::string& token) {
     return json["exp"].get<int64_t>();
 }
 
+namespace {
+
+// The remembered user and its refresh token; nothing for a missing or broken file.
+std::optional<std::pair<AuthUser, std::string>> ReadRemembered(const std::filesystem::path& file) {
+    auto text = SecretFile::Read(file);
+    if (!text) return std::nullopt;
+    Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const std::string uid = StringField(json, "uid");
+    const std::string refresh = StringField(json, "refresh_token");
+    if (uid.empty() || refresh.empty()) return std::nullopt;
+    return std::pair{AuthUser{uid, StringField(json, "provider")}, refresh};
+}
+
+}  // namespace
+
+std::optional<AuthUser> ServerAuthService::RememberedUser(const std::filesystem::path& rememberFile) {
+    auto remembered = ReadRemembered(rememberFile);
+    if (!remembered) return std::nullopt;
+    return remembered->first;
+}
+
 ServerAuthService::ServerAuthService(ServerAuthSettings settings) : settings_(std::move(settings)) {
     // The remembered user: it is signed in, its ID token is fetched when first asked for.
-    if (auto text = SecretFile::Read(settings_.rememberFile)) {
-        Json json = Json::parse(*text, nullptr, false);
-        if (json.is_object()) {
-            const std::string uid = StringField(json, "uid");
-            const std::string refresh = StringField(json, "refresh_token");
-            if (!uid.empty() && !refresh.empty()) {
-                user_ = AuthUser{uid, StringField(json, "provider")};
-                refreshToken_ = refresh;
-            }
-        }
+    if (auto remembered = ReadRemembered(settings_.rememberFile)) {
+        user_ = remembered->first;
+        refreshToken_ = remembered->second;
     }
 }
 

@@ -40,6 +40,9 @@ public:
     std::optional<AuthUser> CurrentUser() const override;
     void GetIdToken(bool forceRefresh, TokenDone done) override;
 
+    // The user remembered in the file, if any (read without starting a service).
+    static std::optional<AuthUser> RememberedUser(const std::filesystem::path& rememberFile);
+
     void WaitIdle() { worker_.WaitIdle(); }
     // Finishes what is queued and joins the worker; no notification comes after it.
     void Shutdown() { worker_.Shutdown(); }

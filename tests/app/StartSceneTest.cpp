@@ -69,7 +69,7 @@ protected:
         });
     }
     engine::DesktopDevice& device() { return dynamic_cast<engine::DesktopDevice&>(session->loop.engine().device()); }
-    StartScene& start() { return *session->online->startScene(); }
+    StartScene& start() { return *session->services->startScene(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) session->Frame(1.0f / 60);
     }

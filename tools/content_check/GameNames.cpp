@@ -48,7 +48,7 @@ constexpr TextArguments kFormatTextKeys[] = {
 
 constexpr std::string_view kCodeSoundNames[] = {
     "BGM_Ingame", "Eff_Goal", "Eff_Move_Up", "Eff_Sound_Dash_Start", "Eff_Sound_Get_Coin", "Eff_Sound_Giant_Start",
-    "Eff_Sound_Magnet_Start", "Eff_Sound_Missile01_Hit", "Eff_Sound_Missile_Alert", "Eff_Sound_Obstacle_Hit",
+    "Eff_Sound_Magnet_Start", "Eff_Sound_Missile01_Hit", "Eff_Sound_Missile_Alert", "Eff_Sound_Obstacle_Hit", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
 };

@@ -13,6 +13,7 @@
 #include "game/online/ads/MobileAds.h"
 #include "game/online/auth/AuthManager.h"
 #include "game/online/auth/AuthProviders.h"
+#include "game/online/auth/GameSignIn.h"
 #include "game/online/web/WebRequest.h"
 #include "game/wire/ResponseRecords.h"
 
@@ -116,45 +117,24 @@ engine::Routine StartScene::SignIn() {
         UIPopupManager::Instance().ShowMsgBox(LocalString::InternalGet("text_internet_connection"));
         co_return;
     }
-    // The start's own state change tells whether a user is remembered.
-    while (!auth.isStateKnown()) co_await engine::NextFrame();
-
-    // Shared with the listeners and the login's answer, which may outlive this routine.
+    // Shared with the sign-in's and the login's answers, which may outlive this routine.
     struct Wait {
         bool ended = false;
         std::string token;
     };
     auto wait = std::make_shared<Wait>();
-    wait->token = auth.IDToken();
-    std::string& token = wait->token;
-    if (token.empty() && auth.User()) {
-        // A remembered user whose token could not be had: signing in anew would make another
-        // user and leave this one's save behind, so the game plays offline instead.
-        engine().log().Error("인증에 실패했습니다.");
-        co_return;
-    }
-    if (token.empty()) {
-        const int tokenListener = auth.Event_IdTokenChanged.AddListener([wait](const std::string& t) {
-            if (!t.empty()) wait->token = t;
-        });
-        engine::Engine* owner = &engine();
-        const int faultListener = auth.Event_AuthFaulted.AddListener([wait, owner](AuthProviderType) {
-            owner->log().Error("인증에 실패했습니다.");
-            wait->ended = true;
-        });
-        const bool over13 = engine().prefs().GetInt(PrefKeys::AgeOver13) != 0;
-        auth.Signin(over13 ? AuthProviderType::GooglePlayGames : AuthProviderType::Anonymously);
-        while (token.empty() && !wait->ended) co_await engine::NextFrame();
-        auth.Event_IdTokenChanged.RemoveListener(tokenListener);
-        auth.Event_AuthFaulted.RemoveListener(faultListener);
-    }
+    GameSignIn(engine().prefs().GetInt(PrefKeys::AgeOver13) != 0, [wait](const std::string& token) {
+        wait->token = token;
+        wait->ended = true;
+    });
+    while (!wait->ended) co_await engine::NextFrame();
     // Later token changes log in no more.
     auth.Event_IdTokenChanged.RemoveAllListeners();
-    if (token.empty() || !login) co_return;  // offline: the lobby plays without the server
+    if (wait->token.empty() || !login) co_return;  // offline: the lobby plays without the server
 
     stage_ = Stage::LoggingIn;
     wait->ended = false;
-    login(token, [wait] { wait->ended = true; });
+    login(wait->token, [wait] { wait->ended = true; });
     while (!wait->ended) co_await engine::NextFrame();
 }
 
