@@ -5,14 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/frame/utilities/PrefKeys.h"
+#include "game/online/OnlineServicesHost.h"
 #include "game/online/auth/AuthManager.h"
 #include "game/online/auth/AuthProviders.h"
 #include "game/online/auth/GameSignIn.h"
 #include "services/auth/ServerAuthService.h"
 
 namespace zuli::app {
-
-std::filesystem::path IdentityFile(const std::filesystem::path& userData) { return userData / "identity.json"; }
 
 void SignInForSession(std::function<void(const std::string& uid, const std::string& idToken)> done) {
     AuthManager& auth = AuthManager::Instance();
@@ -30,7 +29,7 @@ void SignInForSession(std::function<void(const std::string& uid, const std::stri
 }
 
 std::string RememberedUid(const std::filesystem::path& userData) {
-    auto user = services::ServerAuthService::RememberedUser(IdentityFile(userData));
+    auto user = services::ServerAuthService::RememberedUser(OnlineServicesHost::IdentityFile(userData));
     return user ? user->uid : std::string();
 }
 

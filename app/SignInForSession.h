@@ -15,7 +15,4 @@ void SignInForSession(std::function<void(const std::string& uid, const std::stri
 // for this user.
 std::string RememberedUid(const std::filesystem::path& userData);
 
-// The file the sign-in service remembers its user in.
-std::filesystem::path IdentityFile(const std::filesystem::path& userData);
-
 }  // namespace zuli::app

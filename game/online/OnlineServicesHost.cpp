@@ -11,26 +11,24 @@ namespace zuli {
 
 namespace {
 
-services::ServerAuthSettings AuthSettings(const OnlineServicesOptions& o) {
-    services::ServerAuthSettings s;
+// A service's settings with our server's address and the HTTP settings filled in.
+template <class Settings>
+Settings Over(const OnlineServicesOptions& o) {
+    Settings s;
     s.baseUrl = o.serverURL;
-    s.rememberFile = o.userData / "identity.json";
     s.http = o.http;
+    return s;
+}
+
+services::ServerAuthSettings AuthSettings(const OnlineServicesOptions& o) {
+    auto s = Over<services::ServerAuthSettings>(o);
+    s.rememberFile = OnlineServicesHost::IdentityFile(o.userData);
     return s;
 }
 
 services::RemoteConfigSettings ConfigSettings(const OnlineServicesOptions& o) {
-    services::RemoteConfigSettings s;
-    s.baseUrl = o.serverURL;
+    auto s = Over<services::RemoteConfigSettings>(o);
     s.cacheFile = o.userData / "remote_config.json";
-    s.http = o.http;
-    return s;
-}
-
-services::AnalyticsSettings AnalyticsSettings(const OnlineServicesOptions& o) {
-    services::AnalyticsSettings s;
-    s.baseUrl = o.serverURL;
-    s.http = o.http;
     return s;
 }
 
@@ -40,7 +38,7 @@ OnlineServicesHost::OnlineServicesHost(const OnlineServicesOptions& options)
     : auth_(AuthSettings(options)),
       platform_(options.userData / "platform_account.json"),
       config_(ConfigSettings(options)),
-      analytics_(AnalyticsSettings(options)) {
+      analytics_(Over<services::AnalyticsSettings>(options)) {
     AuthManager::SetService(&auth_);
     AuthManager_GooglePlayGames::SetPlatform(&platform_);
     RemoteConfig::SetService(&config_);

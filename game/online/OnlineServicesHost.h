@@ -33,6 +33,10 @@ public:
     services::RemoteConfigService& config() { return config_; }
     services::AnalyticsService& analytics() { return analytics_; }
     services::LocalPushService& push() { return push_; }
+    // The file the sign-in service remembers its user in.
+    static std::filesystem::path IdentityFile(const std::filesystem::path& userData) {
+        return userData / "identity.json";
+    }
     // Waits until every service has done what it was asked so far (tests).
     void WaitIdle();
 
