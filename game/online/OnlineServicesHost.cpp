@@ -6,6 +6,7 @@
 #include "game/online/auth/AuthManager.h"
 #include "game/online/auth/AuthProviders.h"
 #include "game/online/config/RemoteConfig.h"
+#include "game/online/web/WebRequest.h"
 
 namespace zuli {
 
@@ -57,6 +58,9 @@ OnlineServicesHost::~OnlineServicesHost() {
     AuthManager_GooglePlayGames::SetPlatform(nullptr);
     AuthManager::SetService(nullptr);
     push_.Shutdown();
+    // The last events go out before the end (bounded by the request time-outs).
+    analytics_.SetSessionKey(WebRequest::Instance().sessionKey);
+    analytics_.Send();
     analytics_.Shutdown();
     config_.Shutdown();
     platform_.WaitIdle();

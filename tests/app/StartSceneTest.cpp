@@ -20,6 +20,7 @@
 #include "game/online/auth/AuthManager.h"
 #include "game/online/startup/StartScene.h"
 #include "game/online/web/WebRequest.h"
+#include "game/run/PlainLobbyScreen.h"
 #include "server/GameServer.h"
 
 namespace zuli::app {
@@ -160,6 +161,11 @@ TEST_F(StartSceneTest, AnAcceptedVersionSignsInLogsInAndOpensTheLobbyWithTheServ
     EXPECT_FALSE(WebRequest::Instance().IsNetworkError());
     EXPECT_EQ(AccountManager::Instance().Coin(), 4321) << "the lobby has not the server's save";
     EXPECT_EQ(AccountManager::Instance().UserData.uid, AuthManager::Instance().User()->uid);
+    // What the lobby shows.
+    Frames(60);
+    auto* lobby = session->loop.engine().FindObjectOfType<PlainLobbyScreen>(false);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_NE(lobby->labelLast->text().find("4,321"), std::string::npos) << lobby->labelLast->text();
     session.reset();
 }
 

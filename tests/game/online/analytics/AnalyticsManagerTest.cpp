@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/frame/utilities/MonoSingletonGroup.h"
+#include "game/online/OnlineServicesHost.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/PushMessage.h"
 #include "game/online/web/WebRequest.h"
@@ -96,6 +97,21 @@ TEST_F(AnalyticsManagerTest, ManyEventsAreSentWithoutWaitingForTheInterval) {
     engine.Step(1.0f / 60);
     service->WaitIdle();
     EXPECT_EQ(Stored().size(), AnalyticsManager::kSendCount);
+}
+
+TEST_F(AnalyticsManagerTest, TheServicesEndSendsTheEventsStillWaiting) {
+    SetSession(NewPlayer().second);
+    {
+        OnlineServicesOptions options;
+        options.serverURL = Url();
+        options.userData = folder / "user";
+        OnlineServicesHost host(options);
+        AnalyticsManager::Log("stage_clear", "score", 10);
+        engine.Step(1.0f / 60);
+        EXPECT_TRUE(Stored().empty());
+    }
+    EXPECT_EQ(Stored().size(), 1u);
+    AnalyticsManager::SetService(service.get());
 }
 
 TEST(PushMessageTest, AMessageIsLoggedWithItsSender) {
