@@ -5,6 +5,7 @@
 #include "game/frame/utilities/MainThreadQueue.h"
 #include "game/online/auth/AuthLog.h"
 #include "game/online/auth/AuthProviders.h"
+#include "game/online/web/WebApiManager.h"
 #include "game/online/web/WebRequest.h"
 
 namespace zuli {
@@ -60,8 +61,15 @@ void AuthManager::Initialize() {
                           [] {});
     stateKnown_ = false;
     dicAuthProvider.clear();
-    // The request layer's re-login after a 401 takes the current token.
+    // The request layer's re-login after a 401 takes the current token, refreshed first: a
+    // session key outlives the hour an ID token lasts.
     WebRequest::Instance().SetIdTokenSource([] { return Instance().IDToken(); });
+    WebApiManager::Instance();  // its own re-login is replaced, not the other way round
+    WebRequest::Instance().SetReLogin([](const std::string&) {
+        Instance().FreshIDToken([](const std::string& token) {
+            if (!token.empty()) WebApiManager::Instance().LoginAuth(TavorneWebApi::Login_Request{token}, {}, {});
+        });
+    });
     AddAuthProvider(std::make_unique<AuthManager_Anonymously>());
     AddAuthProvider(std::make_unique<AuthManager_AppleGameCenter>());
     AddAuthProvider(std::make_unique<AuthManager_GooglePlayGames>());
@@ -118,6 +126,28 @@ void AuthManager::SignOut() {
     for (auto& [type, provider] : dicAuthProvider) provider->SignOut();
     std::lock_guard lock(mutex_);
     idToken_.clear();
+}
+
+void AuthManager::FreshIDToken(std::function<void(const std::string& token)> done) {
+    services::AuthService* service = Service();
+    if (!service) {
+        if (done) done(IDToken());
+        return;
+    }
+    const uint64_t generation = ServiceGeneration();
+    service->GetIdToken(false, [this, generation, done = std::move(done)](services::AuthOutcome outcome,
+                                                                         const std::string& token, const std::string& error) {
+        if (outcome == services::AuthOutcome::Succeeded) {
+            std::lock_guard lock(mutex_);
+            idToken_ = token;
+        } else {
+            AuthLogError("TokenAsync encountered an error: ", error);
+        }
+        const std::string delivered = outcome == services::AuthOutcome::Succeeded ? token : std::string();
+        OnGameThread(generation, [done, delivered] {
+            if (done) done(delivered);
+        });
+    });
 }
 
 std::string AuthManager::IDToken() const {

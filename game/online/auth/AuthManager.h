@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ public:
     void Signin(AuthProviderType type);
     void SignInWithCredential(AuthProviderType type, const services::AuthCredential& credential);
     void SignOut();
+
+    // The current user's token, refreshed first when it is near its end; done(token) on the
+    // game thread, empty when none could be had.
+    void FreshIDToken(std::function<void(const std::string& token)> done);
 
     // Safe from any thread: the service's thread writes them.
     std::string IDToken() const;

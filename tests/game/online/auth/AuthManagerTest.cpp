@@ -7,6 +7,8 @@
 
 #include "game/online/auth/AuthManager.h"
 #include "game/online/auth/AuthProviders.h"
+#include "game/online/web/WebApiManager.h"
+#include "game/online/web/WebRequest.h"
 #include "services/auth/LocalPlatformAccount.h"
 #include "services/auth/SecretFile.h"
 #include "services/auth/ServerAuthService.h"
@@ -173,6 +175,32 @@ TEST_F(AuthManagerTest, ATokenNearItsEndIsRefreshedAndTheOldRefreshTokenIsUsedUp
     // The refresh token turns over: the old one is refused now.
     Post("identity/refresh", {{"refresh_token", remembered["refresh_token"]}});
     EXPECT_EQ(lastStatus, 401);
+}
+
+TEST_F(AuthManagerTest, AnExpiredSessionLogsInAgainWithAFreshTokenAfterTheOldOneHasRunOut) {
+    WebSettings settings;
+    settings.requestURL = Url();
+    WebRequest::Instance().Configure(settings);
+    AuthManager::Instance().Signin(AuthProviderType::Anonymously);
+    ASSERT_TRUE(Until([&] { return !AuthManager::Instance().IDToken().empty(); }));
+    const std::string first = AuthManager::Instance().IDToken();
+
+    clock.Advance(2 * 3600);  // past the ID token's hour
+    WebRequest::Instance().SetSessionKey("expired-session-key");
+    bool failed = false;
+    WebRequest::Instance().RequestAsync("zuli/auth/load", "{}", {}, [&](const std::string&) { failed = true; });
+    ASSERT_TRUE(PumpUntil([&] {
+        Settle();
+        return failed && WebRequest::Instance().sessionKey != "expired-session-key";
+    }));
+    EXPECT_NE(AuthManager::Instance().IDToken(), first);
+    // The new key is the server's: the same call goes through with it.
+    bool loaded = false;
+    WebRequest::Instance().RequestAsync("zuli/auth/load", "{}", [&](const WebRequest::Json&) { loaded = true; }, {}, 0);
+    ASSERT_TRUE(PumpUntil([&] { return loaded || WebRequest::Instance().IsNetworkError(); }));
+    EXPECT_TRUE(loaded);
+    WebRequest::DestroyInstance();
+    WebApiManager::DestroyInstance();
 }
 
 TEST_F(AuthManagerTest, SigningOutForgetsTheUserSoTheNextStartSignsInAgain) {
