@@ -138,6 +138,18 @@ TEST_F(StartSceneTest, AnUnreadableOrMissingAnswerStartsTheGameOffline) {
     }
 }
 
+TEST_F(StartSceneTest, WithoutInternetTheStartSaysSoAndOpensTheLobbyWithoutSigningIn) {
+    VersionStub stub(200, VersionBody("", {"1.0.0"}));
+    Open(stub.Url());
+    device().SetNetworkReachable(false);
+    Frames(30);
+    EXPECT_EQ(start().stage(), StartScene::Stage::Done);
+    EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Lobby);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_internet_connection"));
+    EXPECT_FALSE(AuthManager::Instance().User());
+}
+
 TEST_F(StartSceneTest, AnAcceptedVersionSignsInLogsInAndOpensTheLobbyWithTheServersSave) {
     std::string error;
     const auto folder = std::filesystem::path(TestUserData("startscene")) / "server";
