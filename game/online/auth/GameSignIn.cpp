@@ -29,6 +29,7 @@ struct Wait {
 
 void Decide(bool over13, std::shared_ptr<Wait> wait) {
     AuthManager& auth = AuthManager::Instance();
+    if (!AuthManager::Service()) return wait->End("");  // no sign-in service: offline
     if (!auth.isStateKnown()) {
         // The start's own state change is still on its way: look again next frame.
         MainThreadQueue::AddJob([over13, wait] { Decide(over13, wait); });
