@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <thread>
 
 #include "app/SignInForSession.h"
@@ -23,7 +24,7 @@ engine::Logger& Log() { return engine::Engine::Current()->log(); }
 
 // Each step is bounded by the request layer's time-outs; this only guards against a chain
 // that never answers (a dropped duplicate).
-constexpr auto kConnectLimit = std::chrono::seconds(90);
+constexpr auto kConnectLimit = std::chrono::seconds(120);
 
 }  // namespace
 
@@ -39,27 +40,28 @@ bool ServerUser::Connect(engine::JobQueue& jobs, const TableManager& tables) {
     account.Initialize();
     if (!hasServer_) return false;
 
-    bool done = false;
-    auto fail = [&done] { done = true; };
-    SignInForSession(userData_, [&](const std::string& uid, const std::string& idToken) {
+    // Shared with the answers: one that comes after the wait gave up finds it still there.
+    auto done = std::make_shared<bool>(false);
+    auto fail = [done] { *done = true; };
+    SignInForSession(userData_, [this, done, fail](const std::string& uid, const std::string& idToken) {
         if (uid.empty()) return fail();
         uid_ = uid;
         WebApiManager::Instance().LoginAuth(
             Login_Request{idToken},
-            [&] {
+            [this, done, fail] {
                 loggedIn_ = true;
                 // Results an earlier session could not book go first, with their own ids; the
                 // save is loaded after them so it holds their totals.
-                booking_.BookPending(uid_, [&](bool, const StageResult_Response&) {
-                    AccountManager::Instance().LoadUserDataToServer([&] { done = true; }, fail);
+                booking_.BookPending(uid_, [done, fail](bool, const StageResult_Response&) {
+                    AccountManager::Instance().LoadUserDataToServer([done] { *done = true; }, fail);
                 });
             },
             fail);
     });
     const auto end = std::chrono::steady_clock::now() + kConnectLimit;
-    while (!done && std::chrono::steady_clock::now() < end) {
+    while (!*done && std::chrono::steady_clock::now() < end) {
         jobs.RunAll();
-        if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!*done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!loggedIn_) Log().Warning("zuli: the game server could not be reached; playing offline");
     return loggedIn_;
@@ -91,7 +93,8 @@ RunSetup ServerUser::MakeRunSetup(const TableManager& tables) {
 }
 
 void ServerUser::SendResult(const StageResultData& result) {
-    last_ = LastRun{false, false, result.consume_coin};
+    last_ = LastRun{};
+    last_.spent = result.consume_coin;
     auto leave = [this](bool booked) {
         last_.done = true;
         last_.booked = booked;
