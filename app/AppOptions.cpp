@@ -1,9 +1,9 @@
 #include "app/AppOptions.h"
 
-#include "game/online/web/WebSettings.h"
-
 #include <charconv>
 #include <utility>
+
+#include "game/online/web/WebSettings.h"
 
 namespace zuli::app {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <thread>
 
 #include "app/SignInForSession.h"
@@ -24,7 +25,7 @@ engine::Logger& Log() { return engine::Engine::Current()->log(); }
 
 // Each step is bounded by the request layer's time-outs; this only guards against a chain
 // that never answers (a dropped duplicate).
-constexpr auto kConnectLimit = std::chrono::seconds(90);
+constexpr auto kConnectLimit = std::chrono::seconds(120);
 
 }  // namespace
 
@@ -60,18 +61,19 @@ bool ServerUser::Connect(engine::JobQueue& jobs, const TableManager& tables) {
     Prepare(tables);
     if (!hasServer_) return false;
 
-    bool done = false;
-    SignInForSession([&](const std::string& uid, const std::string& idToken) {
+    // Shared with the answers: one that comes after the wait gave up finds it still there.
+    auto done = std::make_shared<bool>(false);
+    SignInForSession([this, done](const std::string& uid, const std::string& idToken) {
         if (uid.empty()) {
-            done = true;
+            *done = true;
             return;
         }
-        LoginWith(uid, idToken, [&](bool) { done = true; });
+        LoginWith(uid, idToken, [done](bool) { *done = true; });
     });
     const auto end = std::chrono::steady_clock::now() + kConnectLimit;
-    while (!done && std::chrono::steady_clock::now() < end) {
+    while (!*done && std::chrono::steady_clock::now() < end) {
         jobs.RunAll();
-        if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!*done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!loggedIn_) Log().Warning("zuli: the game server could not be reached; playing offline");
     return loggedIn_;
@@ -103,7 +105,8 @@ RunSetup ServerUser::MakeRunSetup(const TableManager& tables) {
 }
 
 void ServerUser::SendResult(const StageResultData& result) {
-    last_ = LastRun{false, false, result.consume_coin};
+    last_ = LastRun{};
+    last_.spent = result.consume_coin;
     auto leave = [this](bool booked) {
         last_.done = true;
         last_.booked = booked;
