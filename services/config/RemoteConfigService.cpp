@@ -39,8 +39,7 @@ void RemoteConfigService::Fetch() {
         {
             std::lock_guard lock(mutex_);
             if (values.is_object()) {
-                values_ = values;
-                origin_ = ConfigOrigin::Remote;
+                fetched_ = values;
                 // Only the user reads it; a failed write costs only the next start's values.
                 SecretFile::Write(settings_.cacheFile, values.dump(), nullptr);
             }
@@ -51,6 +50,14 @@ void RemoteConfigService::Fetch() {
         }
         if (listener) listener(origin);
     });
+}
+
+void RemoteConfigService::ActivateFetched() {
+    std::lock_guard lock(mutex_);
+    if (!fetched_) return;
+    values_ = std::move(*fetched_);
+    fetched_.reset();
+    origin_ = ConfigOrigin::Remote;
 }
 
 std::optional<nlohmann::json> RemoteConfigService::Value(const std::string& key) const {

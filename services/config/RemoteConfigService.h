@@ -34,6 +34,9 @@ public:
 
     void SetFetchCompleted(std::function<void(ConfigOrigin origin)> listener);
     void Fetch();
+    // Puts the last fetched values in use (the cache has them already). Until then reads keep
+    // the values they had, so a reader on the game thread sees them change only when it asks.
+    void ActivateFetched();
     // The value under the key, or nothing when no fetched or cached value has it.
     std::optional<nlohmann::json> Value(const std::string& key) const;
     ConfigOrigin origin() const;
@@ -45,6 +48,7 @@ private:
     RemoteConfigSettings settings_;
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
+    std::optional<nlohmann::json> fetched_;
     ConfigOrigin origin_ = ConfigOrigin::Default;
     std::function<void(ConfigOrigin)> listener_;
     ServiceWorker worker_;

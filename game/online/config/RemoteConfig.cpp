@@ -101,6 +101,7 @@ std::string RemoteConfig::Terms_URL() const {
 void RemoteConfig::ApplyRemoteSettings(services::ConfigOrigin origin) {
     switch (origin) {
         case services::ConfigOrigin::Remote:
+            if (services::RemoteConfigService* service = TheBinding().service) service->ActivateFetched();
             Log("New settings loaded this session; update values accordingly.");
             ActionRemoteUpdate.Invoke();
             break;
