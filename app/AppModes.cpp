@@ -1,18 +1,23 @@
 #include "app/AppModes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/AppSession.h"
+#include "app/OnlineSession.h"
+#include "app/ServerUser.h"
 #include "app/RunDriver.h"
 #include "app/SessionReport.h"
 #include "app/ScreenshotMoment.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/RenderSystem.h"
+#include "game/online/web/WebRequest.h"
 
 namespace zuli::app {
 
@@ -66,9 +71,12 @@ bool ReadReplay(AppOptions& options, engine::InputLog& log, std::FILE* err) {
 int RunHeadlessRuns(const AppOptions& first, const engine::InputLog& log, std::FILE* out, std::FILE* err) {
     // Half an hour of game time: a run that has not ended by then never will.
     constexpr int64_t kFrameLimit = 30 * 60 * 60;
+    // One game server for all the runs, so each continues the account of the one before.
+    OnlineSession online(first);
     for (int i = 0; i < first.runs; ++i) {
         const AppOptions runOptions = WithSeed(first, first.seed + static_cast<uint64_t>(i));
         AppSession session(runOptions, Backend::Headless, log);
+        session.online = &online;
         std::string error;
         if (!session.Open(runOptions, &error)) {
             std::fprintf(err, "zuli: %s\n", error.c_str());
@@ -84,8 +92,21 @@ int RunHeadlessRuns(const AppOptions& first, const engine::InputLog& log, std::F
             std::fprintf(err, "zuli: the run of seed %llu did not end\n", static_cast<unsigned long long>(runOptions.seed));
             return 1;
         }
+        // The result is confirmed and booked on the server; frames go on until it has answered.
+        while (!session.user->lastRun().done && frames < 2 * kFrameLimit) {
+            session.Frame(GameLoop::kFixedFrameTime);
+            ++frames;
+            if (WebRequest::Instance().InFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         if (!session.SaveRecord(runOptions, err)) return 1;
-        std::fprintf(out, "%s\n", RunReportJson(*session.driver->report()).c_str());
+        RunReport report = *session.driver->report();
+        const ServerUser::LastRun& last = session.user->lastRun();
+        const RunUser user = session.user->user();
+        report.spent = last.spent;
+        report.balance = user.coin;
+        report.best = user.highScore;
+        report.booked = last.booked;
+        std::fprintf(out, "%s\n", RunReportJson(report).c_str());
         std::fflush(out);
     }
     return 0;

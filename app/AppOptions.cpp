@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/ShownText.h"
+#include "game/online/web/WebSettings.h"
 
 namespace zuli::app {
 
@@ -63,7 +64,7 @@ const char* UsageText() {
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
            "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
-           "            [--size WxH] [--boosters 1,2,3]\n"
+           "            [--size WxH] [--boosters 1,2,3] [--server URL [--ca-file FILE] | --offline]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
            "  --headless         start the application without a window or sound, at 1/60 s a frame\n"
@@ -89,7 +90,11 @@ const char* UsageText() {
            "  --ads-fail-loads   every advertisement fails to load\n"
            "  --ads-no-reward    advertisements watched to the end grant no reward\n"
            "  --size WxH         window (or picture) size in points, 1280x720 by default\n"
-           "  --boosters LIST    booster slots for every run, e.g. 1,3 (1 dash, 2 magnet, 3 time)\n";
+           "  --boosters LIST    booster slots for every run, e.g. 1,3 (1 dash, 2 magnet, 3 time)\n"
+           "  --server URL       talk to the game server at URL (https, or http to a loopback\n"
+           "                     address) instead of starting one in this process\n"
+           "  --ca-file FILE     trust this CA file beside the system's certificate store\n"
+           "  --offline          start no game server: runs play and are not booked\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base) {
@@ -143,6 +148,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             o.adsFailLoads = true;
         } else if (a == "--ads-no-reward") {
             o.adsNoReward = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--server" || a == "--ca-file") {
+            const std::string* v = next();
+            if (!v || v->empty()) return {std::nullopt, a + (a == "--server" ? " needs a URL" : " needs a path")};
+            (a == "--server" ? o.server : o.caFile) = *v;
         } else if (a == "--moment") {
             const std::string* v = next();
             if (!v || !IsMoment(*v))
@@ -176,6 +187,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
     if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};
     if (o.runs > 1 && !(o.headless && o.autoplay)) return {std::nullopt, "--runs needs --headless --autoplay"};
     if (!o.moment.empty() && o.screenshot.empty()) return {std::nullopt, "--moment needs --screenshot"};
+    if (o.offline && !o.server.empty()) return {std::nullopt, "--offline and --server cannot go together"};
+    if (!o.server.empty()) {
+        if (std::string refused = RefusedUrlReason(o.server); !refused.empty()) return {std::nullopt, "--server: " + refused};
+    }
     if (o.autoplay) o.run = true;
     return {o, {}};
 }
@@ -185,7 +200,7 @@ std::vector<std::string> SessionSettings(const AppOptions& o) {
     const std::pair<bool, const char*> flags[] = {
         {o.run, "--run"},         {o.autoplay, "--autoplay"},         {o.gallery, "--gallery"},
         {o.msgbox, "--msgbox"},   {o.noAds, "--no-ads"},              {o.adsFailLoads, "--ads-fail-loads"},
-        {o.adsNoReward, "--ads-no-reward"},
+        {o.adsNoReward, "--ads-no-reward"}, {o.offline, "--offline"},
     };
     for (const auto& [on, flag] : flags)
         if (on) settings.emplace_back(flag);

@@ -41,6 +41,10 @@ struct AppOptions {
     // Booster slots (1 to 3) chosen for every run of this session, as the lobby's booster panel
     // would choose them.
     std::vector<int> boosters;
+    // The game server: empty starts one in this process; --offline starts none.
+    std::string server;
+    bool offline = false;
+    std::string caFile;  // a CA file trusted beside the system's store (an https --server)
 };
 
 struct ParsedOptions {

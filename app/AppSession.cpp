@@ -6,6 +6,11 @@
 #include "app/GalleryLink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
+#include "game/frame/resources/ResourceManager.h"
+#include "game/online/auth/AuthManager.h"
+#include "game/online/web/WebApiManager.h"
+#include "game/online/web/WebRequest.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
 
@@ -27,9 +32,14 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
 }  // namespace
 
 AppSession::AppSession(const AppOptions& options, Backend backend, engine::InputLog replayLog)
-    : loop(LoopConfig(options, backend)), replay(std::move(replayLog)) {}
+    : loop(LoopConfig(options, backend)), replay(std::move(replayLog)), settleOnline_(backend != Backend::Window) {}
 
-AppSession::~AppSession() = default;
+AppSession::~AppSession() {
+    services.reset();  // its threads before the engine goes
+    // The loggers are the engine's, which goes with this session.
+    WebRequest::Instance().SetLogger(nullptr);
+    WebApiManager::Instance().SetLogger(nullptr);
+}
 
 bool AppSession::Open(const AppOptions& options, std::string* error) {
     if (!loop.Start(error) || !Show(options, error)) return false;
@@ -65,16 +75,55 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
     // The game itself: the lobby, or straight into a run, with the boosters asked for (until
     // the lobby has its booster panel).
     start->testPage()->SetActive(false);
-    SetRunSetup(localUser.MakeRunSetup(start->tables()));
-    for (const std::string& refused :
-         ChooseBoosters(loop.engine().prefs(), start->tables(), localUser.user().coin, options.boosters))
-        loop.engine().log().Warning("zuli: ", refused);
+    ConnectUser(options, options.run);
+    SetRunSetup(user->MakeRunSetup(start->tables()));
+    ChooseSessionBoosters(options.boosters);
     if (!options.run) {
-        ScreenManager::Instance().Set(ScreenState::Lobby);
+        // The start checks the version, signs in, logs in and loads the save, then opens the lobby.
+        const TableManager* tables = &start->tables();
+        services->StartScene([this, tables, boosters = options.boosters](const std::string& idToken,
+                                                                         std::function<void()> done) {
+            const auto who = AuthManager::Instance().User();
+            user->LoginWith(who ? who->uid : std::string(), idToken, [this, tables, done, boosters](bool) {
+                SetRunSetup(user->MakeRunSetup(*tables));
+                ChooseSessionBoosters(boosters);
+                done();
+            });
+        });
         return true;
     }
     BeginRun(options);
     return true;
+}
+
+void AppSession::ConnectUser(const AppOptions& options, bool signInNow) {
+    if (!online) {
+        ownOnline_ = std::make_unique<OnlineSession>(options);
+        online = ownOnline_.get();
+    }
+    engine::Engine& e = loop.engine();
+    const std::filesystem::path userData = e.device().UserDataFolder();
+    const std::filesystem::path bundles =
+        options.bundles.empty() ? ResourceManager::DefaultPackagedFolder() : std::filesystem::path(options.bundles);
+    std::string error;
+    online->Start(userData, bundles, &error);
+    if (!error.empty()) e.log().Error("zuli: ", error);
+    WebRequest::Instance().SetLogger(&e.log());
+    WebApiManager::Instance().SetLogger(&e.log());
+    services = std::make_unique<AppOnline>();
+    services->StartServices(e, online->url(), userData);
+    user = std::make_unique<ServerUser>(userData, !online->offline());
+    if (signInNow) {
+        user->Connect(e.jobs(), start->tables());
+    } else {
+        user->Prepare(start->tables());
+    }
+}
+
+void AppSession::ChooseSessionBoosters(const std::vector<int>& boosters) {
+    engine::Engine& e = loop.engine();
+    for (const std::string& refused : ChooseBoosters(e.prefs(), start->tables(), user->user().coin, boosters))
+        e.log().Warning("zuli: ", refused);
 }
 
 void AppSession::BeginRun(const AppOptions& options) {
@@ -88,6 +137,7 @@ void AppSession::Frame(float dt, const std::function<void(engine::InputSystem&)>
     if (input) input(loop.input());
     if (driver) driver->BeforeFrame();
     loop.EndFrame(dt);
+    if (services && settleOnline_) services->Settle(loop.engine());
 }
 
 bool AppSession::SaveRecord(const AppOptions& options, std::FILE* err) {

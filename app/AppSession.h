@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
+#include "app/AppOnline.h"
 #include "app/AppOptions.h"
 #include "app/AppStart.h"
 #include "app/GameLoop.h"
-#include "app/LocalUser.h"
+#include "app/OnlineSession.h"
 #include "app/RunDriver.h"
+#include "app/ServerUser.h"
 #include "engine/input/InputLog.h"
 
 namespace zuli::app {
@@ -44,11 +47,23 @@ public:
     GalleryLink* link = nullptr;  // the engine's
     engine::InputLog replay;  // handed to the input once the session has started
     std::unique_ptr<RunDriver> driver;
-    LocalUser localUser;
+    // The game server of this invocation (the caller's when several sessions share it) and
+    // the user on it.
+    OnlineSession* online = nullptr;
+    std::unique_ptr<ServerUser> user;
+    std::unique_ptr<AppOnline> services;
 
 private:
+    // The run's way signs in and loads the save before its first frame; the lobby's way goes
+    // through the start across frames.
+    void ConnectUser(const AppOptions& options, bool signInNow);
     bool Show(const AppOptions& options, std::string* error);
+    // The boosters asked for on the command line, while the save's coins cover them (until the
+    // lobby has its booster panel).
+    void ChooseSessionBoosters(const std::vector<int>& boosters);
     void BeginRun(const AppOptions& options);
+    std::unique_ptr<OnlineSession> ownOnline_;
+    bool settleOnline_ = false;  // fixed-step backends take online answers at fixed frames
 };
 
 }  // namespace zuli::app

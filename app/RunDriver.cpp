@@ -24,10 +24,11 @@ std::string RunReportJson(const RunReport& r) {
     std::snprintf(line, sizeof line,
                   "{\"seed\":%llu,\"frames\":%lld,\"distance\":%.2f,\"score\":%d,\"coins\":%lld,\"hits\":%d,"
                   "\"goals\":%d,\"friends\":%d,\"treasures\":%d,\"items\":%d,\"fevers\":%d,\"continues\":%d,"
-                  "\"timeout\":%s}",
+                  "\"timeout\":%s,\"spent\":%d,\"balance\":%lld,\"best\":%d,\"booked\":%s}",
                   static_cast<unsigned long long>(r.seed), static_cast<long long>(r.frames),
                   static_cast<double>(r.distance), r.score, static_cast<long long>(r.coins), r.hits, r.goals,
-                  r.friends, r.treasures, r.items, r.fevers, r.continues, r.timeout ? "true" : "false");
+                  r.friends, r.treasures, r.items, r.fevers, r.continues, r.timeout ? "true" : "false", r.spent,
+                  static_cast<long long>(r.balance), r.best, r.booked ? "true" : "false");
     return line;
 }
 

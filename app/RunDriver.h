@@ -22,9 +22,16 @@ struct RunReport {
     int32_t hits = 0, goals = 0, friends = 0, treasures = 0, items = 0;
     int32_t fevers = 0, continues = 0;  // fever dashes started, paid continues taken
     bool timeout = false;  // the clock ran out
+    // After the booking: coins spent on boosters and continues, the user's coins after the
+    // server's answer, the save's best score, and whether the server took the result.
+    int32_t spent = 0;
+    int64_t balance = 0;
+    int32_t best = 0;
+    bool booked = false;
 };
 
-// One line of JSON: {"seed":7,"frames":...,"timeout":true}.
+// One line of JSON: {"seed":7,"frames":...,"timeout":true,"spent":0,"balance":1400,"best":8649,
+// "booked":true}.
 std::string RunReportJson(const RunReport& report);
 
 // Takes the application into a run and through it: the run setup, the switch to the game

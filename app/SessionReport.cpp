@@ -26,7 +26,7 @@ std::string SessionReportJson(AppSession& session, int64_t frames) {
             popups += "\"" + std::string(PopupTypeName(static_cast<PopupType>(type))) + "\"";
         }
     }
-    const RunUser& user = session.localUser.user();
+    const RunUser user = session.user ? session.user->user() : RunUser{};
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%lld,\"screen\":\"%s\",\"switching\":%s,\"popups\":[%s],\"timeScale\":%g,"

@@ -7,6 +7,9 @@
 //   out), after twenty minutes of warm-up so every pool has grown; counters: allocs_per_frame (heap
 //   allocations while the measured frames ran) and live_actors (course actors on the course,
 //   on average).
+// BM_DenseRunFrameRequestInFlight: the same frames while a call to the game server is on its
+//   way (a server that holds its answer until the frames are measured); allocs_per_frame counts
+//   the request layer's worker thread too.
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
 // BM_AutoplayRunToResult: one autoplay run as the program plays it, clock and all, from the
 //   start to its result: the pilot's fever dashes and continue restarts included; counters:
@@ -16,9 +19,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+
+#include <httplib.h>
 
 #include "app/AppSession.h"
 #include "bench/support/AllocationCounter.h"
@@ -32,6 +40,7 @@
 #include "game/actors/TriggerObj.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/EnemyManager.h"
+#include "game/online/web/WebRequest.h"
 #include "game/run/GameScreen.h"
 
 namespace {
@@ -85,7 +94,46 @@ std::unique_ptr<AppSession> OpenSession(uint64_t seed, benchmark::State& state) 
 // every pool has grown to what the run needs.
 constexpr int kWarmUpFrames = 20 * 60 * 60;
 
-void BM_DenseRunFrame(benchmark::State& state) {
+// A server that takes a call and answers only when released.
+class HeldServer {
+public:
+    HeldServer() {
+        server_.Post("/zuli/held", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            arrived_ = true;
+            arrivedCv_.notify_all();
+            releaseCv_.wait(lock, [this] { return released_; });
+            res.set_content("{}", "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~HeldServer() {
+        Release();
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void WaitArrived() {
+        std::unique_lock lock(mutex_);
+        arrivedCv_.wait(lock, [this] { return arrived_; });
+    }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        releaseCv_.notify_all();
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable arrivedCv_, releaseCv_;
+    bool arrived_ = false, released_ = false;
+};
+
+void DenseRunFrames(benchmark::State& state, bool requestInFlight) {
     const AppOptions options = RunOptions(7);
     AppSession session(options, Backend::Headless);
     std::string error;
@@ -96,6 +144,16 @@ void BM_DenseRunFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         TopUpClock();
         session.Frame(GameLoop::kFixedFrameTime);
+    }
+    std::unique_ptr<HeldServer> held;
+    if (requestInFlight) {
+        held = std::make_unique<HeldServer>();
+        zuli::WebSettings settings;
+        settings.requestURL = held->Url();
+        zuli::WebRequest::Instance().Configure(settings);
+        zuli::WebRequest::Instance().RequestAsync("zuli/held", "{}", [](const zuli::WebRequest::Json&) {});
+        held->WaitArrived();
+        for (int i = 0; i < 60; ++i) session.Frame(GameLoop::kFixedFrameTime);
     }
     long long actors = 0, frames = 0;
     const double routinesBefore = static_cast<double>(session.loop.engine().routines().runningCount());
@@ -113,8 +171,14 @@ void BM_DenseRunFrame(benchmark::State& state) {
     state.counters["routine_frames_made"] = static_cast<double>(engine::RoutineFramePool::systemAllocations()) - framesBefore;
     state.counters["routines_after"] = static_cast<double>(session.loop.engine().routines().runningCount());
     state.counters["live_actors"] = frames ? static_cast<double>(actors) / static_cast<double>(frames) : 0;
+    if (held) state.counters["in_flight_after"] = zuli::WebRequest::Instance().InFlight();
 }
+
+void BM_DenseRunFrame(benchmark::State& state) { DenseRunFrames(state, false); }
 BENCHMARK(BM_DenseRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_DenseRunFrameRequestInFlight(benchmark::State& state) { DenseRunFrames(state, true); }
+BENCHMARK(BM_DenseRunFrameRequestInFlight)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_AutoplayRun3Min(benchmark::State& state) {
     for (auto _ : state) {

@@ -13,6 +13,11 @@
 #include "game/online/ads/UIButton_NoAdsCheck.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/online/ads/UIPreload_RewarderAD.h"
+#include "game/online/analytics/PushMessage.h"
+#include "game/online/config/RemoteConfigUpdate.h"
+#include "game/online/config/RemoteConfig_DisableUI.h"
+#include "game/online/guards/UIDisableOffline.h"
+#include "game/online/guards/UINetworkErrorCheck.h"
 
 namespace zuli {
 
@@ -55,6 +60,11 @@ void RegisterOnlineComponents(engine::ComponentRegistry& r) {
         .Reference<engine::Image>("progressFill", &UIAdCard::progressFill)
         .Field("rewardedSeconds", &UIAdCard::rewardedSeconds)
         .Field("interstitialSeconds", &UIAdCard::interstitialSeconds);
+    r.Register<RemoteConfigUpdate>("RemoteConfigUpdate");
+    r.Register<PushMessage>("PushMessage");
+    r.Register<UIDisableOffline>("UIDisableOffline").Field("CheckAnonymous", &UIDisableOffline::CheckAnonymous);
+    r.Register<UINetworkErrorCheck>("UINetworkErrorCheck");
+    r.Register<RemoteConfig_DisableUI>("RemoteConfig_DisableUI").Field("Key", &RemoteConfig_DisableUI::Key);
 }
 
 }  // namespace zuli

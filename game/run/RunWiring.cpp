@@ -121,6 +121,13 @@ void WireRun(GameScreen& screen) {
 
     battle.SetTables(setup.tables);
     battle.SetPlayer(player);
+    // "booster" carries the user's id first, as every event of the game does.
+    battle.AnalyticsLog = [](std::string_view event, int type) {
+        const RunSetup& s = CurrentRunSetup();
+        if (!s.analytics) return;
+        const AnalyticsParameter parameters[] = {{"uid", std::string_view(s.user.uid)}, {"type", static_cast<int64_t>(type)}};
+        s.analytics(event, parameters);
+    };
     battle.SetGameScreen(&screen);
     battle.SetEnemyManager(&enemies);
     battle.SetDistanceSystem(screen.DistanceSystem_);

@@ -7,10 +7,10 @@ namespace {
 constexpr std::string_view kCodeTextKeys[] = {
     "msg_not_enough",   "text_addtime",      "text_boost_desc01", "text_boost_desc02", "text_boost_desc03",
     "text_cancel",      "text_confirm",      "text_game_exit",    "text_gameover",     "text_gameover_ads",
-    "text_goalLine",
-    "text_no",          "text_pause",        "text_pause_goon",   "text_pause_stop",   "text_record",
-    "text_ranking_week", "text_ranking_WeekData", "text_remain_time", "text_score", "text_shop_tab_money",
-    "text_timeout",     "text_timeremain",   "text_yes",
+    "text_goalLine",    "text_internet_connection", "text_maintenance", "text_no",      "text_pause",
+    "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
+    "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
+    "text_update_app",  "text_yes",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -48,8 +48,8 @@ constexpr TextArguments kFormatTextKeys[] = {
 
 constexpr std::string_view kCodeSoundNames[] = {
     "BGM_Ingame", "Eff_Goal", "Eff_Move_Up", "Eff_Sound_Dash_Start", "Eff_Sound_Get_Coin", "Eff_Sound_Get_Item",
-    "Eff_Sound_Giant_Start", "Eff_Sound_Rescue",
-    "Eff_Sound_Magnet_Start", "Eff_Sound_Missile01_Hit", "Eff_Sound_Missile_Alert", "Eff_Sound_Obstacle_Hit",
+    "Eff_Sound_Giant_Start", "Eff_Sound_Magnet_Start", "Eff_Sound_Missile01_Hit", "Eff_Sound_Missile_Alert",
+    "Eff_Sound_Obstacle_Hit", "Eff_Sound_Rescue", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
 };

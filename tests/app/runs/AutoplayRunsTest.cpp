@@ -19,6 +19,7 @@ namespace {
 std::string UserData(const std::string& name) {
     const char* build = std::getenv("ZULI_BUILD_DIR");
     const std::string dir = std::string(build ? build : ".") + "/test-home/runs/" + name;
+    std::filesystem::remove_all(dir);  // a fresh account on the game server
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -40,6 +41,13 @@ double Field(const std::string& line, const std::string& key) {
     const size_t at = line.find("\"" + key + "\":");
     if (at == std::string::npos) return -1;
     return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
+}
+
+// The run's own part of result lines; the booking's fields after it are the account's (the
+// server rolls each result's boxes anew).
+std::vector<std::string> RunParts(std::vector<std::string> lines) {
+    for (std::string& line : lines) line = line.substr(0, line.find(",\"spent\":"));
+    return lines;
 }
 
 // Twenty seeds, five to a test so the four groups run side by side.
@@ -74,12 +82,12 @@ TEST(AutoplayReplayTest, OneSeedOneLineAndARecordedRunReplaysToTheSameEnd) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_GT(Field(first[0], "fevers"), 0) << first[0];
     EXPECT_GT(Field(first[0], "continues"), 0) << first[0];
-    EXPECT_EQ(again, first);
+    EXPECT_EQ(RunParts(again), RunParts(first));
 
     AppOptions replay;
     replay.seed = 1234;  // the log's seed counts
     replay.replay = log;
-    EXPECT_EQ(Play(replay, "replay-back"), first);
+    EXPECT_EQ(RunParts(Play(replay, "replay-back")), RunParts(first));
 }
 
 // The way a player goes: a run, its result, the lobby, and the next run from the start button.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BoosterChoice.h"
+#include "app/ServerUser.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,10 @@
 
 namespace zuli::app {
 namespace {
+
+// A new user's coins (the server's start_coin) and the reward type of coins in a box.
+constexpr int64_t kStartCoins = 1000;
+constexpr int32_t kRewardCoin = 1;
 
 using runtest::RunSession;
 
@@ -85,7 +90,15 @@ TEST_P(BoosterRunTest, ARunWithTheBoosterGetsItsItemAndBooksItsPrice) {
     ScreenManager& screens = ScreenManager::Instance();
     ASSERT_TRUE(s.Until([&] { return s.session.driver->finished(); }, 60 * 30));
     ASSERT_TRUE(s.Until([&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600));
-    EXPECT_EQ(s.session.localUser.user().coin, LocalUser::kWelcomeCoins + s.session.driver->report()->coins - booster.price);
+    // The server books the run's coins less the booster's price; coin boxes may add their own.
+    ASSERT_TRUE(s.Until([&] { return s.session.user->lastRun().done; }, 600));
+    const ServerUser::LastRun& last = s.session.user->lastRun();
+    ASSERT_TRUE(last.booked);
+    EXPECT_EQ(last.spent, booster.price);
+    int64_t boxCoins = 0;
+    for (const auto& box : last.answer.box_result)
+        if (box.type == kRewardCoin) boxCoins += box.count;
+    EXPECT_EQ(s.session.user->user().coin, kStartCoins + s.session.driver->report()->coins - booster.price + boxCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, BoosterRunTest, ::testing::Values(Booster{1, 400}, Booster{2, 300}, Booster{3, 500}),

@@ -29,7 +29,10 @@ class ContinueAndDoublingTest : public ::testing::Test {
 protected:
     ContinueAndDoublingTest() {
         const char* build = std::getenv("ZULI_BUILD_DIR");
-        options.userData = std::string(build ? build : ".") + "/test-home/runs/continue";
+        // A folder of each test's own: it holds the test's account on the game server.
+        options.userData = std::string(build ? build : ".") + "/test-home/runs/continue-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(options.userData);
         std::filesystem::create_directories(options.userData);
         options.headless = true;
         options.run = true;
@@ -63,6 +66,7 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     std::string error;
     ASSERT_TRUE(session.Open(options, &error)) << error;
     session.driver->SetPilotChoices(false);  // the advertisements are this player's choice
+    const int64_t before = session.user->user().coin;
     UIPopupManager& popups = UIPopupManager::Instance();
     BattleManager& battle = BattleManager::Instance();
 
@@ -94,7 +98,14 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     result->EventOkClick();
     ScreenManager& screens = ScreenManager::Instance();
     ASSERT_TRUE(Until(session, [&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600));
-    EXPECT_EQ(session.localUser.user().coin, LocalUser::kWelcomeCoins + 2 * coins - spent);
+    ASSERT_TRUE(Until(session, [&] { return session.user->lastRun().done; }, 60 * 60));
+    const ServerUser::LastRun& last = session.user->lastRun();
+    ASSERT_TRUE(last.booked);
+    int64_t boxCoins = 0;
+    for (const auto& box : last.answer.box_result)
+        if (box.type == 1) boxCoins += box.count;
+    EXPECT_EQ(session.user->user().coin, before + 2 * coins - spent + boxCoins)
+        << "the server booked the doubled coins less the continue's";
 }
 
 TEST_F(ContinueAndDoublingTest, TheThirdResultLeftWithoutABonusBringsAnInterstitialAtTheLobby) {

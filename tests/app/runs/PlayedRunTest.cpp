@@ -156,13 +156,14 @@ TEST_F(PlayedRunTest, TheAnalyticsHookHearsTheBoosterTheItemsAndTheFever) {
     engine().prefs().SetInt(PrefKeys::Slot2, 1);
     ASSERT_TRUE(UntilResult([] {}));
     const RunReport& report = *session->driver->report();
-    EXPECT_EQ(Events("booster uid=local type=1"), 1) << "slot 2's booster";
+    const std::string uid = "uid=" + session->user->uid();
+    EXPECT_EQ(Events("booster " + uid + " type=1"), 1) << "slot 2's booster";
     const int boosterItem = battle().Tables()->definelist.GetValue(defineList::DefineType::BoosterSlotItem_2);
     ASSERT_FALSE(events.empty());
-    EXPECT_GE(Events("stage_play uid=local item_id=" + std::to_string(boosterItem)), 1) << "the booster's item";
-    EXPECT_EQ(EventsStarting("stage_play uid=local item_id="), report.items) << "one per item given";
+    EXPECT_GE(Events("stage_play " + uid + " item_id=" + std::to_string(boosterItem)), 1) << "the booster's item";
+    EXPECT_EQ(EventsStarting("stage_play " + uid + " item_id="), report.items) << "one per item given";
     ASSERT_GT(report.fevers, 0) << "the pilot spent a full gauge";
-    EXPECT_EQ(Events("stage_play uid=local fever=1"), report.fevers);
+    EXPECT_EQ(Events("stage_play " + uid + " fever=1"), report.fevers);
     EXPECT_GT(report.continues, 0) << "and took a continue";
 }
 
@@ -209,8 +210,9 @@ TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheRunLeavesNothingBeh
     screen->SkillSlot_->SetSkillSlot(battle().Player(), item, 30);
     ASSERT_NE(screen->SkillSlot_->Player, nullptr);
     result->EventOkClick();
-    EXPECT_EQ(screen->SkillSlot_->Player, nullptr) << "the slot holds no player that is gone";
+    // OK books the run on the server; the run world is put away once the answer is in.
     ASSERT_TRUE(UntilLobby());
+    EXPECT_EQ(screen->SkillSlot_->Player, nullptr) << "the slot holds no player that is gone";
     Until([] { return false; }, 2);
     engine::GameObject* front = UIMainRoot::Instance()->GetUIRoot(UIRootType::BG_Front);
     ASSERT_NE(front, nullptr);

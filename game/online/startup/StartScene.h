@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace zuli {
+
+// Brings the online game up once per launch: asks the game server whether this client may run
+// (maintenance, accepted versions) and stops with a message box when not; then starts sign-in
+// and advertising, signs in and logs in, and hands over to the screen manager.
+class StartScene : public engine::Component {
+public:
+    // The game-server login with the ID token and the user save's load; done when both ended,
+    // however they ended.
+    using Login = std::function<void(const std::string& idToken, std::function<void()> done)>;
+
+    Login login;
+    std::string clientVersion = "1.0.0";
+    // The store page of this game; a desktop opens only web addresses, so the store's web form.
+    std::string storeAddress = "https://play.google.com/store/apps/details?id=com.tavorne.zuli";
+    bool switchOffLogging = false;  // the shipped game runs silent
+    // Raised once when the start has handed over (or stopped at a box: false).
+    std::function<void(bool started)> onDone;
+
+    void Start() override;
+
+    // Where the start stands, for the app's report and tests.
+    enum class Stage { Checking, Maintenance, UpdateRequired, SigningIn, LoggingIn, Done };
+    Stage stage() const { return stage_; }
+    bool isMaintenance() const { return isMaintenance_; }
+    bool isAvailable() const { return isAvailable_; }
+
+private:
+    engine::Routine coStart();
+    engine::Routine VersionCheking(std::function<void(bool, bool)> cbEnd);
+    engine::Routine SignIn();
+    void ShowStopBox(const char* textKey, std::function<void()> confirm);
+
+    Stage stage_ = Stage::Checking;
+    bool isCheck_ = false;
+    bool isMaintenance_ = false;
+    bool isAvailable_ = false;
+    bool signedIn_ = false;
+};
+
+}  // namespace zuli

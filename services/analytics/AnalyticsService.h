@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "services/net/HttpPost.h"
+#include "services/worker/ServiceWorker.h"
+
+namespace zuli::services {
+
+struct AnalyticsSettings {
+    std::string baseUrl;           // our server, ending in "/"; it takes "analytics/events"
+    HttpSettings http;
+    size_t batchLimit = 100;       // events in one call
+    size_t keepLimit = 500;        // events kept while the server cannot take them; the oldest go
+};
+
+// The analytics service over our server's intake: events are queued as they come and sent in
+// batches on the service's own thread, with the session key the game holds. Events that could
+// not be sent wait for the next send; nothing is sent without a session key.
+class AnalyticsService {
+public:
+    explicit AnalyticsService(AnalyticsSettings settings);
+    ~AnalyticsService();  // Shutdown()
+    AnalyticsService(const AnalyticsService&) = delete;
+    AnalyticsService& operator=(const AnalyticsService&) = delete;
+
+    void SetUserId(std::string uid);
+    std::string userId() const;
+    // The game server's session key; without one the events are held back.
+    void SetSessionKey(std::string key);
+    // params: an object of strings and numbers.
+    void LogEvent(std::string name, nlohmann::ordered_json params);
+    // Sends what is queued, batch by batch, on the service's thread.
+    void Send();
+    size_t pending() const;
+    size_t sent() const;
+
+    void WaitIdle() { worker_.WaitIdle(); }
+    void Shutdown() { worker_.Shutdown(); }
+
+private:
+    struct Event {
+        std::string name;
+        nlohmann::ordered_json params;
+    };
+    void SendNow();
+
+    AnalyticsSettings settings_;
+    mutable std::mutex mutex_;
+    std::string uid_;
+    std::string sessionKey_;
+    std::deque<Event> queue_;
+    size_t sent_ = 0;
+    ServiceWorker worker_;
+};
+
+}  // namespace zuli::services

@@ -1,0 +1,185 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "GalleryFixture.h"
+#include "app/AppSession.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/ui/Text.h"
+#include "game/frame/localisation/LocalString.h"
+#include "game/frame/popups/PopupType.h"
+#include "game/frame/popups/UIMsgBox.h"
+#include "game/frame/popups/UIPopupManager.h"
+#include "game/frame/screens/ScreenManager.h"
+#include "game/online/account/AccountManager.h"
+#include "game/online/auth/AuthManager.h"
+#include "game/online/startup/StartScene.h"
+#include "game/online/web/WebRequest.h"
+#include "game/meta/PlainLobbyScreen.h"
+#include "server/GameServer.h"
+
+namespace zuli::app {
+namespace {
+
+// A server of the test's own that answers "zuli/version" as told and nothing else.
+class VersionStub {
+public:
+    VersionStub(int status, std::string body) {
+        server_.Post("/zuli/version", [status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "application/json");
+        });
+        server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~VersionStub() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// The program's session without a window, started against a server.
+class StartSceneTest : public ::testing::Test {
+protected:
+    void Open(const std::string& serverURL) {
+        AppOptions options;
+        options.headless = true;
+        options.server = serverURL;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        options.userData = TestUserData("startscene") + "/" + test->name();
+        std::filesystem::remove_all(options.userData);
+        options.bundles = BuiltBundles();
+        session = std::make_unique<AppSession>(options, Backend::Headless);
+        std::string error;
+        ASSERT_TRUE(session->Open(options, &error)) << error;
+        device().SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+    }
+    engine::DesktopDevice& device() { return dynamic_cast<engine::DesktopDevice&>(session->loop.engine().device()); }
+    StartScene& start() { return *session->services->startScene(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) session->Frame(1.0f / 60);
+    }
+    UIMsgBox* Box() { return UIPopupManager::Instance().GetPopup<UIMsgBox>(PopupType::MsgBox); }
+
+    std::unique_ptr<AppSession> session;
+    std::vector<std::string> opened;
+};
+
+std::string VersionBody(const char* maintenance, std::vector<std::string> versions) {
+    return nlohmann::json{{"version", {{"maintenance", maintenance}, {"ios_version", versions}, {"aos_version", versions}}}}
+        .dump();
+}
+
+TEST_F(StartSceneTest, MaintenanceStopsAtItsBoxWhateverTheVersionsAndConfirmingQuits) {
+    VersionStub stub(200, VersionBody("maintenance", {"1.0.0"}));
+    Open(stub.Url());
+    Frames(30);
+    EXPECT_EQ(start().stage(), StartScene::Stage::Maintenance);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_maintenance"));
+    EXPECT_EQ(Box()->labelTitle->text(), "");
+    EXPECT_FALSE(ScreenManager::Instance().currentState());
+    EXPECT_FALSE(device().IsQuitRequested());
+    Box()->EventYes();
+    EXPECT_TRUE(device().IsQuitRequested());
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(StartSceneTest, AClientVersionNotAcceptedAsksForTheUpdateOpensTheStoreAndQuits) {
+    VersionStub stub(200, VersionBody("", {"0.9.0", "1.0.1"}));
+    Open(stub.Url());
+    Frames(30);
+    EXPECT_EQ(start().stage(), StartScene::Stage::UpdateRequired);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_update_app"));
+    // The back key ends it as the confirm does: nothing else is left to do.
+    Box()->EventClose();
+    EXPECT_EQ(opened, std::vector<std::string>{start().storeAddress});
+    EXPECT_TRUE(device().IsQuitRequested());
+}
+
+// Answers the start cannot read the versions from, and no server at all: it starts as accepted
+// (sign-in then fails against the stub, and the lobby plays offline).
+TEST_F(StartSceneTest, AnUnreadableOrMissingAnswerStartsTheGameOffline) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {{"a 500", 500, "{\"err\":1}"},
+                          {"a 200 that is not JSON", 200, "<html>maintenance</html>"},
+                          {"a 200 without a version record", 200, "{\"err_code\":0}"},
+                          {"no server", 0, ""}};
+    for (const Case& c : cases) {
+        std::unique_ptr<VersionStub> stub;
+        if (c.status) stub = std::make_unique<VersionStub>(c.status, c.body);
+        Open(stub ? stub->Url() : "http://127.0.0.1:9/");
+        Frames(60);
+        EXPECT_EQ(start().stage(), StartScene::Stage::Done) << c.name;
+        EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Lobby) << c.name;
+        EXPECT_EQ(Box(), nullptr) << c.name;
+        EXPECT_TRUE(start().isAvailable()) << c.name;
+        session.reset();
+    }
+}
+
+TEST_F(StartSceneTest, WithoutInternetTheStartSaysSoAndOpensTheLobbyWithoutSigningIn) {
+    VersionStub stub(200, VersionBody("", {"1.0.0"}));
+    Open(stub.Url());
+    device().SetNetworkReachable(false);
+    Frames(30);
+    EXPECT_EQ(start().stage(), StartScene::Stage::Done);
+    EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Lobby);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_internet_connection"));
+    EXPECT_FALSE(AuthManager::Instance().User());
+}
+
+TEST_F(StartSceneTest, AnAcceptedVersionSignsInLogsInAndOpensTheLobbyWithTheServersSave) {
+    std::string error;
+    const auto folder = std::filesystem::path(TestUserData("startscene")) / "server";
+    std::filesystem::remove_all(folder);
+    server::GameServerOptions options;
+    options.settings.dataDir = folder;
+    options.settings.bundlesDir = BuiltBundles();
+    options.settings.aosVersions = {"0.9.0", "1.0.0", "1.1.0"};
+    options.settings.startCoin = 4321;
+    options.readSettingsFile = false;
+    options.logSink = [](std::string_view) {};
+    auto server = server::GameServer::Start(options, error);
+    ASSERT_TRUE(server) << error;
+    Open(server->Url());
+    Frames(60);
+    EXPECT_EQ(start().stage(), StartScene::Stage::Done);
+    EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Lobby);
+    EXPECT_FALSE(AuthManager::Instance().IDToken().empty());
+    EXPECT_EQ(AuthManager::Instance().User()->provider, "anonymous");
+    EXPECT_TRUE(WebRequest::Instance().HasSessionKey());
+    EXPECT_FALSE(WebRequest::Instance().IsNetworkError());
+    EXPECT_EQ(AccountManager::Instance().Coin(), 4321) << "the lobby has not the server's save";
+    EXPECT_EQ(AccountManager::Instance().UserData.uid, AuthManager::Instance().User()->uid);
+    // What the lobby shows.
+    Frames(60);
+    auto* lobby = session->loop.engine().FindObjectOfType<PlainLobbyScreen>(false);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_NE(lobby->labelLast->text().find("4,321"), std::string::npos) << lobby->labelLast->text();
+    session.reset();
+}
+
+}  // namespace
+}  // namespace zuli::app
