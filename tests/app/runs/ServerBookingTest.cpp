@@ -19,6 +19,21 @@ std::string Home(const std::string& name) {
     return dir;
 }
 
+bool Booked(const std::string& line) { return line.find("\"booked\":true") != std::string::npos; }
+
+std::vector<std::string> Play(AppOptions options, const std::string& home, uint64_t seed, int runs) {
+    options.headless = true;
+    options.run = true;
+    options.autoplay = true;
+    options.seed = seed;
+    options.runs = runs;
+    options.userData = home;
+    int code = -1;
+    std::vector<std::string> lines = HeadlessLines(options, code);
+    EXPECT_EQ(code, 0);
+    return lines;
+}
+
 // The treasure boxes a run brings may hold coins too, so a balance grows by at least the run's
 // coins less what it spent.
 void ExpectGrowth(double before, const std::string& line) {
