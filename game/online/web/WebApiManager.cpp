@@ -74,6 +74,14 @@ void WebApiManager::LogErrCode(int32_t code) {
     if (log_) log_->Info("err_code: ", code);
 }
 
+template <class R>
+std::function<void(const WebApiManager::Json&)> WebApiManager::ThenLoggingErrCode(Success<R> success) {
+    return Then<R>(nullptr, [this, success = std::move(success)](const R& r) {
+        LogErrCode(r.err_code);
+        if (success) success(r);
+    });
+}
+
 void WebApiManager::LoginAuth(const Login_Request& request, std::function<void()> success, Failure failure) {
     if (log_) log_->Info("LoginAuth");
     Send("zuli/auth/login", wire::ToText(request), "서버 인증에 실패했습니다. (",
@@ -117,10 +125,7 @@ void WebApiManager::StageResult(const StageResult_Request& request, Success<Stag
 void WebApiManager::StageCostume(const Costume_Request& request, Success<Costume_Response> success, Failure failure) {
     if (log_) log_->Info("StageCostume");
     Send("zuli/collect/costume/equip", wire::ToText(request), "잠수함변경에 실패했습니다. (",
-         Then<Costume_Response>(nullptr, [this, success = std::move(success)](const Costume_Response& r) {
-             LogErrCode(r.err_code);
-             if (success) success(r);
-         }),
+         ThenLoggingErrCode<Costume_Response>(std::move(success)),
          std::move(failure));
 }
 
@@ -140,10 +145,7 @@ void WebApiManager::TreasureComplete(const Treasrue_Request& request, Success<Tr
                                      Failure failure) {
     if (log_) log_->Info("TreasureComplete");
     Send("zuli/collect/treasure/complete", wire::ToText(request), "보물 요청을 실패했습니다. (",
-         Then<Treasrue_Response>(nullptr, [this, success = std::move(success)](const Treasrue_Response& r) {
-             LogErrCode(r.err_code);
-             if (success) success(r);
-         }),
+         ThenLoggingErrCode<Treasrue_Response>(std::move(success)),
          std::move(failure));
 }
 

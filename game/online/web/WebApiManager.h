@@ -105,6 +105,9 @@ private:
     template <class R>
     std::function<void(const Json&)> Then(const char* line, std::function<void(const R&)> handle);
     void LogErrCode(int32_t code);
+    // Then for the answers that only log their err_code before the caller has them.
+    template <class R>
+    std::function<void(const Json&)> ThenLoggingErrCode(Success<R> success);
     void Refresh();
 
     TavorneWebApi::UserData_Response* save_ = nullptr;
