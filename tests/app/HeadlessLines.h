@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ inline std::vector<std::string> HeadlessLines(const AppOptions& options, int& co
     if (!line.empty()) lines.push_back(line);
     std::fclose(out);
     return lines;
+}
+
+// A number field of a JSON line ("score" of {"score":12,...}), or -1 when it has none.
+inline double LineField(const std::string& line, const std::string& key) {
+    const size_t at = line.find("\"" + key + "\":");
+    if (at == std::string::npos) return -1;
+    return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
 }
 
 }  // namespace zuli::app

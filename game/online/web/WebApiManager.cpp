@@ -61,6 +61,27 @@ bool WebApiManager::Read(const Json& j, R& out, const char* what) {
     }
 }
 
+template <class R>
+std::function<void(const WebApiManager::Json&)> WebApiManager::Then(const char* line, std::function<void(const R&)> handle) {
+    return [this, line, handle = std::move(handle)](const Json& j) {
+        if (line && log_) log_->Info(line);
+        R r;
+        if (Read(j, r, "the answer")) handle(r);
+    };
+}
+
+void WebApiManager::LogErrCode(int32_t code) {
+    if (log_) log_->Info("err_code: ", code);
+}
+
+template <class R>
+std::function<void(const WebApiManager::Json&)> WebApiManager::ThenLoggingErrCode(Success<R> success) {
+    return Then<R>(nullptr, [this, success = std::move(success)](const R& r) {
+        LogErrCode(r.err_code);
+        if (success) success(r);
+    });
+}
+
 void WebApiManager::LoginAuth(const Login_Request& request, std::function<void()> success, Failure failure) {
     if (log_) log_->Info("LoginAuth");
     Send("zuli/auth/login", wire::ToText(request), "서버 인증에 실패했습니다. (",
@@ -104,12 +125,7 @@ void WebApiManager::StageResult(const StageResult_Request& request, Success<Stag
 void WebApiManager::StageCostume(const Costume_Request& request, Success<Costume_Response> success, Failure failure) {
     if (log_) log_->Info("StageCostume");
     Send("zuli/collect/costume/equip", wire::ToText(request), "잠수함변경에 실패했습니다. (",
-         [this, success = std::move(success)](const Json& j) {
-             Costume_Response r;
-             if (!Read(j, r, "Costume_Response")) return;
-             if (log_) log_->Info("err_code: ", r.err_code);
-             if (success) success(r);
-         },
+         ThenLoggingErrCode<Costume_Response>(std::move(success)),
          std::move(failure));
 }
 
@@ -117,13 +133,11 @@ void WebApiManager::FriednReward(const FriendReward_Request& request, Success<Fr
                                  Failure failure) {
     if (log_) log_->Info("FriednReward");
     Send("zuli/collect/friend/reward", wire::ToText(request), "친구 보상 요청 실패했습니다.. (",
-         [this, success = std::move(success)](const Json& j) {
-             FriendReward_Response r;
-             if (!Read(j, r, "FriendReward_Response")) return;
-             if (log_) log_->Info("err_code: ", r.err_code);
+         Then<FriendReward_Response>(nullptr, [this, success = std::move(success)](const FriendReward_Response& r) {
+             LogErrCode(r.err_code);
              ProcessReward(r.coin, r.fcash, r.pcash);
              if (success) success(r);
-         },
+         }),
          std::move(failure));
 }
 
@@ -131,12 +145,7 @@ void WebApiManager::TreasureComplete(const Treasrue_Request& request, Success<Tr
                                      Failure failure) {
     if (log_) log_->Info("TreasureComplete");
     Send("zuli/collect/treasure/complete", wire::ToText(request), "보물 요청을 실패했습니다. (",
-         [this, success = std::move(success)](const Json& j) {
-             Treasrue_Response r;
-             if (!Read(j, r, "Treasrue_Response")) return;
-             if (log_) log_->Info("err_code: ", r.err_code);
-             if (success) success(r);
-         },
+         ThenLoggingErrCode<Treasrue_Response>(std::move(success)),
          std::move(failure));
 }
 
@@ -144,24 +153,16 @@ void WebApiManager::RankingLoad(const RankingLoad_Request& request, Success<Rank
                                 Failure failure) {
     if (log_) log_->Info("RankingLoad");
     Send("zuli/rank/get", wire::ToText(request), "랭킹 로드에 실패했습니다. (",
-         [this, success = std::move(success)](const Json& j) {
-             if (log_) log_->Info("랭킹 로드를 완료했습니다.");
-             RankingLoad_Response r;
-             if (!Read(j, r, "RankingLoad_Response")) return;
-             success(r);
-         },
-         std::move(failure), 0.1f);
+         Then<RankingLoad_Response>("랭킹 로드를 완료했습니다.", std::move(success)), std::move(failure), 0.1f);
 }
 
 void WebApiManager::RankingHistory(Success<RankingHistory_Response> success, Failure failure) {
     if (log_) log_->Info("RankingHistory");
     Send("zuli/rank/history", "{}", "RankingHistory 데이터를 읽기에 실패했습니다. (",
-         [this, success = std::move(success)](const Json& j) {
-             if (log_) log_->Info("RankingHistory 데이터 완료했습니다.");
-             RankingHistory_Response r;
-             if (!Read(j, r, "RankingHistory_Response")) return;
-             if (success) success(r);
-         },
+         Then<RankingHistory_Response>("RankingHistory 데이터 완료했습니다.",
+                                       [success = std::move(success)](const RankingHistory_Response& r) {
+                                           if (success) success(r);
+                                       }),
          std::move(failure));
 }
 

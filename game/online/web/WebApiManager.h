@@ -100,6 +100,14 @@ private:
               const std::string& requestId = {});
     template <class R>
     bool Read(const Json& j, R& out, const char* what);
+    // The answer handler of most operations: logs `line` (when given), reads R from the answer
+    // and hands it to `handle`; an answer that is no R is logged and goes no further.
+    template <class R>
+    std::function<void(const Json&)> Then(const char* line, std::function<void(const R&)> handle);
+    void LogErrCode(int32_t code);
+    // Then for the answers that only log their err_code before the caller has them.
+    template <class R>
+    std::function<void(const Json&)> ThenLoggingErrCode(Success<R> success);
     void Refresh();
 
     TavorneWebApi::UserData_Response* save_ = nullptr;

@@ -36,13 +36,6 @@ std::vector<std::string> Play(AppOptions options, const std::string& name) {
     return lines;
 }
 
-// A number field of a result line.
-double Field(const std::string& line, const std::string& key) {
-    const size_t at = line.find("\"" + key + "\":");
-    if (at == std::string::npos) return -1;
-    return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
-}
-
 // The run's own part of result lines; the booking's fields after it are the account's (the
 // server rolls each result's boxes anew).
 std::vector<std::string> RunParts(std::vector<std::string> lines) {
@@ -61,11 +54,11 @@ TEST_P(AutoplayRunsTest, EveryRunEndsByTimeOutHavingGoneSomewhere) {
     ASSERT_EQ(lines.size(), 5u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        EXPECT_EQ(Field(line, "seed"), static_cast<double>(options.seed + i)) << line;
+        EXPECT_EQ(LineField(line, "seed"), static_cast<double>(options.seed + i)) << line;
         EXPECT_NE(line.find("\"timeout\":true"), std::string::npos) << line;
-        EXPECT_GT(Field(line, "distance"), 0) << line;
-        EXPECT_GT(Field(line, "score"), 0) << line;
-        EXPECT_GT(Field(line, "coins"), 0) << line;
+        EXPECT_GT(LineField(line, "distance"), 0) << line;
+        EXPECT_GT(LineField(line, "score"), 0) << line;
+        EXPECT_GT(LineField(line, "coins"), 0) << line;
     }
 }
 

@@ -19,11 +19,6 @@ std::string Home(const std::string& name) {
     return dir;
 }
 
-double Field(const std::string& line, const std::string& key) {
-    const size_t at = line.find("\"" + key + "\":");
-    if (at == std::string::npos) return -1;
-    return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
-}
 bool Booked(const std::string& line) { return line.find("\"booked\":true") != std::string::npos; }
 
 std::vector<std::string> Play(AppOptions options, const std::string& home, uint64_t seed, int runs) {
@@ -42,7 +37,7 @@ std::vector<std::string> Play(AppOptions options, const std::string& home, uint6
 // The treasure boxes a run brings may hold coins too, so a balance grows by at least the run's
 // coins less what it spent.
 void ExpectGrowth(double before, const std::string& line) {
-    EXPECT_GE(Field(line, "balance"), before + Field(line, "coins") - Field(line, "spent")) << line;
+    EXPECT_GE(LineField(line, "balance"), before + LineField(line, "coins") - LineField(line, "spent")) << line;
 }
 
 TEST(ServerBookingTest, EveryRunIsBookedOnTheServerAndTheNextInvocationContinuesTheAccount) {
@@ -51,12 +46,12 @@ TEST(ServerBookingTest, EveryRunIsBookedOnTheServerAndTheNextInvocationContinues
     ASSERT_EQ(two.size(), 2u);
     EXPECT_TRUE(Booked(two[0]) && Booked(two[1])) << two[0] << "\n" << two[1];
     ExpectGrowth(1000, two[0]);
-    ExpectGrowth(Field(two[0], "balance"), two[1]);
-    EXPECT_EQ(Field(two[1], "best"), std::max(Field(two[0], "score"), Field(two[1], "score")));
+    ExpectGrowth(LineField(two[0], "balance"), two[1]);
+    EXPECT_EQ(LineField(two[1], "best"), std::max(LineField(two[0], "score"), LineField(two[1], "score")));
 
     const std::vector<std::string> third = Play({}, home, 3, 1);
     ASSERT_EQ(third.size(), 1u);
-    ExpectGrowth(Field(two[1], "balance"), third[0]);
+    ExpectGrowth(LineField(two[1], "balance"), third[0]);
 }
 
 TEST(ServerBookingTest, OfflineARunStillPlaysAndIsNotBooked) {
@@ -65,7 +60,7 @@ TEST(ServerBookingTest, OfflineARunStillPlaysAndIsNotBooked) {
     const std::vector<std::string> lines = Play(options, Home("offline"), 1, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FALSE(Booked(lines[0])) << lines[0];
-    EXPECT_GT(Field(lines[0], "score"), 0) << lines[0];
+    EXPECT_GT(LineField(lines[0], "score"), 0) << lines[0];
 }
 
 // A run played while the server was away is kept for the user and booked, once, when the
@@ -84,7 +79,7 @@ TEST(ServerBookingTest, ARunPlayedWhileTheServerIsAwayIsBookedOnceWhenItIsBack) 
 
     const std::vector<std::string> back = Play({}, home, 3, 1);
     ASSERT_EQ(back.size(), 1u);
-    ExpectGrowth(Field(first[0], "balance") + Field(missed[0], "coins") - Field(missed[0], "spent"), back[0]);
+    ExpectGrowth(LineField(first[0], "balance") + LineField(missed[0], "coins") - LineField(missed[0], "spent"), back[0]);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(home) / "unbooked_results.json"));
 }
 
