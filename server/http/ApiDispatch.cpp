@@ -99,6 +99,8 @@ ApiAnswer ApiDispatch::Run(const ApiCall& call, const Route& route, RequestConte
             if (!found) found = SessionStore::Find(*tx, call.authorization, ctx.now, idle);
             if (!found) return Answer(Reply::Unauthorized("unknown or expired session"));
             ctx.uid = found->uid;
+            // The user's calls on other nodes wait here, so reads before writes stay true.
+            if (route.access == TxKind::Write) tx->LockUser(ctx.uid);
             if (found->needsTouch) {
                 if (route.access == TxKind::Write) SessionStore::Touch(*tx, call.authorization, ctx.now);
                 else touchLater = true;

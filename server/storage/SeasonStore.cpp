@@ -65,7 +65,7 @@ bool Settle(Transaction& tx, int32_t season, int64_t now) {
                    {int64_t{season}, now, players}) != 1)
         return false;
     tx.Execute("INSERT INTO season_results (season, uid, rank, score, costume, players) "
-               "SELECT season, uid, ROW_NUMBER() OVER (ORDER BY " ZULI_SEASON_ORDER "), score, costume, ? "
+               "SELECT season, uid, ROW_NUMBER() OVER (ORDER BY " ZULI_SEASON_ORDER "), score, costume, CAST(? AS BIGINT) "
                "FROM season_entries WHERE season = ?",
                {players, int64_t{season}});
     return true;
