@@ -6,6 +6,7 @@
 
 #include "server/identity/Crypto.h"
 #include "server/storage/IdempotencyStore.h"
+#include "server/storage/OpenDatabase.h"
 #include "server/storage/SessionStore.h"
 
 namespace zuli::server {
@@ -34,8 +35,11 @@ ApiDispatch::ApiDispatch(const HandlerRegistry& routes, Database& db, const Tabl
       tables_(tables),
       services_(services),
       clock_(clock),
-      sessionLimit_(services.settings.sessionRate, services.settings.sessionBurst),
-      addressLimit_(services.settings.addressRate, services.settings.addressBurst) {}
+      // On PostgreSQL other nodes take the same clients' calls: the buckets are shared there.
+      sessionLimit_(services.settings.sessionRate, services.settings.sessionBurst,
+                    IsPostgresStorage(services.settings.storage) ? &db : nullptr, "session:"),
+      addressLimit_(services.settings.addressRate, services.settings.addressBurst,
+                    IsPostgresStorage(services.settings.storage) ? &db : nullptr, "address:") {}
 
 ApiAnswer ApiDispatch::Handle(const ApiCall& call) {
     const auto started = std::chrono::steady_clock::now();

@@ -144,5 +144,27 @@ TEST(TwoNodeTest, BothNodesServeTheSameUsersAndOneDyingLosesNothing) {
     EXPECT_EQ(b.Wait(), 0);
 }
 
+TEST(TwoNodeTest, ASessionMeetsOneRateLimitOverBothNodes) {
+    if (!TestsOnPostgres()) GTEST_SKIP() << "two nodes share a PostgreSQL database: runs in the *_on_postgres pass";
+    TempFolder folder;
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    std::ofstream(folder.path() / "server.json") << R"({"session_rate":1,"session_burst":5})";
+    ServerProcess a(ServerArgs(folder.path(), storage));
+    ASSERT_GT(a.port(), 0) << a.firstLine();
+    ServerProcess b(ServerArgs(folder.path(), storage));
+    ASSERT_GT(b.port(), 0) << b.firstLine();
+    ApiClient ca(a.port()), cb(b.port());
+    const Player p = ca.NewPlayer();
+    int ok = 0, limited = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int status = (i % 2 ? cb : ca).Post("zuli/auth/load", "{}", p.session).status;
+        ok += status == 200;
+        limited += status == 429;
+    }
+    EXPECT_LE(ok, 6) << "each node alone would let 5 through";
+    EXPECT_GE(limited, 14);
+}
+
 }  // namespace
 }  // namespace zuli::servertest

@@ -30,7 +30,8 @@ public:
     explicit MetaServer(int64_t now, std::string timeZone = "UTC") : clock(now) {
         GameServerOptions options;
         options.settings.dataDir = folder.path();
-        options.settings.storage = servertest::TestStorage();
+        storage = servertest::TestStorage();
+        options.settings.storage = storage;
         options.settings.contentDir = servertest::SourceContent();
         options.settings.timeZone = std::move(timeZone);
         options.settings.sessionRate = 0;  // the tests send many calls from one session at once
@@ -60,6 +61,7 @@ public:
     Database& db() const { return server->database(); }
 
     servertest::TempFolder folder;
+    std::string storage;  // the storage setting, for a start again on the same database
     ManualClock clock;
     std::unique_ptr<GameServer> server;
     std::unique_ptr<ApiClient> client;
