@@ -162,51 +162,28 @@ private:
 }  // namespace
 
 PostgresDatabase::PostgresDatabase(std::string uri, size_t maxConnections)
-    : uri_(std::move(uri)), maxConnections_(maxConnections < 1 ? 1 : maxConnections) {
-    Release(Acquire(), false);
+    : uri_(std::move(uri)),
+      pool_(maxConnections,
+            [this] {
+                try {
+                    return std::make_unique<Connection>(uri_);
+                } catch (const std::exception& e) {
+                    // libpq's text names the server, not a password the URI may hold.
+                    throw StorageError(std::string("cannot connect to PostgreSQL: ") + e.what());
+                }
+            }) {
+    Release(pool_.Acquire(), false);  // a wrong address fails the start, not the first call
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
-std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::Acquire() {
-    std::unique_lock lock(poolMutex_);
-    for (;;) {
-        if (!free_.empty()) {
-            auto c = std::move(free_.back());
-            free_.pop_back();
-            return c;
-        }
-        if (opened_ < maxConnections_) {
-            ++opened_;
-            lock.unlock();
-            try {
-                return std::make_unique<Connection>(uri_);
-            } catch (const std::exception& e) {
-                std::lock_guard again(poolMutex_);
-                --opened_;
-                // The text names the server but not a password that may be in the string.
-                throw StorageError(std::string("cannot connect to PostgreSQL: ") + e.what());
-            }
-        }
-        poolFree_.wait(lock);
-    }
-}
-
 void PostgresDatabase::Release(std::unique_ptr<Connection> connection, bool broken) {
-    {
-        std::lock_guard lock(poolMutex_);
-        if (broken || !connection->db.is_open()) {
-            --opened_;
-            connection.reset();
-        } else {
-            free_.push_back(std::move(connection));
-        }
-    }
-    poolFree_.notify_one();
+    if (broken || !connection->db.is_open()) connection.reset();
+    pool_.Release(std::move(connection));
 }
 
 std::unique_ptr<Transaction> PostgresDatabase::Begin(TxKind kind) {
-    auto tx = std::make_unique<PostgresTransaction>(*this, Acquire(), kind);
+    auto tx = std::make_unique<PostgresTransaction>(*this, pool_.Acquire(), kind);
     tx->Start();
     return tx;
 }

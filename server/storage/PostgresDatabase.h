@@ -1,11 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
+#include "server/storage/ConnectionPool.h"
 #include "server/storage/Storage.h"
 
 namespace zuli::server {
@@ -29,14 +27,8 @@ public:
     void Release(std::unique_ptr<Connection> connection, bool broken);
 
 private:
-    std::unique_ptr<Connection> Acquire();
-
     std::string uri_;
-    size_t maxConnections_;
-    size_t opened_ = 0;
-    std::mutex poolMutex_;
-    std::condition_variable poolFree_;
-    std::vector<std::unique_ptr<Connection>> free_;
+    ConnectionPool<Connection> pool_;
 };
 
 // The statements' `?` placeholders as PostgreSQL's `$1`, `$2`, ... (outside quoted text): the
