@@ -109,10 +109,12 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
         return nullptr;
     }
     if (s->options.readSettingsFile) {
+        const std::string givenStorage = settings.storage;
         if (auto bad = ReadSettingsFile(settings)) {
             error = *bad;
             return nullptr;
         }
+        if (!givenStorage.empty()) settings.storage = givenStorage;  // --storage wins over the file
     }
     const std::optional<int32_t> utcOffset = UtcOffsetOf(settings.timeZone);
     if (!utcOffset) {

@@ -82,6 +82,13 @@ TEST(DoneWhenTest, TheProgramRefusesBadArguments) {
         {"--listen", "127.0.0.1:99999", "--data", folder.path().string()},
         {"--listen", "0.0.0.0:0", "--data", folder.path().string(), "--content", SourceContent().string()},
         {"--bogus"},
+        {"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--content", SourceContent().string(),
+         "--storage", "mysql://db/zuli"},
+        {"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--content", SourceContent().string(),
+         "--storage", "sqlite:"},
+        // Nothing listens on port 1: the start fails rather than the first call.
+        {"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--content", SourceContent().string(),
+         "--storage", "postgres://zuli@127.0.0.1:1/zuli"},
     };
     for (const auto& args : bad) {
         ServerProcess program(args);
