@@ -144,41 +144,49 @@ std::unique_ptr<PostgresHarness> PostgresHarness::Start(bool durable, std::strin
         why = "initdb failed: " + Tail(log);
         return nullptr;
     }
-    pg->port_ = FreePort();
-    std::vector<std::string> args{(bin / "postgres").string(),
-                                  "-D", data.string(),
-                                  "-p", std::to_string(pg->port_),
-                                  "-k", pg->folder_.string(),
-                                  "-c", "listen_addresses=127.0.0.1",
-                                  "-c", "max_connections=400",
-                                  "-c", "dynamic_shared_memory_type=mmap"};
-    if (!durable)
-        for (const char* s : {"fsync=off", "synchronous_commit=off", "full_page_writes=off"}) {
-            args.push_back("-c");
-            args.push_back(s);
+    // Another program may take the free port first: then postgres stops, and a new port is tried.
+    for (int attempt = 1;; ++attempt) {
+        pg->port_ = FreePort();
+        std::vector<std::string> args{(bin / "postgres").string(),
+                                      "-D", data.string(),
+                                      "-p", std::to_string(pg->port_),
+                                      "-k", pg->folder_.string(),
+                                      "-c", "listen_addresses=127.0.0.1",
+                                      "-c", "max_connections=400",
+                                      "-c", "dynamic_shared_memory_type=mmap"};
+        if (!durable)
+            for (const char* s : {"fsync=off", "synchronous_commit=off", "full_page_writes=off"}) {
+                args.push_back("-c");
+                args.push_back(s);
+            }
+        pg->pid_ = Spawn(args, as, log);
+        // Ready when it takes a connection on its own socket (so never another program's
+        // server on the same port); the server's own start, not game time.
+        const std::string probeUri = "host=" + pg->folder_.string() + " port=" + std::to_string(pg->port_) +
+                                     " user=zuli dbname=postgres";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            try {
+                pqxx::connection probe(probeUri);
+                return pg;
+            } catch (const std::exception&) {
+            }
+            int status = 0;
+            if (::waitpid(pg->pid_, &status, WNOHANG) == pg->pid_) {
+                pg->pid_ = -1;
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                why = "postgres did not take connections within a minute: " + Tail(log);
+                return nullptr;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-    pg->pid_ = Spawn(args, as, log);
-    // Ready when it takes a connection; the server's own start, not game time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-        try {
-            pqxx::connection probe(AdminUri(pg->port_, "postgres"));
-            break;
-        } catch (const std::exception&) {
-        }
-        int status = 0;
-        if (::waitpid(pg->pid_, &status, WNOHANG) == pg->pid_) {
-            pg->pid_ = -1;
+        if (attempt == 3) {
             why = "postgres stopped at start: " + Tail(log);
             return nullptr;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            why = "postgres did not take connections within a minute: " + Tail(log);
-            return nullptr;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return pg;
 }
 
 PostgresHarness* PostgresHarness::Shared(std::string& why) {
