@@ -13,6 +13,7 @@ bool RateLimiter::AllowShared(const std::string& key) {
             .count();
     try {
         auto tx = shared_->Begin(TxKind::Write);
+        tx->NeedNotLastACrash();
         const bool allowed = RateLimitStore::Take(*tx, prefix_ + Sha256Hex(key), rate_, burst_, nowMs);
         // Now and then the buckets idle for an hour go; they would be full again.
         if (++calls_ % 4096 == 0) RateLimitStore::Forget(*tx, nowMs - 3600 * 1000);

@@ -125,6 +125,10 @@ public:
         Query("SELECT 1 FROM users WHERE uid = ? FOR NO KEY UPDATE", {uid});
     }
 
+    void NeedNotLastACrash() override {
+        Guard([&] { work_->exec("SET LOCAL synchronous_commit = off"); });
+    }
+
     void Commit() override {
         Guard([&] { work_->commit(); });
     }

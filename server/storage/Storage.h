@@ -46,6 +46,9 @@ public:
     // node, so a rule that reads before it writes sees the user's state settled. Nothing to do
     // where one writer holds the whole database (SQLite).
     virtual void LockUser(const std::string& /*uid*/) {}
+    // This transaction's commit need not wait for the disk (a rate-limit bucket: lost in a
+    // crash, it is full again). Nothing to do where the backend has no such choice.
+    virtual void NeedNotLastACrash() {}
     virtual void Commit() = 0;
 };
 
