@@ -3,6 +3,7 @@
 #include "server/rules/SeasonStanding.h"
 #include "server/storage/Migrations.h"
 #include "server/storage/PostgresDatabase.h"
+#include "server/storage/SeasonStore.h"
 #include "tests/server/PostgresHarness.h"
 #include "tests/server/ServerFixture.h"
 
@@ -52,6 +53,28 @@ TEST(StorageSqlTest, SettlersOfSeveralNodesSettleASeasonOnce) {
     EXPECT_EQ(tx->QueryOne("SELECT COUNT(*) FROM season_settlements")->Int(0), 1);
     EXPECT_EQ(tx->QueryOne("SELECT COUNT(*) FROM season_results WHERE season = 202702")->Int(0), kPlayers);
     EXPECT_EQ(tx->QueryOne("SELECT uid FROM season_results WHERE rank = 1")->Text(0), "u49");
+}
+
+// Two nodes may store two users' entries of one second under the same seq: the page, the own
+// rank and the settlement still agree on one order.
+TEST(StorageSqlTest, EntriesTiedEvenInSeqHaveOneOrder) {
+    TempFolder folder;
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    auto db = OpenTestDatabase(storage, folder.path());
+    server::ApplyMigrations(*db, server::BuiltInMigrations());
+    auto tx = db->Begin(server::TxKind::Write);
+    for (const char* uid : {"b", "a", "c"}) {
+        tx->Execute("INSERT INTO users (uid, name, created_at) VALUES (?, ?, 0)", {std::string(uid), std::string(uid)});
+        tx->Execute("INSERT INTO season_entries (season, uid, score, costume, reached_at, seq) VALUES (1, ?, 5, 0, 7, 1)",
+                    {std::string(uid)});
+    }
+    const auto page = server::SeasonStore::Page(*tx, 1, 1, 3);
+    ASSERT_EQ(page.size(), 3u);
+    for (const auto& entry : page) EXPECT_EQ(server::SeasonStore::EntryOf(*tx, 1, entry.uid)->rank, entry.rank) << entry.uid;
+    EXPECT_EQ(page[0].uid, "a");
+    ASSERT_TRUE(server::SeasonStore::Settle(*tx, 1, 100));
+    EXPECT_EQ(tx->QueryOne("SELECT rank FROM season_results WHERE uid = 'c'")->Int(0), 3);
 }
 
 }  // namespace
