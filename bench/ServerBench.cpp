@@ -7,6 +7,10 @@
 // 2. p50/p99 latency of "zuli/auth/load" with 100 concurrent clients (goal: p99 < 10 ms).
 // 3. "zuli/stage/result" per second, each a durable transaction, beside raw SQLite inserts in
 //    WAL with synchronous=FULL in the same folder (goal: at least 80 %).
+// 4. "zuli/stage/result" per second from 32 clients on SQLite, on PostgreSQL with one node and
+//    with two nodes on one database (16 clients each), PostgreSQL started from the installed
+//    binaries with fsync on. Both nodes share this machine's cores with the database and the
+//    clients: the figure shows what a second node costs or gains here, not on two machines.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/GameServer.h"
+#include "tests/server/PostgresHarness.h"
 
 namespace {
 
@@ -243,6 +248,54 @@ int main(int argc, char** argv) {
         std::printf("durable writes, %d client(s): zuli/stage/result %.0f /s (p50 %.2f ms), raw SQLite WAL FULL "
                     "inserts %.0f /s (p50 %.2f ms): %.0f %% (goal >= 80 %%)\n",
                     clients, st.perSecond, st.p50Ms, r.perSecond, r.p50Ms, 100 * st.perSecond / r.perSecond);
+    }
+
+    std::string why;
+    auto pg = zuli::servertest::PostgresHarness::Start(true, why);
+    if (!pg) {
+        std::printf("stage results on PostgreSQL: skipped (%s)\n", why.c_str());
+    } else {
+        // Nodes as in production: their own data folders, one signing key, one database.
+        auto node = [&](const std::string& storage, const char* name) {
+            auto o = options;
+            o.settings.dataDir = folder / name;
+            o.settings.storage = storage;
+            o.settings.signingKeyFile = (folder / "data" / "identity_key.pem").string();
+            auto started = zuli::server::GameServer::Start(o, error);
+            if (!started) std::fprintf(stderr, "server_bench: %s\n", error.c_str());
+            return started;
+        };
+        auto single = node(pg->FreshDatabase(), "pg-one");
+        const std::string shared = pg->FreshDatabase();
+        auto first = node(shared, "pg-a"), second = node(shared, "pg-b");
+        if (!single || !first || !second) return 1;
+        const auto singleSessions = SignIn(single->Port(), 32);
+        const auto pairSessions = SignIn(first->Port(), 32);
+        const std::vector<Session> halfA(pairSessions.begin(), pairSessions.begin() + 16),
+            halfB(pairSessions.begin() + 16, pairSessions.end());
+        Samples sqliteSamples, oneSamples, twoSamples;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            sqliteSamples.Add(Drive(server->Port(), 32, slice, "/zuli/stage/result", result, sessions));
+            oneSamples.Add(Drive(single->Port(), 32, slice, "/zuli/stage/result", result, singleSessions));
+            Samples onB;
+            std::thread b([&] { onB = Drive(second->Port(), 16, slice, "/zuli/stage/result", result, halfB); });
+            Samples both = Drive(first->Port(), 16, slice, "/zuli/stage/result", result, halfA);
+            b.join();
+            both.ms.insert(both.ms.end(), onB.ms.begin(), onB.ms.end());  // the same slice of time
+            twoSamples.Add(std::move(both));
+        }
+        const Load q = sqliteSamples.Summary(), one = oneSamples.Summary(), two = twoSamples.Summary();
+        std::printf("stage results, 32 clients: SQLite %.0f /s (p50 %.2f ms), PostgreSQL 1 node %.0f /s (p50 %.2f ms), "
+                    "2 nodes on one database %.0f /s (p50 %.2f ms)\n",
+                    q.perSecond, q.p50Ms, one.perSecond, one.p50Ms, two.perSecond, two.p50Ms);
+        single.reset();
+        first.reset();
+        second.reset();
+    }
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, f)) std::printf("machine load after: %s", line);
+        std::fclose(f);
     }
     server->Stop();
     fs::remove_all(folder);

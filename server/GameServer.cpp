@@ -15,7 +15,7 @@
 #include "server/rules/SeasonStanding.h"
 #include "server/rules/ServerTimeZone.h"
 #include "server/storage/Migrations.h"
-#include "server/storage/SqliteDatabase.h"
+#include "server/storage/OpenDatabase.h"
 
 namespace zuli::server {
 
@@ -25,7 +25,7 @@ struct GameServer::Impl {
     ServerLog log;
     ServerServices services;
     TableManager tables;
-    std::unique_ptr<SqliteDatabase> db;
+    std::unique_ptr<Database> db;
     HandlerRegistry routes;
     std::unique_ptr<ApiDispatch> dispatch;
     std::unique_ptr<SeasonSettler> settler;
@@ -109,10 +109,12 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
         return nullptr;
     }
     if (s->options.readSettingsFile) {
+        const std::string givenStorage = settings.storage;
         if (auto bad = ReadSettingsFile(settings)) {
             error = *bad;
             return nullptr;
         }
+        if (!givenStorage.empty()) settings.storage = givenStorage;  // --storage wins over the file
     }
     const std::optional<int32_t> utcOffset = UtcOffsetOf(settings.timeZone);
     if (!utcOffset) {
@@ -136,8 +138,7 @@ std::unique_ptr<GameServer> GameServer::Start(GameServerOptions options, std::st
             settings.signingKeyFile.empty() ? settings.dataDir / "identity_key.pem"
                                             : std::filesystem::path(settings.signingKeyFile);
         s->services.signer = TokenSigner::LoadOrCreate(keyFile);
-        s->db = std::make_unique<SqliteDatabase>(settings.dataDir / "zuli.db",
-                                                 static_cast<size_t>(settings.threads) + 1);
+        s->db = OpenDatabase(settings.storage, settings.dataDir, static_cast<size_t>(settings.threads) + 1);
         ApplyMigrations(*s->db, BuiltInMigrations());
         s->routes = AllHandlers();
     } catch (const std::exception& e) {

@@ -11,10 +11,12 @@
 namespace {
 
 const char* kUsage =
-    "usage: zuli-server --listen HOST:PORT --data DIR [--content DIR] [--bundles DIR]\n"
+    "usage: zuli-server --listen HOST:PORT --data DIR [--storage STORAGE] [--content DIR] [--bundles DIR]\n"
     "                   [--tls-cert FILE --tls-key FILE] [--insecure-listen]\n"
     "  --listen          address and port; port 0 picks a free one\n"
     "  --data            the data folder: database, signing key, settings, remote config\n"
+    "  --storage         sqlite:PATH (the default: sqlite:DATA/zuli.db) or postgres://USER@HOST:PORT/DB;\n"
+    "                    several nodes may share one PostgreSQL database\n"
     "  --content         read the tables from a content folder (Tables/*.txt)\n"
     "  --bundles         read the tables from the shipped bundles in DIR (the default: this build's)\n"
     "  --tls-cert/--tls-key  serve HTTPS\n"
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--insecure-listen") {
             options.insecureListen = true;
-        } else if (arg == "--listen" || arg == "--data" || arg == "--content" || arg == "--bundles" ||
+        } else if (arg == "--listen" || arg == "--data" || arg == "--content" || arg == "--bundles" || arg == "--storage" ||
                    arg == "--tls-cert" || arg == "--tls-key") {
             const char* v = value();
             if (!v) return Fail(arg + " needs a value\n" + kUsage);
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
             else if (arg == "--data") options.settings.dataDir = v;
             else if (arg == "--content") options.settings.contentDir = v;
             else if (arg == "--bundles") options.settings.bundlesDir = v;
+            else if (arg == "--storage") options.settings.storage = v;
             else if (arg == "--tls-cert") options.tlsCert = v;
             else options.tlsKey = v;
         } else {

@@ -27,6 +27,7 @@ std::optional<std::string> ReadSettingsFile(ServerSettings& s) {
             else if (key == "id_token_seconds") s.idTokenSeconds = value.get<int64_t>();
             else if (key == "threads") s.threads = value.get<int>();
             else if (key == "time_zone") s.timeZone = value.get<std::string>();
+            else if (key == "storage") s.storage = value.get<std::string>();
             else if (key == "signing_key_file") s.signingKeyFile = value.get<std::string>();
             else if (key == "maintenance") s.maintenance = value.get<std::string>();
             else if (key == "ios_version") s.iosVersions = value.get<std::vector<std::string>>();

@@ -16,6 +16,9 @@ struct ServerSettings {
     std::filesystem::path contentDir;   // tables (Tables/*.txt) and the files served under content/
     std::filesystem::path bundlesDir;   // the shipped bundles, served and read when contentDir has no tables
     std::string signingKeyFile;         // empty: <dataDir>/identity_key.pem, generated at first start
+    // "sqlite:PATH" or a PostgreSQL URI (postgres://...); empty: sqlite:<dataDir>/zuli.db.
+    // Several nodes share one PostgreSQL database (and must share the signing key).
+    std::string storage;
 
     int64_t startCoin = 1000;             // coins of a new user
     size_t bodyLimit = 64 * 1024;         // bytes of a request body

@@ -7,6 +7,7 @@
 #include "engine/platform/JsonInput.h"
 #include "server/identity/Crypto.h"
 #include "server/storage/IdempotencyStore.h"
+#include "server/storage/OpenDatabase.h"
 #include "server/storage/SessionStore.h"
 
 namespace zuli::server {
@@ -38,8 +39,11 @@ ApiDispatch::ApiDispatch(const HandlerRegistry& routes, Database& db, const Tabl
       tables_(tables),
       services_(services),
       clock_(clock),
-      sessionLimit_(services.settings.sessionRate, services.settings.sessionBurst),
-      addressLimit_(services.settings.addressRate, services.settings.addressBurst) {}
+      // On PostgreSQL other nodes take the same clients' calls: the buckets are shared there.
+      sessionLimit_(services.settings.sessionRate, services.settings.sessionBurst,
+                    IsPostgresStorage(services.settings.storage) ? &db : nullptr, "session:"),
+      addressLimit_(services.settings.addressRate, services.settings.addressBurst,
+                    IsPostgresStorage(services.settings.storage) ? &db : nullptr, "address:") {}
 
 ApiAnswer ApiDispatch::Handle(const ApiCall& call) {
     const auto started = std::chrono::steady_clock::now();
@@ -107,6 +111,8 @@ ApiAnswer ApiDispatch::Run(const ApiCall& call, const Route& route, RequestConte
             if (!found) found = SessionStore::Find(*tx, call.authorization, ctx.now, idle);
             if (!found) return Answer(Reply::Unauthorized("unknown or expired session"));
             ctx.uid = found->uid;
+            // The user's calls on other nodes wait here, so reads before writes stay true.
+            if (route.access == TxKind::Write) tx->LockUser(ctx.uid);
             if (found->needsTouch) {
                 if (route.access == TxKind::Write) SessionStore::Touch(*tx, call.authorization, ctx.now);
                 else touchLater = true;

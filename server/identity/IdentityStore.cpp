@@ -38,9 +38,11 @@ std::string IssueRefreshToken(Transaction& tx, const std::string& uid, int64_t n
 
 std::optional<std::string> UseRefreshToken(Transaction& tx, const std::string& token) {
     const std::string hash = Sha256Hex(token);
-    auto row = tx.QueryOne("SELECT uid FROM refresh_tokens WHERE token_hash = ? AND revoked = 0", {hash});
+    // Used up in the one statement that finds it: two nodes given the same token at once
+    // cannot both turn it into a session.
+    auto row = tx.QueryOne("UPDATE refresh_tokens SET revoked = 1 WHERE token_hash = ? AND revoked = 0 RETURNING uid",
+                           {hash});
     if (!row) return std::nullopt;
-    tx.Execute("UPDATE refresh_tokens SET revoked = 1 WHERE token_hash = ?", {hash});
     return row->Text(0);
 }
 

@@ -4,8 +4,9 @@ namespace zuli::server::SeasonStore {
 
 namespace {
 
-// The one order of a season, in the settlement, the pages and the own rank alike.
-#define ZULI_SEASON_ORDER "score DESC, reached_at, seq"
+// The one order of a season, in the settlement, the pages and the own rank alike. Nodes on one
+// PostgreSQL database may give two users' entries of one second the same seq: uid decides then.
+#define ZULI_SEASON_ORDER "e.score DESC, e.reached_at, e.seq, e.uid"
 
 RankedEntry EntryOfRow(const DbRow& row, int32_t rank) {
     return {rank, row.Text(0), row.Text(1), static_cast<int32_t>(row.Int(2)), row.Int(3)};
@@ -38,7 +39,7 @@ std::optional<RankedEntry> EntryOf(Transaction& tx, int32_t season, const std::s
     const auto row = tx.QueryOne(
         "SELECT e.uid, u.name, e.costume, e.score, (SELECT COUNT(*) FROM season_entries o WHERE o.season = e.season "
         "AND (o.score > e.score OR (o.score = e.score AND (o.reached_at < e.reached_at OR "
-        "(o.reached_at = e.reached_at AND o.seq < e.seq))))) "
+        "(o.reached_at = e.reached_at AND (o.seq < e.seq OR (o.seq = e.seq AND o.uid < e.uid))))))) "
         "FROM season_entries e JOIN users u ON u.uid = e.uid WHERE e.season = ? AND e.uid = ?",
         {int64_t{season}, uid});
     if (!row) return std::nullopt;
@@ -65,8 +66,8 @@ bool Settle(Transaction& tx, int32_t season, int64_t now) {
                    {int64_t{season}, now, players}) != 1)
         return false;
     tx.Execute("INSERT INTO season_results (season, uid, rank, score, costume, players) "
-               "SELECT season, uid, ROW_NUMBER() OVER (ORDER BY " ZULI_SEASON_ORDER "), score, costume, ? "
-               "FROM season_entries WHERE season = ?",
+               "SELECT e.season, e.uid, ROW_NUMBER() OVER (ORDER BY " ZULI_SEASON_ORDER "), e.score, e.costume, "
+               "CAST(? AS BIGINT) FROM season_entries e WHERE e.season = ?",
                {players, int64_t{season}});
     return true;
 }

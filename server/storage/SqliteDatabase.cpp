@@ -256,7 +256,16 @@ private:
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, size_t maxConnections)
-    : file_(file), maxConnections_(maxConnections < 1 ? 1 : maxConnections), writer_(std::make_unique<Writer>()) {
+    : file_(file),
+      pool_(maxConnections,
+            [this] {
+                try {
+                    return std::make_unique<Connection>(file_);
+                } catch (const SQLite::Exception& e) {
+                    throw StorageError(e.what());
+                }
+            }),
+      writer_(std::make_unique<Writer>()) {
     try {
         writer_->connection = std::make_unique<Connection>(file_);
     } catch (const SQLite::Exception& e) {
@@ -266,36 +275,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, size_t maxConn
 
 SqliteDatabase::~SqliteDatabase() = default;
 
-std::unique_ptr<SqliteDatabase::Connection> SqliteDatabase::Acquire() {
-    std::unique_lock lock(poolMutex_);
-    for (;;) {
-        if (!free_.empty()) {
-            auto c = std::move(free_.back());
-            free_.pop_back();
-            return c;
-        }
-        if (opened_ < maxConnections_) {
-            ++opened_;
-            lock.unlock();
-            try {
-                return std::make_unique<Connection>(file_);
-            } catch (const SQLite::Exception& e) {
-                std::lock_guard again(poolMutex_);
-                --opened_;
-                throw StorageError(e.what());
-            }
-        }
-        poolFree_.wait(lock);
-    }
-}
-
-void SqliteDatabase::Release(std::unique_ptr<Connection> connection) {
-    {
-        std::lock_guard lock(poolMutex_);
-        free_.push_back(std::move(connection));
-    }
-    poolFree_.notify_one();
-}
+void SqliteDatabase::Release(std::unique_ptr<Connection> connection) { pool_.Release(std::move(connection)); }
 
 std::unique_ptr<Transaction> SqliteDatabase::Begin(TxKind kind) {
     if (kind == TxKind::Write) {
@@ -303,7 +283,7 @@ std::unique_ptr<Transaction> SqliteDatabase::Begin(TxKind kind) {
         tx->Start();
         return tx;
     }
-    auto tx = std::make_unique<ReadTransaction>(*this, Acquire());
+    auto tx = std::make_unique<ReadTransaction>(*this, pool_.Acquire());
     tx->Start();
     return tx;
 }

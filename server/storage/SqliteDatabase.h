@@ -1,11 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <filesystem>
 #include <memory>
-#include <mutex>
-#include <vector>
 
+#include "server/storage/ConnectionPool.h"
 #include "server/storage/Storage.h"
 
 namespace zuli::server {
@@ -34,14 +32,8 @@ public:
     static constexpr int kMaxGroup = 64;
 
 private:
-    std::unique_ptr<Connection> Acquire();
-
     std::filesystem::path file_;
-    size_t maxConnections_;
-    size_t opened_ = 0;
-    std::mutex poolMutex_;
-    std::condition_variable poolFree_;
-    std::vector<std::unique_ptr<Connection>> free_;
+    ConnectionPool<Connection> pool_;
     std::unique_ptr<Writer> writer_;
 };
 

@@ -42,6 +42,13 @@ public:
     virtual void ExecuteScript(std::string_view sql) = 0;
     virtual std::vector<DbRow> Query(std::string_view sql, const std::vector<DbValue>& params = {}) = 0;
     std::optional<DbRow> QueryOne(std::string_view sql, const std::vector<DbValue>& params = {});
+    // Makes the user's other write calls wait until this transaction ends, on every server
+    // node, so a rule that reads before it writes sees the user's state settled. Nothing to do
+    // where one writer holds the whole database (SQLite).
+    virtual void LockUser(const std::string& /*uid*/) {}
+    // This transaction's commit need not wait for the disk (a rate-limit bucket: lost in a
+    // crash, it is full again). Nothing to do where the backend has no such choice.
+    virtual void NeedNotLastACrash() {}
     virtual void Commit() = 0;
 };
 

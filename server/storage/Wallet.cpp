@@ -24,13 +24,19 @@ std::optional<int64_t> Apply(Transaction& tx, const std::string& uid, Currency k
                              const std::string& reason, const std::string& requestId, int64_t now) {
     const int64_t kindNumber = static_cast<int32_t>(kind);
     if (delta > kMaxBalance || delta < -kMaxBalance) return std::nullopt;
-    const int64_t before = Balance(tx, uid, kind);
-    const int64_t after = before + delta;
-    if (after < 0 || after > kMaxBalance) return std::nullopt;
-    if (delta == 0) return after;
-    tx.Execute("INSERT INTO currencies (uid, kind, balance) VALUES (?, ?, ?) "
-               "ON CONFLICT (uid, kind) DO UPDATE SET balance = excluded.balance",
-               {uid, kindNumber, after});
+    if (delta == 0) return Balance(tx, uid, kind);
+    // One conditional statement checks and changes the balance, so two calls racing on
+    // different server nodes cannot both spend the same coins.
+    const auto row =
+        delta > 0 ? tx.QueryOne("INSERT INTO currencies (uid, kind, balance) VALUES (?, ?, ?) "
+                                "ON CONFLICT (uid, kind) DO UPDATE SET balance = currencies.balance + excluded.balance "
+                                "WHERE currencies.balance + excluded.balance <= ? RETURNING balance",
+                                {uid, kindNumber, delta, kMaxBalance})
+                  : tx.QueryOne("UPDATE currencies SET balance = balance + ? "
+                                "WHERE uid = ? AND kind = ? AND balance + ? >= 0 RETURNING balance",
+                                {delta, uid, kindNumber, delta});
+    if (!row) return std::nullopt;
+    const int64_t after = row->Int(0);
     auto seq = tx.QueryOne("SELECT COALESCE(MAX(seq), 0) + 1 FROM ledger WHERE uid = ?", {uid});
     tx.Execute("INSERT INTO ledger (uid, seq, kind, reason, delta, balance_after, request_id, at) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",

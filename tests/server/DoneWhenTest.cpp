@@ -9,7 +9,9 @@ namespace {
 
 TEST(DoneWhenTest, TheProgramBooksARunAndKeepsUsersApart) {
     TempFolder folder;
-    ServerProcess program(ServerArgs(folder.path()));
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    ServerProcess program(ServerArgs(folder.path(), storage));
     ASSERT_GT(program.port(), 0) << program.firstLine();
     EXPECT_EQ(program.firstLine(), "listening on http://127.0.0.1:" + std::to_string(program.port()) + "/");
     ApiClient client(program.port());
@@ -42,7 +44,9 @@ TEST(DoneWhenTest, TheProgramBooksARunAndKeepsUsersApart) {
 
 TEST(DoneWhenTest, SigtermLetsTheCallsInFlightFinish) {
     TempFolder folder;
-    ServerProcess program(ServerArgs(folder.path()));
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    ServerProcess program(ServerArgs(folder.path(), storage));
     ASSERT_GT(program.port(), 0) << program.firstLine();
     ApiClient setup(program.port());
     Player p = setup.NewPlayer();
@@ -64,7 +68,7 @@ TEST(DoneWhenTest, SigtermLetsTheCallsInFlightFinish) {
     EXPECT_EQ(program.Wait(), 0);
     EXPECT_EQ(broken, 0);
 
-    ServerProcess again(ServerArgs(folder.path()));
+    ServerProcess again(ServerArgs(folder.path(), storage));
     ASSERT_GT(again.port(), 0);
     ApiClient after(again.port());
     EXPECT_EQ(after.Post("zuli/auth/load", "{}", p.session).status, 200);
@@ -78,6 +82,13 @@ TEST(DoneWhenTest, TheProgramRefusesBadArguments) {
         {"--listen", "127.0.0.1:99999", "--data", folder.path().string()},
         {"--listen", "0.0.0.0:0", "--data", folder.path().string(), "--content", SourceContent().string()},
         {"--bogus"},
+        {"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--content", SourceContent().string(),
+         "--storage", "mysql://db/zuli"},
+        {"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--content", SourceContent().string(),
+         "--storage", "sqlite:"},
+        // Nothing listens on port 1: the start fails rather than the first call.
+        {"--listen", "127.0.0.1:0", "--data", folder.path().string(), "--content", SourceContent().string(),
+         "--storage", "postgres://zuli@127.0.0.1:1/zuli"},
     };
     for (const auto& args : bad) {
         ServerProcess program(args);

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <thread>
 
-#include "server/storage/SqliteDatabase.h"
 #include "tests/server/LedgerInvariants.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProcess.h"
@@ -21,12 +20,14 @@ struct Sent {
 TEST(DurabilityTest, AKilledServerKeepsEveryAnsweredCall) {
     constexpr int kUsers = 8, kThreads = 8, kCallsBeforeKill = 400;
     TempFolder folder;
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
     std::ofstream(folder.path() / "server.json") << R"({"session_rate":0,"address_rate":0})";
 
     std::vector<Player> players;
     std::vector<Sent> sent;
     {
-        ServerProcess program(ServerArgs(folder.path()));
+        ServerProcess program(ServerArgs(folder.path(), storage));
         ASSERT_GT(program.port(), 0) << program.firstLine();
         ApiClient setup(program.port());
         for (int i = 0; i < kUsers; ++i) players.push_back(setup.NewPlayer());
@@ -58,7 +59,7 @@ TEST(DurabilityTest, AKilledServerKeepsEveryAnsweredCall) {
             for (auto& s : list) sent.push_back(std::move(s));
     }
 
-    ServerProcess again(ServerArgs(folder.path()));
+    ServerProcess again(ServerArgs(folder.path(), storage));
     ASSERT_GT(again.port(), 0) << again.firstLine();
     ApiClient c(again.port());
     std::vector<int64_t> expected(kUsers, 1000);
@@ -81,8 +82,7 @@ TEST(DurabilityTest, AKilledServerKeepsEveryAnsweredCall) {
     again.Signal(SIGTERM);
     EXPECT_EQ(again.Wait(), 0);
 
-    server::SqliteDatabase db(folder.path() / "zuli.db");
-    CheckLedger(db);
+    CheckLedger(*OpenTestDatabase(storage, folder.path()));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "server/storage/Migrations.h"
-#include "server/storage/SqliteDatabase.h"
 #include "tests/server/ServerFixture.h"
 
 namespace zuli::servertest {
@@ -7,7 +6,10 @@ namespace {
 
 TEST(MigrationsTest, EachStepRunsOnceInNumberOrder) {
     TempFolder folder;
-    server::SqliteDatabase db(folder.path() / "m.db");
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    auto opened = OpenTestDatabase(storage, folder.path());
+    server::Database& db = *opened;
     const auto& builtIn = server::BuiltInMigrations();
     ASSERT_FALSE(builtIn.empty());
     for (size_t i = 1; i < builtIn.size(); ++i) EXPECT_LT(builtIn[i - 1].number, builtIn[i].number);
@@ -26,18 +28,23 @@ TEST(MigrationsTest, EachStepRunsOnceInNumberOrder) {
 
 TEST(MigrationsTest, AFailingOrRepeatedStepStopsTheStartAndKeepsNothingOfIt) {
     TempFolder folder;
-    server::SqliteDatabase db(folder.path() / "m.db");
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    auto opened = OpenTestDatabase(storage, folder.path());
+    server::Database& db = *opened;
     EXPECT_THROW(server::ApplyMigrations(db, {{1, "1_a", "SELECT 1;"}, {1, "1_b", "SELECT 1;"}}), server::StorageError);
     EXPECT_THROW(server::ApplyMigrations(db, {{5, "5_half", "CREATE TABLE half (a TEXT); THIS IS NOT SQL;"}}),
                  server::StorageError);
-    auto tx = db.Begin(server::TxKind::Read);
-    EXPECT_TRUE(tx->Query("SELECT name FROM sqlite_master WHERE name = 'half'").empty());
-    EXPECT_TRUE(tx->Query("SELECT number FROM schema_migrations").empty());
+    EXPECT_THROW(db.Begin(server::TxKind::Read)->Query("SELECT a FROM half"), server::StorageError);
+    EXPECT_TRUE(db.Begin(server::TxKind::Read)->Query("SELECT number FROM schema_migrations").empty());
 }
 
 TEST(MigrationsTest, BalancesCannotGoNegativeEvenPastTheWallet) {
     TempFolder folder;
-    server::SqliteDatabase db(folder.path() / "m.db");
+    const std::string storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    auto opened = OpenTestDatabase(storage, folder.path());
+    server::Database& db = *opened;
     server::ApplyMigrations(db, server::BuiltInMigrations());
     auto tx = db.Begin(server::TxKind::Write);
     tx->Execute("INSERT INTO users (uid, name, created_at) VALUES ('u', 'n', 0)");

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "server/storage/OpenDatabase.h"
+#include "tests/server/PostgresHarness.h"
+
 namespace zuli::servertest {
 
 TempFolder::TempFolder() {
@@ -52,7 +55,30 @@ std::filesystem::path ServerProgram() {
     return std::filesystem::path(std::getenv("ZULI_BUILD_DIR")) / "server" / "zuli-server";
 }
 
-void ServerTest::SetUp() { StartServer(); }
+std::string TestStorage() {
+    if (!TestsOnPostgres()) return {};
+    if (!PostgresInstalled()) {
+        [] { GTEST_SKIP() << "ZULI_TEST_STORAGE=postgres but PostgreSQL is not installed (scripts/setup installs it)"; }();
+        return {};
+    }
+    std::string why;
+    PostgresHarness* pg = PostgresHarness::Shared(why);
+    if (!pg) {
+        ADD_FAILURE() << "cannot start PostgreSQL for the tests: " << why;
+        return {};
+    }
+    return pg->FreshDatabase();
+}
+
+std::unique_ptr<server::Database> OpenTestDatabase(const std::string& storage, const std::filesystem::path& dataDir) {
+    return server::OpenDatabase(storage, dataDir, 4);
+}
+
+void ServerTest::SetUp() {
+    storage = TestStorage();
+    if (IsSkipped() || HasFailure()) return;
+    StartServer();
+}
 
 void ServerTest::TearDown() {
     client.reset();
@@ -69,6 +95,7 @@ void ServerTest::StartServer() {
     server::GameServerOptions options;
     options.settings.dataDir = folder.path();
     options.settings.contentDir = SourceContent();
+    options.settings.storage = storage;
     options.settings.sessionRate = 0;  // rate limits have their own test
     options.settings.addressRate = 0;
     options.clock = &clock;

@@ -81,6 +81,7 @@ protected:
     std::vector<std::string> LogLines();
 
     TempFolder folder;
+    std::string storage;  // the storage setting: empty (SQLite in the folder) or a PostgreSQL URI
     server::ManualClock clock{kStartTime};
     std::unique_ptr<server::GameServer> server;
     std::unique_ptr<ApiClient> client;
@@ -90,6 +91,13 @@ private:
     std::mutex logMutex_;
     std::vector<std::string> log_;
 };
+
+// The storage a test's server uses, by ZULI_TEST_STORAGE: empty (SQLite in the data folder)
+// or a fresh database of the program's own PostgreSQL. Skips the test when PostgreSQL is asked
+// for and not installed; fails it when it cannot start. Callers return when IsSkipped().
+std::string TestStorage();
+// The test's database opened as the server opens it.
+std::unique_ptr<server::Database> OpenTestDatabase(const std::string& storage, const std::filesystem::path& dataDir);
 
 std::filesystem::path SourceContent();
 std::filesystem::path ServerProgram();

@@ -57,8 +57,11 @@ int ServerProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-std::vector<std::string> ServerArgs(const std::filesystem::path& data) {
-    return {"--listen", "127.0.0.1:0", "--data", data.string(), "--content", SourceContent().string()};
+std::vector<std::string> ServerArgs(const std::filesystem::path& data, const std::string& storage) {
+    std::vector<std::string> args{"--listen", "127.0.0.1:0", "--data", data.string(), "--content",
+                                  SourceContent().string()};
+    if (!storage.empty()) args.insert(args.end(), {"--storage", storage});
+    return args;
 }
 
 }  // namespace zuli::servertest

@@ -26,7 +26,8 @@ private:
     std::string firstLine_;
 };
 
-// The usual arguments: loopback on a free port, the data folder, the source tree's tables.
-std::vector<std::string> ServerArgs(const std::filesystem::path& data);
+// The usual arguments: loopback on a free port, the data folder, the source tree's tables, and
+// the storage when one is given.
+std::vector<std::string> ServerArgs(const std::filesystem::path& data, const std::string& storage = "");
 
 }  // namespace zuli::servertest

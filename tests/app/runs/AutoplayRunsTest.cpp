@@ -73,8 +73,8 @@ TEST(AutoplayReplayTest, OneSeedOneLineAndARecordedRunReplaysToTheSameEnd) {
     options.record.clear();
     const std::vector<std::string> again = Play(options, "replay-again");
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_GT(Field(first[0], "fevers"), 0) << first[0];
-    EXPECT_GT(Field(first[0], "continues"), 0) << first[0];
+    EXPECT_GT(LineField(first[0], "fevers"), 0) << first[0];
+    EXPECT_GT(LineField(first[0], "continues"), 0) << first[0];
     EXPECT_EQ(RunParts(again), RunParts(first));
 
     AppOptions replay;

@@ -22,13 +22,16 @@ struct Answer : servertest::Answer {
     int64_t Int(const char* key) const { return body.value(key, int64_t{-1}); }
 };
 
-// The real server on a loopback port with a real SQLite file, the shipped tables of content/,
+// The real server on a loopback port with the tests' storage (a real SQLite file, or a fresh
+// PostgreSQL database by ZULI_TEST_STORAGE; a skipped test still runs on SQLite), the shipped tables of content/,
 // a clock the test moves from `now` and the time zone setting given.
 class MetaServer {
 public:
     explicit MetaServer(int64_t now, std::string timeZone = "UTC") : clock(now) {
         GameServerOptions options;
         options.settings.dataDir = folder.path();
+        storage = servertest::TestStorage();
+        options.settings.storage = storage;
         options.settings.contentDir = servertest::SourceContent();
         options.settings.timeZone = std::move(timeZone);
         options.settings.sessionRate = 0;  // the tests send many calls from one session at once
@@ -58,6 +61,7 @@ public:
     Database& db() const { return server->database(); }
 
     servertest::TempFolder folder;
+    std::string storage;  // the storage setting, for a start again on the same database
     ManualClock clock;
     std::unique_ptr<GameServer> server;
     std::unique_ptr<ApiClient> client;

@@ -155,6 +155,7 @@ TEST(RankPathsTest, SeasonsThatEndedWhileTheServerWasDownAreSettledAtStart) {
     // Start again on the same folder two weeks later.
     GameServerOptions options;
     options.settings.dataDir = s.folder.path();
+    options.settings.storage = s.storage;
     options.settings.contentDir = servertest::SourceContent();
     options.logSink = [](std::string_view) {};
     s.clock.Set(At({2027, 1, 20}, 12));
