@@ -70,6 +70,12 @@ public:
     // Collider pairs in contact as of the last delivery.
     int contactCount() const;
 
+    // A kinematic body at rest whose Transform the game moved a short way is carried there by
+    // a velocity for the step instead of being placed, which keeps its broad-phase proxy
+    // (Box2D then predicts the motion) and finds its new contacts with the step's others.
+    // Off places every moved body, the older way, for comparison in the benchmarks.
+    bool moveKinematicByVelocity = false;
+
 private:
     friend class Rigidbody2D;
     friend class Collider2D;
@@ -103,6 +109,7 @@ private:
 
     void SyncColliders();
     void SyncBodies(float dt);
+    bool CarryByVelocity(Rigidbody2D& body, Vector2 target, float rotation, float dt) const;
     void WriteBack();
 
     Engine& engine_;
