@@ -7,6 +7,8 @@
 //   out), after twenty minutes of warm-up so every pool has grown; counters: allocs_per_frame (heap
 //   allocations while the measured frames ran) and live_actors (course actors on the course,
 //   on average).
+//   Arg moves: how moved kinematic actors follow (PhysicsWorld::KinematicMoves: 1 placed
+//   asleep, the default; 0 placed awake, the older way; 2 carried by a velocity).
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
 
 #include <benchmark/benchmark.h>
@@ -16,7 +18,9 @@
 
 #include "app/AppSession.h"
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineFramePool.h"
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
@@ -76,6 +80,7 @@ void BM_DenseRunFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    session.loop.engine().physics().kinematicMoves = static_cast<engine::PhysicsWorld::KinematicMoves>(state.range(0));
     for (int i = 0; i < kWarmUpFrames; ++i) {
         TopUpClock();
         session.Frame(GameLoop::kFixedFrameTime);
@@ -97,7 +102,7 @@ void BM_DenseRunFrame(benchmark::State& state) {
     state.counters["routines_after"] = static_cast<double>(session.loop.engine().routines().runningCount());
     state.counters["live_actors"] = frames ? static_cast<double>(actors) / static_cast<double>(frames) : 0;
 }
-BENCHMARK(BM_DenseRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_DenseRunFrame)->ArgName("moves")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_AutoplayRun3Min(benchmark::State& state) {
     for (auto _ : state) {

@@ -84,7 +84,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             body->SetTransform({p.x, p.y}, rotation * Mathf::Deg2Rad);
             // A placed kinematic body at rest sleeps: Box2D then leaves it out of the islands
             // it solves (and their timers) yet still finds its contacts with awake bodies.
-            body->SetAwake(!AtRestKinematic(*body));
+            body->SetAwake(kinematicMoves == KinematicMoves::PlaceAwake || !AtRestKinematic(*body));
             rb.syncedPosition_ = {p.x, p.y};
             rb.syncedRotation_ = rotation;
             rb.bodyPosition_ = FromB2(body->GetPosition());
@@ -118,7 +118,7 @@ void PhysicsWorld::SyncBodies(float dt) {
 }
 
 bool PhysicsWorld::CarryByVelocity(Rigidbody2D& rb, Vector2 target, float rotation, float dt) const {
-    if (!moveKinematicByVelocity || rb.hasMoveTarget_ || rotation != rb.syncedRotation_) return false;
+    if (kinematicMoves != KinematicMoves::Carry || rb.hasMoveTarget_ || rotation != rb.syncedRotation_) return false;
     if (rb.settings_.interpolation != RigidbodyInterpolation2D::None) return false;
     const b2Body* body = rb.body_;
     if (!AtRestKinematic(*body) || !body->IsEnabled()) return false;

@@ -70,11 +70,16 @@ public:
     // Collider pairs in contact as of the last delivery.
     int contactCount() const;
 
-    // A kinematic body at rest whose Transform the game moved a short way is carried there by
-    // a velocity for the step instead of being placed, which keeps its broad-phase proxy
-    // (Box2D then predicts the motion) and finds its new contacts with the step's others.
-    // Off places every moved body, the older way, for comparison in the benchmarks.
-    bool moveKinematicByVelocity = false;
+    // How a kinematic body at rest follows its Transform when the game moved it.
+    enum class KinematicMoves {
+        PlaceAwake,   // placed there and kept awake, the older way (for comparison)
+        PlaceAsleep,  // placed there and left asleep: out of Box2D's islands, contacts unchanged
+        // Carried there by a velocity for the step when the move is short: Box2D keeps its
+        // broad-phase proxy and predicts the motion, but it finds the new contacts from the
+        // poses at the step's start, a step later than a placed body.
+        Carry,
+    };
+    KinematicMoves kinematicMoves = KinematicMoves::PlaceAsleep;
 
 private:
     friend class Rigidbody2D;
