@@ -2,6 +2,33 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long long> allocationCount{0};
+
+void Count() { allocationCount.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+long long bench::AllocationCount() { return allocationCount.load(std::memory_order_relaxed); }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer owns malloc; under it only operator new is counted.
+void* operator new(std::size_t size) {
+    Count();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+#else
 
 // Every allocation of the process passes through glibc's malloc family, operator new and the
 // libraries' own (SDL, SDL_ttf, HarfBuzz, Box2D) alike; these count each call and hand it to
@@ -12,14 +39,6 @@ void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
-
-namespace {
-std::atomic<long long> allocationCount{0};
-
-void Count() { allocationCount.fetch_add(1, std::memory_order_relaxed); }
-}  // namespace
-
-long long bench::AllocationCount() { return allocationCount.load(std::memory_order_relaxed); }
 
 extern "C" {
 
@@ -58,3 +77,5 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
 }
 
 }  // extern "C"
+
+#endif
