@@ -4,7 +4,7 @@
 //   engine_bench --benchmark_filter=EngineFrame
 //
 // Reports the time per frame and `allocs_per_frame`, the heap allocations counted by the
-// shared counting operator new while the measured frames run (the scene is warmed up first).
+// shared counting malloc family while the measured frames run (the scene is warmed up first).
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,10 @@
 //
 //   physics_bench --benchmark_filter=CourseStep
 //
+// Each course runs with the three ways a moved kinematic body follows (moves: 0 placed awake,
+// the older way; 1 placed asleep, the default; 2 carried by a velocity).
 // Reports the time per step and `allocs_per_step`, the heap allocations counted by the shared counting
-// operator new while the measured steps run (the course is warmed up first).
+// malloc family while the measured steps run (the course is warmed up first).
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +68,8 @@ struct Course {
     int count;
     int next = 0;
 
-    explicit Course(int actorCount) : count(actorCount) {
+    Course(int actorCount, PhysicsWorld::KinematicMoves moves) : count(actorCount) {
+        engine.physics().kinematicMoves = moves;
         GameObject& floor = engine.CreateGameObject("floor");
         floor.transform().SetPosition({0, -4, 0});
         floor.AddComponent<BoxCollider2D>().SetSize({40, 1});
@@ -135,8 +138,9 @@ struct Course {
     }
 };
 
+// Arg 0: actors; arg 1: how moved kinematic bodies follow (PhysicsWorld::KinematicMoves).
 void CourseStep(benchmark::State& state) {
-    Course course(static_cast<int>(state.range(0)));
+    Course course(static_cast<int>(state.range(0)), static_cast<PhysicsWorld::KinematicMoves>(state.range(1)));
     const Swimmer& swimmer = *course.engine.Find("player")->GetComponent<Swimmer>();
     const int hitsBefore = swimmer.hits;
     long long steps = 0;
@@ -151,7 +155,10 @@ void CourseStep(benchmark::State& state) {
     state.counters["enters_per_step"] =
         steps ? static_cast<double>(swimmer.hits - hitsBefore) / static_cast<double>(steps) : 0;
 }
-BENCHMARK(CourseStep)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CourseStep)
+    ->ArgNames({"actors", "moves"})
+    ->ArgsProduct({{50, 200}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,18 +1,21 @@
-// Drawing costs: a frame of sprites (headless and off-screen) and a particle effect's frame.
+// Drawing costs: a frame of sprites (headless and off-screen), a particle effect's frame and
+// the tints taken for drawables below a material.
 //
 //   render_bench
 //
-// `allocs_per_frame` counts heap allocations (shared counting operator new) while the measured
+// `allocs_per_frame` counts heap allocations (the shared counting malloc family) while the measured
 // frames run, after a warm-up frame; the steady state should make none.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/AssetSource.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,6 +39,32 @@ public:
         return std::vector<uint8_t>(svg.begin(), svg.end());
     }
 };
+
+// The tint of 200 drawables three levels below a material, as drawing takes it for each one:
+// walked up the tree each time (Material::Combined) or from the chain each keeps (kept: 1).
+void BM_Tints(benchmark::State& state) {
+    Engine engine;
+    GameObject& root = engine.CreateGameObject("course");
+    root.AddComponent<Material>().color = {1, 1, 1, 0.5f};
+    std::vector<GameObject*> leaves;
+    std::vector<MaterialChain> chains(200);
+    for (int i = 0; i < 200; ++i) {
+        GameObject& actor = engine.CreateGameObject("actor", &root);
+        GameObject& look = engine.CreateGameObject("look", &actor);
+        GameObject& leaf = engine.CreateGameObject("body", &look);
+        leaf.AddComponent<SpriteRenderer>("coin.svg");
+        leaves.push_back(&leaf);
+    }
+    const bool kept = state.range(0) != 0;
+    float sum = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < leaves.size(); ++i)
+            sum += kept ? chains[i].Combined(*leaves[i]).color.a : Material::Combined(*leaves[i]).color.a;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_Tints)->ArgName("kept")->Arg(0)->Arg(1);
 
 // A course's worth of sprites over several layers, drawn each frame: sorting, culling, cache
 // lookups and the draws themselves.

@@ -7,7 +7,9 @@
 //   out), after twenty minutes of warm-up so every pool has grown; counters: allocs_per_frame (heap
 //   allocations while the measured frames ran) and live_actors (course actors on the course,
 //   on average).
-// BM_DenseRunFrameRequestInFlight: the same frames while a call to the game server is on its
+//   Arg moves: how moved kinematic actors follow (PhysicsWorld::KinematicMoves: 1 placed
+//   asleep, the default; 0 placed awake, the older way; 2 carried by a velocity).
+// BM_DenseRunFrameRequestInFlight: the same frames (actors placed asleep) while a call to the game server is on its
 //   way (a server that holds its answer until the frames are measured); allocs_per_frame counts
 //   the request layer's worker thread too.
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
@@ -30,7 +32,9 @@
 
 #include "app/AppSession.h"
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineFramePool.h"
 #include "game/actors/CoinObj.h"
 #include "game/actors/EnemyObj.h"
@@ -141,6 +145,7 @@ void DenseRunFrames(benchmark::State& state, bool requestInFlight) {
         state.SkipWithError(error.c_str());
         return;
     }
+    session.loop.engine().physics().kinematicMoves = static_cast<engine::PhysicsWorld::KinematicMoves>(state.range(0));
     for (int i = 0; i < kWarmUpFrames; ++i) {
         TopUpClock();
         session.Frame(GameLoop::kFixedFrameTime);
@@ -175,10 +180,10 @@ void DenseRunFrames(benchmark::State& state, bool requestInFlight) {
 }
 
 void BM_DenseRunFrame(benchmark::State& state) { DenseRunFrames(state, false); }
-BENCHMARK(BM_DenseRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_DenseRunFrame)->ArgName("moves")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_DenseRunFrameRequestInFlight(benchmark::State& state) { DenseRunFrames(state, true); }
-BENCHMARK(BM_DenseRunFrameRequestInFlight)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_DenseRunFrameRequestInFlight)->ArgName("moves")->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_AutoplayRun3Min(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,9 +1,11 @@
 #pragma once
 
-// Every benchmark program links bench/support/AllocationCounter.cpp, which replaces the global
-// operator new with one that counts, so a benchmark can report allocations per frame.
+// Every benchmark program links bench/support/AllocationCounter.cpp, which replaces malloc,
+// calloc, realloc and the aligned allocations with ones that count (operator new and every
+// library allocate through them), so a benchmark can report allocations per frame.
 namespace bench {
 
+// Allocation calls of the whole process so far, every thread included.
 long long AllocationCount();
 
 }  // namespace bench

@@ -66,6 +66,16 @@ void Transform::DetachFromParent() {
     parent_ = nullptr;
 }
 
+void Transform::MarkHierarchyChanged() {
+    static uint64_t lastStamp = 1;
+    StampSubtree(++lastStamp);
+}
+
+void Transform::StampSubtree(uint64_t stamp) {
+    hierarchyStamp_ = stamp;
+    for (Transform* child : children_) child->StampSubtree(stamp);
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
@@ -83,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y),
                        worldScale.z * SafeInverse(ps.z)};
     }
+    MarkHierarchyChanged();
     gameObject_->engine().OnParentChanged(*gameObject_, wasRoot);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,9 +51,16 @@ public:
     // A child by name or by a path of names separated by '/', inactive ones included.
     Transform* Find(std::string_view path) const;
 
+    // Changes whenever this object or one above it gets a new parent, or something marks the
+    // hierarchy changed from here down; a cache of values gathered from the ancestors compares it.
+    uint64_t hierarchyStamp() const { return hierarchyStamp_; }
+    // Gives this transform and every one below it a new stamp.
+    void MarkHierarchyChanged();
+
 private:
     friend class Engine;
     void DetachFromParent();
+    void StampSubtree(uint64_t stamp);
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -60,6 +68,7 @@ private:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
+    uint64_t hierarchyStamp_ = 1;
 };
 
 }  // namespace engine

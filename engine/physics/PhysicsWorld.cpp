@@ -24,6 +24,11 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+bool AtRestKinematic(const b2Body& body) {
+    const b2Vec2 v = body.GetLinearVelocity();
+    return body.GetType() == b2_kinematicBody && v.x == 0 && v.y == 0 && body.GetAngularVelocity() == 0;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -67,10 +72,19 @@ void PhysicsWorld::SyncBodies(float dt) {
                                       "': the Transform is not at a finite place; the body stays where it was");
             }
             rb.poseRefused_ = true;
+        } else if (moved && CarryByVelocity(rb, {p.x, p.y}, rotation, dt)) {
+            rb.poseRefused_ = false;
+            rb.followsTransform_ = true;
+            rb.savedVelocity_ = {};
+            rb.restoreVelocity_ = true;
+            body->SetLinearVelocity((1.0f / dt) * (b2Vec2{p.x, p.y} - body->GetPosition()));
+            rb.syncedPosition_ = {p.x, p.y};
         } else if (moved) {
             rb.poseRefused_ = false;
             body->SetTransform({p.x, p.y}, rotation * Mathf::Deg2Rad);
-            body->SetAwake(true);
+            // A placed kinematic body at rest sleeps: Box2D then leaves it out of the islands
+            // it solves (and their timers) yet still finds its contacts with awake bodies.
+            body->SetAwake(kinematicMoves == KinematicMoves::PlaceAwake || !AtRestKinematic(*body));
             rb.syncedPosition_ = {p.x, p.y};
             rb.syncedRotation_ = rotation;
             rb.bodyPosition_ = FromB2(body->GetPosition());
@@ -101,6 +115,16 @@ void PhysicsWorld::SyncBodies(float dt) {
         rb.stepStartPosition_ = FromB2(body->GetPosition());
         rb.stepStartAngle_ = body->GetAngle();
     }
+}
+
+bool PhysicsWorld::CarryByVelocity(Rigidbody2D& rb, Vector2 target, float rotation, float dt) const {
+    if (kinematicMoves != KinematicMoves::Carry || rb.hasMoveTarget_ || rotation != rb.syncedRotation_) return false;
+    if (rb.settings_.interpolation != RigidbodyInterpolation2D::None) return false;
+    const b2Body* body = rb.body_;
+    if (!AtRestKinematic(*body) || !body->IsEnabled()) return false;
+    // Box2D caps a step's travel; a longer move is a jump.
+    const b2Vec2 delta = ToB2(target) - body->GetPosition();
+    return dt > 0 && delta.LengthSquared() < 0.8f * b2_maxTranslationSquared;
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -145,9 +169,17 @@ void PhysicsWorld::WriteBack() {
             rb.restoreVelocity_ = false;
             body->SetLinearVelocity(ToB2(rb.savedVelocity_));
         }
+        const bool followed = rb.followsTransform_;
+        rb.followsTransform_ = false;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         const Vector2 position = FromB2(body->GetPosition());
         const float angle = body->GetAngle();
+        if (followed) {
+            // The Transform stays exactly where the game put it; the body is there but for rounding.
+            rb.bodyPosition_ = position;
+            rb.bodyAngle_ = angle;
+            continue;
+        }
         const bool moved = !(position == rb.bodyPosition_);
         const bool turned = angle != rb.bodyAngle_;
         if (!moved && !turned) continue;

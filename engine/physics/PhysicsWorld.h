@@ -70,6 +70,17 @@ public:
     // Collider pairs in contact as of the last delivery.
     int contactCount() const;
 
+    // How a kinematic body at rest follows its Transform when the game moved it.
+    enum class KinematicMoves {
+        PlaceAwake,   // placed there and kept awake, the older way (for comparison)
+        PlaceAsleep,  // placed there and left asleep: out of Box2D's islands, contacts unchanged
+        // Carried there by a velocity for the step when the move is short: Box2D keeps its
+        // broad-phase proxy and predicts the motion, but it finds the new contacts from the
+        // poses at the step's start, a step later than a placed body.
+        Carry,
+    };
+    KinematicMoves kinematicMoves = KinematicMoves::PlaceAsleep;
+
 private:
     friend class Rigidbody2D;
     friend class Collider2D;
@@ -103,6 +114,7 @@ private:
 
     void SyncColliders();
     void SyncBodies(float dt);
+    bool CarryByVelocity(Rigidbody2D& body, Vector2 target, float rotation, float dt) const;
     void WriteBack();
 
     Engine& engine_;

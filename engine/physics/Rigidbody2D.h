@@ -114,6 +114,7 @@ private:
     bool restoreVelocity_ = false;
     bool rotationBlended_ = false;  // the Transform shows a blended angle
     bool poseRefused_ = false;      // warned about a Transform at no finite place
+    bool followsTransform_ = false;  // carried to the game's move by velocity this step
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -30,6 +32,20 @@ public:
     static Tint Combined(const GameObject& object);
     // Live materials anywhere; while none is, drawing skips the walk up the tree.
     static int liveCount();
+};
+
+// Which live materials tint one object, found by walking up the tree only when the object's
+// hierarchy stamp has changed (a new parent above it, a material enabled or disabled on it or
+// above it); the colours themselves are read each time, so changing a tint needs no notice.
+class MaterialChain {
+public:
+    Material::Tint Combined(const GameObject& object);
+
+private:
+    static constexpr int kMaxKept = 4;
+    uint64_t stamp_ = 0;  // 0: never gathered
+    int count_ = 0;       // -1: more materials than kept; walk each time
+    const Material* materials_[kMaxKept] = {};
 };
 
 }  // namespace engine

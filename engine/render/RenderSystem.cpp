@@ -140,7 +140,7 @@ void RenderSystem::DrawWorld() {
     for (size_t i = 0; i < order_.size(); ++i) {
         Renderable* r = order_[i];
         if (!r) continue;
-        const Material::Tint tint = Material::Combined(r->gameObject());
+        const Material::Tint tint = r->tint_.Combined(r->gameObject());
         context.material = tint.color;
         context.black = tint.black;
         if (context.material.a <= 0) continue;

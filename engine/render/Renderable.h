@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ private:
     int32_t slot_ = -1;
     uint64_t serial_ = 0;
     float depth_ = 0;  // world z, taken each frame before sorting
+    MaterialChain tint_;
 };
 
 }  // namespace engine

@@ -191,5 +191,52 @@ TEST_F(TriggerTest, CrowdedPileEntersAndLeavesEveryPairOnce) {
     }
 }
 
+// A course actor: a kinematic trigger the game moves by its Transform, 0.1 a step, over a
+// dynamic body at rest. Placed asleep it meets the body on the very steps it does placed
+// awake; carried by a velocity it meets it a step later, and its Transform stays exactly where
+// the game put it.
+TEST_F(TriggerTest, AMovedKinematicTriggerMeetsTheBodyOnTheSameStepsAsleepOrAwake) {
+    using Moves = PhysicsWorld::KinematicMoves;
+    struct Seen {
+        int enterStep = -1, exitStep = -1, stays = 0;
+    };
+    const auto pass = [&](Moves moves) {
+        Engine local;
+        local.physics().kinematicMoves = moves;
+        GameObject& body = local.CreateGameObject("body");
+        auto& rb = body.AddComponent<Rigidbody2D>();
+        rb.SetGravityScale(0);
+        body.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+        GameObject& actor = local.CreateGameObject("actor");
+        actor.transform().SetPosition({3, 0.2f, 0});
+        auto& kinematic = actor.AddComponent<Rigidbody2D>();
+        kinematic.SetBodyType(RigidbodyType2D::Kinematic);
+        actor.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+        ContactLog& log = actor.AddComponent<ContactLog>();
+        Seen seen;
+        for (int step = 0; step < 60; ++step) {
+            const Vector3 p = actor.transform().position();
+            const Vector3 next{3 - 0.1f * static_cast<float>(step + 1), 0.2f, 0};
+            actor.transform().SetPosition(next);
+            local.Step(kStep);
+            EXPECT_EQ(actor.transform().position().x, next.x) << "step " << step << " from " << p.x;
+            if (log.triggerEnter == 1 && seen.enterStep < 0) seen.enterStep = step;
+            if (log.triggerExit == 1 && seen.exitStep < 0) seen.exitStep = step;
+        }
+        seen.stays = log.triggerStay;
+        EXPECT_EQ(log.triggerEnter, 1);
+        EXPECT_EQ(log.triggerExit, 1);
+        EXPECT_EQ(body.transform().position().x, 0) << "a trigger does not push";
+        return seen;
+    };
+    const Seen awake = pass(Moves::PlaceAwake), asleep = pass(Moves::PlaceAsleep), carried = pass(Moves::Carry);
+    EXPECT_GT(awake.enterStep, 0);
+    EXPECT_EQ(asleep.enterStep, awake.enterStep);
+    EXPECT_EQ(asleep.exitStep, awake.exitStep);
+    EXPECT_EQ(asleep.stays, awake.stays);
+    EXPECT_EQ(carried.enterStep, awake.enterStep + 1);
+    EXPECT_EQ(carried.exitStep, awake.exitStep + 1);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -140,6 +140,46 @@ TEST_F(RenderTest, TintAlphaAndMaterialsMultiply) {
     EXPECT_EQ(PixelAt(*Frame(), 64, 36), kWhite);
 }
 
+// Drawing keeps which materials tint each object; a new parent, or a material added, disabled
+// or destroyed above it, must show in the next frame.
+TEST_F(RenderTest, KeptTintsFollowNewParentsAndMaterials) {
+    GameObject& red = engine.CreateGameObject("red");
+    red.AddComponent<Material>().color = {1, 0, 0, 1};
+    GameObject& plain = engine.CreateGameObject("plain");
+    GameObject& middle = engine.CreateGameObject("middle", &plain);
+    SpriteRenderer& sprite = AddSprite("white.svg", {0, 0}, {1, 1}, &middle);
+    const auto at = [&] { return PixelAt(*Frame(), 64, 36); };
+    EXPECT_EQ(at(), kWhite);
+
+    middle.transform().SetParent(&red.transform());
+    EXPECT_TRUE(Near(at(), kRed)) << "an ancestor's new parent tints";
+    middle.transform().SetParent(&plain.transform());
+    EXPECT_EQ(at(), kWhite) << "and stops when it leaves";
+
+    auto& blue = plain.AddComponent<Material>();
+    blue.color = {0, 0, 1, 1};
+    EXPECT_TRUE(Near(at(), kBlue)) << "a material added above";
+    blue.color = {0, 1, 0, 1};
+    EXPECT_TRUE(Near(at(), kGreen)) << "its colour changed";
+    blue.SetEnabled(false);
+    EXPECT_EQ(at(), kWhite) << "disabled";
+    blue.SetEnabled(true);
+    EXPECT_TRUE(Near(at(), kGreen)) << "enabled again";
+    engine.Destroy(blue);
+    engine.Step(0.02f);
+    EXPECT_EQ(at(), kWhite) << "destroyed";
+
+    // More materials in the chain than are kept one by one still multiply.
+    GameObject* parent = &sprite.gameObject();
+    for (int i = 0; i < 6; ++i) {
+        GameObject& above = engine.CreateGameObject("above");
+        above.AddComponent<Material>().color = {1, 1, 1, 0.5f};
+        parent->transform().SetParent(&above.transform());
+        parent = &above;
+    }
+    EXPECT_TRUE(Near(at(), {4, 4, 4, 255}, 3));
+}
+
 TEST_F(RenderTest, SecondTintColourLandsWhereThePictureIsDark) {
     struct Case {
         Color spriteColor;
