@@ -21,6 +21,8 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
     config.bundleFolder = options.bundles;
     config.width = options.width;
     config.height = options.height;
+    // A screenshot draws only the frame it writes.
+    config.drawFrames = options.screenshot.empty();
     return config;
 }
 

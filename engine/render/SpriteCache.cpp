@@ -8,6 +8,7 @@
 
 #include "engine/core/AssetSource.h"
 #include "engine/platform/Logger.h"
+#include "engine/render/SvgSize.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,11 @@ std::optional<PixelSize> SpriteCache::NativeSize(SpriteId id) {
     Entry& e = entries_[static_cast<size_t>(id)];
     if (!e.native && !e.failed) {
         if (e.svg) {
-            // Rasterised once at its own size just to learn it; small art, once per path.
-            if (SurfacePtr s = Decode(e, 0)) e.native = PixelSize{s->w, s->h};
+            // Read from the text; rasterised only when the text does not say it in pixels.
+            if (const auto bytes = assets_ ? assets_->Read(e.path) : std::nullopt)
+                e.native = ReadSvgSize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            if (!e.native)
+                if (SurfacePtr s = Decode(e, 0)) e.native = PixelSize{s->w, s->h};
         } else {
             Get(id, 0);
         }
