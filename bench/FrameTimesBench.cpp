@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/AppSession.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -63,10 +65,16 @@ int PlayRun(uint64_t seed, bool drawn) {
     int frame = 0;
     double worst = 0, total = 0;
     for (; frame < kFrameLimit && !session.driver->finished(); ++frame) {
+        const int texturesBefore = session.loop.render().sprites().stats().misses;
+        const size_t objectsBefore = session.loop.engine().objectCount();
         const auto start = std::chrono::steady_clock::now();
         session.Frame(GameLoop::kFixedFrameTime);
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         minute.push_back(us);
+        if (std::getenv("FRAME_TIMES_SLOW") && us > 4000)
+            std::printf("slow frame %d: %.0f us, textures made %d, objects made %ld\n", frame, us,
+                        session.loop.render().sprites().stats().misses - texturesBefore,
+                        static_cast<long>(session.loop.engine().objectCount()) - static_cast<long>(objectsBefore));
         worst = std::max(worst, us);
         total += us;
         if (minute.size() == kFramesPerMinute) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SizedPicture.h"
 #include "engine/render/Texture.h"
@@ -72,8 +73,15 @@ public:
     // (at least 8), so a bucket is at most a quarter (or 7 pixels) larger than asked for.
     static int SizeBucket(int pixels);
 
-    // Marks a new frame for eviction.
-    void NextFrame() { ++frame_; }
+    // Rasterises an SVG at pixelHeight on a worker thread, ahead of its first drawing (a
+    // picture that is not shown yet); its texture is made at a later NextFrame, or at once when
+    // Get asks for it before. Nothing for art already made, asked, failed, or not SVG.
+    void Prepare(SpriteId id, int pixelHeight);
+    // Pictures asked of Prepare and not yet made into textures.
+    int preparing() const { return static_cast<int>(preparing_.size()); }
+
+    // Marks a new frame for eviction, and makes the textures of the pictures prepared since.
+    void NextFrame();
     // Drops every texture (failures too), as after the renderer lost them.
     void Clear();
 
@@ -100,6 +108,8 @@ private:
     Bucket& Keep(Entry& entry, std::unique_ptr<Texture> texture);
     SurfacePtr Decode(Entry& entry, int height);
     void Fail(Entry& entry, std::string_view why);
+    // Textures of the prepared pictures finished (all of them, waiting for them, with wait).
+    void AdoptPrepared(bool wait);
 
     Renderer& renderer_;
     Logger* log_;
@@ -113,6 +123,13 @@ private:
     std::vector<Entry> entries_;
     uint64_t frame_ = 1;
     Stats stats_;
+    struct Preparing {
+        SpriteId id;
+        int height;
+    };
+    std::vector<Preparing> preparing_;
+    std::vector<RasterWorker::Done> prepared_;
+    RasterWorker worker_;  // last: its thread ends before the rest goes
 };
 
 }  // namespace engine
