@@ -243,20 +243,48 @@ const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
     return b.texture.get();
 }
 
+namespace {
+
+int64_t BytesOf(const Texture& t) { return int64_t{t.width()} * t.height() * 4; }
+
+}  // namespace
+
 SpriteCache::Bucket& SpriteCache::Keep(Entry& e, std::unique_ptr<Texture> texture) {
     ++stats_.misses;
     if (static_cast<int>(e.buckets.size()) >= kBucketsPerPath) {
         auto oldest = std::min_element(e.buckets.begin(), e.buckets.end(),
                                        [](const Bucket& a, const Bucket& b) { return a.lastUsed < b.lastUsed; });
-        if (oldest->lastUsed < frame_) {
-            e.buckets.erase(oldest);
-            ++stats_.evictions;
-        }
+        if (oldest->lastUsed < frame_) Drop(e, static_cast<size_t>(oldest - e.buckets.begin()));
     }
+    bytes_ += BytesOf(*texture);
+    if (bytes_ > budget_) KeepInBudget();
     Bucket& b = e.buckets.emplace_back();
     b.texture = std::move(texture);
     b.lastUsed = frame_;
     return b;
+}
+
+void SpriteCache::Drop(Entry& e, size_t bucket) {
+    bytes_ -= BytesOf(*e.buckets[bucket].texture);
+    e.buckets.erase(e.buckets.begin() + static_cast<long>(bucket));
+    ++stats_.evictions;
+}
+
+void SpriteCache::KeepInBudget() {
+    // Rare (a picture made past the budget): a walk over every bucket per picture dropped.
+    while (bytes_ > budget_) {
+        Entry* oldestEntry = nullptr;
+        size_t oldest = 0;
+        for (Entry& e : entries_)
+            for (size_t i = 0; i < e.buckets.size(); ++i)
+                if (e.buckets[i].lastUsed < frame_ &&
+                    (!oldestEntry || e.buckets[i].lastUsed < oldestEntry->buckets[oldest].lastUsed)) {
+                    oldestEntry = &e;
+                    oldest = i;
+                }
+        if (!oldestEntry) return;
+        Drop(*oldestEntry, oldest);
+    }
 }
 
 void SpriteCache::Fail(Entry& e, std::string_view why) {
@@ -275,6 +303,7 @@ void SpriteCache::Clear() {
         e.failed = false;
         e.native.reset();
     }
+    bytes_ = 0;
 }
 
 int SpriteCache::textureCount() const {

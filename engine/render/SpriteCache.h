@@ -41,6 +41,8 @@ public:
 
     // Buckets kept per SVG path; the least recently used one not used this frame goes first.
     static constexpr int kBucketsPerPath = 8;
+    // Texture bytes (4 a pixel) kept in all before the least recently drawn pictures go.
+    static constexpr int64_t kDefaultByteBudget = 96ll << 20;
     // No side of a rasterised SVG exceeds this, however far a sprite is zoomed: a runaway
     // scale must not ask for gigabytes of pixels.
     static constexpr int kMaxRasterSide = 4096;
@@ -87,6 +89,11 @@ public:
 
     const Stats& stats() const { return stats_; }
     int textureCount() const;
+    // The bytes of the textures kept; past the budget, pictures not drawn this frame go, the
+    // least recently drawn first (those of this frame stay, so the budget may be passed).
+    int64_t textureBytes() const { return bytes_; }
+    void SetByteBudget(int64_t bytes) { budget_ = bytes; }
+    int64_t byteBudget() const { return budget_; }
 
 private:
     struct Bucket {
@@ -110,6 +117,8 @@ private:
     void Fail(Entry& entry, std::string_view why);
     // Textures of the prepared pictures finished (all of them, waiting for them, with wait).
     void AdoptPrepared(bool wait);
+    void Drop(Entry& entry, size_t bucket);
+    void KeepInBudget();
 
     Renderer& renderer_;
     Logger* log_;
@@ -123,6 +132,8 @@ private:
     std::vector<Entry> entries_;
     uint64_t frame_ = 1;
     Stats stats_;
+    int64_t bytes_ = 0;
+    int64_t budget_ = kDefaultByteBudget;
     struct Preparing {
         SpriteId id;
         int height;

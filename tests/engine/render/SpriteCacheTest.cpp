@@ -187,5 +187,38 @@ TEST_F(SpriteCacheTest, ClearingDropsPicturesOnTheirWay) {
     EXPECT_EQ(sprites.textureCount(), 0);
 }
 
+// Past the byte budget the least recently drawn pictures go, whatever their path; pictures of
+// this frame stay, even past it.
+TEST_F(SpriteCacheTest, ABudgetOfBytesKeepsTheRecentlyDrawnPictures) {
+    assets.Put("a.svg", SolidSvg("#ff0000", 10, 10));
+    assets.Put("b.svg", SolidSvg("#00ff00", 10, 10));
+    assets.Put("c.svg", SolidSvg("#0000ff", 10, 10));
+    const int64_t picture = 64 * 64 * 4;  // each drawn 64 pixels high
+    sprites.SetByteBudget(2 * picture);
+    const SpriteId a = sprites.Find("a.svg"), b = sprites.Find("b.svg"), c = sprites.Find("c.svg");
+    const Texture* first = sprites.Get(a, 64);
+    sprites.NextFrame();
+    sprites.Get(b, 64);
+    sprites.NextFrame();
+    sprites.Get(a, 64);  // drawn again: now b is the least recent
+    sprites.Get(c, 64);
+    EXPECT_EQ(sprites.textureBytes(), 2 * picture);
+    EXPECT_EQ(sprites.stats().evictions, 1);
+    const int made = sprites.stats().misses;
+    EXPECT_EQ(sprites.Get(a, 64), first) << "a stayed";
+    EXPECT_EQ(sprites.stats().misses, made);
+
+    // All three in one frame: none is taken from under the frame's drawing.
+    sprites.Get(b, 64);
+    EXPECT_EQ(sprites.textureCount(), 3);
+    EXPECT_EQ(sprites.textureBytes(), 3 * picture);
+    sprites.NextFrame();
+    sprites.Get(c, 128);
+    EXPECT_LE(sprites.textureBytes(), std::max<int64_t>(2 * picture, 128 * 128 * 4));
+    EXPECT_EQ(sprites.textureCount(), 1);
+    sprites.Clear();
+    EXPECT_EQ(sprites.textureBytes(), 0);
+}
+
 }  // namespace
 }  // namespace render_test
