@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/AppSession.h"
+#include "bench/support/AutoplayOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 
@@ -44,12 +45,8 @@ void PrintMinute(int minute, const std::vector<double>& us, int firstFrame) {
 }
 
 int PlayRun(uint64_t seed, bool drawn) {
-    AppOptions options;
+    AppOptions options = bench::AutoplayOptions(seed, "/tmp/zuli-frame-times-bench");
     options.headless = true;
-    options.run = true;
-    options.autoplay = true;
-    options.seed = seed;
-    options.userData = "/tmp/zuli-frame-times-bench";
     AppSession session(options, Backend::Headless);
     std::string error;
     if (!session.Open(options, &error)) {

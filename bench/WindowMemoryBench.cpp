@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/AppSession.h"
+#include "bench/support/AutoplayOptions.h"
 #include "engine/render/RenderSystem.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/run/RunWiring.h"
@@ -51,11 +52,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--budget-mb"))
             budgetMb = std::atol(argv[i + 1]);
     }
-    AppOptions options;
-    options.run = true;
-    options.autoplay = true;
-    options.seed = seed;
-    options.userData = "/tmp/zuli-window-memory-bench";
+    const AppOptions options = bench::AutoplayOptions(seed, "/tmp/zuli-window-memory-bench");
     AppSession session(options, Backend::Offscreen);
     std::string error;
     if (!session.Open(options, &error)) {
