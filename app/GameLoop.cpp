@@ -139,6 +139,7 @@ void GameLoop::SetDrawing(bool on) {
     drawing_ = on;
     if (!render_) return;
     engine::RenderSystem* render = render_.get();
+    render->drawsFrames = on;
     if (on)
         engine_->SetDrawHook([render] { render->DrawFrame(); });
     else
