@@ -26,6 +26,8 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
     config.bundleFolder = options.bundles;
     config.width = options.width;
     config.height = options.height;
+    // A screenshot draws only the frame it writes.
+    config.drawFrames = options.screenshot.empty();
     return config;
 }
 
@@ -38,6 +40,7 @@ AppSession::~AppSession() {
     services.reset();  // its threads before the engine goes
     // The loggers are the engine's, which goes with this session.
     WebRequest::Instance().SetLogger(nullptr);
+    WebRequest::Instance().SetClock(nullptr);
     WebApiManager::Instance().SetLogger(nullptr);
 }
 
@@ -109,6 +112,9 @@ void AppSession::ConnectUser(const AppOptions& options, bool signInNow) {
     online->Start(userData, bundles, &error);
     if (!error.empty()) e.log().Error("zuli: ", error);
     WebRequest::Instance().SetLogger(&e.log());
+    // The guard against a doubled call counts the session's own time: a headless session runs
+    // a whole run in a second or two of the wall clock.
+    WebRequest::Instance().SetClock([&e] { return e.time().unscaledTime(); });
     WebApiManager::Instance().SetLogger(&e.log());
     services = std::make_unique<AppOnline>();
     services->StartServices(e, online->url(), userData);

@@ -134,7 +134,19 @@ bool GameLoop::OpenRenderer(std::string* error) {
     }
     render_ = std::make_unique<engine::RenderSystem>(*engine_, std::move(renderer));
     render_->clearColor = engine::Color{0.04f, 0.20f, 0.33f, 1};
+    SetDrawing(config_.drawFrames && config_.backend != Backend::Headless);
     return true;
+}
+
+void GameLoop::SetDrawing(bool on) {
+    drawing_ = on;
+    if (!render_) return;
+    engine::RenderSystem* render = render_.get();
+    render->drawsFrames = on;
+    if (on)
+        engine_->SetDrawHook([render] { render->DrawFrame(); });
+    else
+        engine_->SetDrawHook({});
 }
 
 void GameLoop::ApplyOutputSize() {

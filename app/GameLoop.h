@@ -37,6 +37,8 @@ struct GameLoopConfig {
     std::filesystem::path bundleFolder;
     // Sound only where a window is; off-screen and headless runs stay silent.
     bool sound = true;
+    // Whether stepped frames are drawn from the start (the headless backend never draws them).
+    bool drawFrames = true;
 };
 
 // The zuli program's frame: one engine with its bundles, fonts, templates, renderer, input,
@@ -71,6 +73,10 @@ public:
     using FrameHook = std::function<void(int64_t frame, float& dt)>;
     void RunWindow(int frames, const FrameHook& hook);
     bool quitRequested() const;
+    // Whether a frame's step draws it. Off, frames are stepped only (a screenshot draws the one
+    // it writes); the headless backend starts with it off, as it has nobody to show frames to.
+    void SetDrawing(bool on);
+    bool drawing() const { return drawing_; }
     // The renderer lost its textures: every picture is made again when next drawn.
     void OnDeviceReset();
 
@@ -111,6 +117,7 @@ private:
     std::unique_ptr<engine::TemplateLoader> templates_;
     engine::EventSystem* eventSystem_ = nullptr;
     engine::PixelSize outputSize_{};
+    bool drawing_ = true;
 };
 
 }  // namespace zuli::app

@@ -55,20 +55,18 @@ constexpr int kRunLimit = 30 * 60 * 60;
 // The result popup open this long before the picture, so its counts have run up.
 constexpr int kResultFrames = 90;
 
-// Steps frames without drawing them (a moment may lie minutes into a run); drawing is back when
-// it goes, and the picture draws its frame anew.
+// Steps frames without drawing them (a picture may lie minutes into a run, and the software
+// renderer takes its time); the picture draws its own frame when it is written.
 class Undrawn {
 public:
-    explicit Undrawn(AppSession& session) : session_(session) { session_.loop.engine().SetDrawHook({}); }
-    ~Undrawn() {
-        engine::RenderSystem* render = &session_.loop.render();
-        session_.loop.engine().SetDrawHook([render] { render->DrawFrame(); });
-    }
+    explicit Undrawn(GameLoop& loop) : loop_(loop), was_(loop.drawing()) { loop_.SetDrawing(false); }
+    ~Undrawn() { loop_.SetDrawing(was_); }
     Undrawn(const Undrawn&) = delete;
     Undrawn& operator=(const Undrawn&) = delete;
 
 private:
-    AppSession& session_;
+    GameLoop& loop_;
+    bool was_;
 };
 
 engine::GameObject* Player(AppSession& session) { return session.loop.engine().Find("player"); }
@@ -182,6 +180,7 @@ bool StepUntilSteady(AppSession& session, int limit, Condition holds, int steady
 }  // namespace
 
 void StepToDefaultPicture(AppSession& session, const AppOptions& options) {
+    Undrawn undrawn(session.loop);
     const int frames = options.frames >= 0 ? options.frames : options.run ? kRunScreenshotFrames : kScreenshotFrames;
     for (int i = 0; i < frames; ++i) session.Frame(GameLoop::kFixedFrameTime);
     if (options.run && options.frames < 0 && session.driver) {
@@ -196,7 +195,7 @@ void StepToDefaultPicture(AppSession& session, const AppOptions& options) {
 
 bool StepToMoment(AppSession& session, const AppOptions& options, std::string* error) {
     const std::string& name = options.moment;
-    Undrawn undrawn(session);
+    Undrawn undrawn(session.loop);
     if (name == "result") {
         for (int i = 0; i < kRunLimit && !session.driver->finished(); ++i) session.Frame(kFrame);
         if (!session.driver->finished()) {

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -77,6 +78,15 @@ void RenderSystem::Remove(Renderable& r) {
         std::replace(order_.begin(), order_.end(), &r, static_cast<Renderable*>(nullptr));
     else
         order_.clear();
+}
+
+void RenderSystem::PrepareArt(GameObject& root) {
+    if (!drawsFrames) return;
+    sprites_.SetAssets(engine_.assets());
+    camera_.SetOutputSize(renderer_->outputSize());
+    for (const auto& c : root.components())
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->Prepare(sprites_, camera_);
+    for (Transform* child : root.transform().children()) PrepareArt(child->gameObject());
 }
 
 void RenderSystem::AddPass(RenderPass& pass) {

@@ -48,6 +48,13 @@ public:
     // Capture() written as a PNG; false with the reason in error.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
 
+    // Rasterises, on a worker thread, the pictures of every sprite below root (shown or not) at
+    // the size they would be drawn at now, so a picture shown later (the next scenery) is not
+    // decoded inside a frame. Nothing while frames are not drawn.
+    void PrepareArt(GameObject& root);
+    // Whether the frames are drawn; without, PrepareArt has nobody to prepare pictures for.
+    bool drawsFrames = true;
+
     // The renderer lost its textures (SDL_RENDER_DEVICE_RESET, as on a phone's context loss):
     // art is rasterised again as it is next drawn.
     void OnDeviceReset() { sprites_.Clear(); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/AssetSource.h"
 #include "engine/platform/Logger.h"
+#include "engine/render/SvgSize.h"
 
 namespace engine {
 namespace {
@@ -65,7 +66,66 @@ const Texture* SpriteCache::Get(SpriteId id, int pixelHeight, SpriteVariant vari
         ++stats_.hits;
         return b.texture.get();
     }
+    if (variant == SpriteVariant::Plain && !preparing_.empty()) {
+        const auto asked = std::find_if(preparing_.begin(), preparing_.end(),
+                                        [&](const Preparing& p) { return p.id == id && p.height == height; });
+        if (asked != preparing_.end()) {
+            // Drawn before the worker is done: wait for it rather than rasterise it twice.
+            AdoptPrepared(true);
+            for (Bucket& b : e.buckets)
+                if (!b.look && b.height == height && b.variant == variant) {
+                    b.lastUsed = frame_;
+                    return b.texture.get();
+                }
+            if (e.failed) return nullptr;
+        }
+    }
     return Make(e, height, variant);
+}
+
+void SpriteCache::Prepare(SpriteId id, int pixelHeight) {
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size() || !assets_) return;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.failed || !e.svg) return;
+    const int height = SizeBucket(std::clamp(pixelHeight, 1, kMaxRasterSide));
+    for (const Bucket& b : e.buckets)
+        if (!b.look && b.height == height && b.variant == SpriteVariant::Plain) return;
+    for (const Preparing& p : preparing_)
+        if (p.id == id && p.height == height) return;
+    auto bytes = assets_->Read(e.path);
+    if (!bytes) {
+        Fail(e, "not found");
+        return;
+    }
+    preparing_.push_back({id, height});
+    worker_.Add({id, height, std::move(*bytes)});
+}
+
+void SpriteCache::NextFrame() {
+    ++frame_;
+    if (!preparing_.empty()) AdoptPrepared(false);
+}
+
+void SpriteCache::AdoptPrepared(bool wait) {
+    prepared_.clear();
+    worker_.Take(prepared_, wait);
+    for (RasterWorker::Done& done : prepared_) {
+        std::erase_if(preparing_, [&](const Preparing& p) { return p.id == done.id && p.height == done.height; });
+        Entry& e = entries_[static_cast<size_t>(done.id)];
+        if (!done.surface || done.surface->w <= 0 || done.surface->h <= 0) {
+            Fail(e, done.surface ? "empty image" : "cannot be rasterised");
+            continue;
+        }
+        std::unique_ptr<Texture> texture = renderer_.CreateTexture(*done.surface);
+        if (!texture) {
+            Fail(e, SDL_GetError());
+            continue;
+        }
+        Bucket& b = Keep(e, std::move(texture));
+        b.height = done.height;
+        b.variant = SpriteVariant::Plain;
+    }
+    prepared_.clear();
 }
 
 std::optional<PixelSize> SpriteCache::NativeSize(SpriteId id) {
@@ -73,8 +133,11 @@ std::optional<PixelSize> SpriteCache::NativeSize(SpriteId id) {
     Entry& e = entries_[static_cast<size_t>(id)];
     if (!e.native && !e.failed) {
         if (e.svg) {
-            // Rasterised once at its own size just to learn it; small art, once per path.
-            if (SurfacePtr s = Decode(e, 0)) e.native = PixelSize{s->w, s->h};
+            // Read from the text; rasterised only when the text does not say it in pixels.
+            if (const auto bytes = assets_ ? assets_->Read(e.path) : std::nullopt)
+                e.native = ReadSvgSize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+            if (!e.native)
+                if (SurfacePtr s = Decode(e, 0)) e.native = PixelSize{s->w, s->h};
         } else {
             Get(id, 0);
         }
@@ -92,17 +155,16 @@ SurfacePtr SpriteCache::Decode(Entry& e, int height) {
         Fail(e, "not found");
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw) {
+    SurfacePtr surface;
+    if (e.svg) {
+        surface = RasteriseSvg(*bytes, height, kMaxRasterSide);
+    } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+        surface.reset(IMG_Load_RW(rw, 0));
+        SDL_RWclose(rw);
+    } else {
         Fail(e, SDL_GetError());
         return nullptr;
     }
-    // Asked for both sides, SDL_image keeps the aspect and takes the smaller scale: so the
-    // height decides, unless the art is so wide that its width would pass the limit.
-    SurfacePtr surface(e.svg ? (height > 0 ? IMG_LoadSizedSVG_RW(rw, kMaxRasterSide, height)
-                                           : IMG_LoadSizedSVG_RW(rw, 0, 0))
-                             : IMG_Load_RW(rw, 0));
-    SDL_RWclose(rw);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         Fail(e, surface ? "empty image" : IMG_GetError());
         return nullptr;
@@ -181,20 +243,48 @@ const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
     return b.texture.get();
 }
 
+namespace {
+
+int64_t BytesOf(const Texture& t) { return int64_t{t.width()} * t.height() * 4; }
+
+}  // namespace
+
 SpriteCache::Bucket& SpriteCache::Keep(Entry& e, std::unique_ptr<Texture> texture) {
     ++stats_.misses;
     if (static_cast<int>(e.buckets.size()) >= kBucketsPerPath) {
         auto oldest = std::min_element(e.buckets.begin(), e.buckets.end(),
                                        [](const Bucket& a, const Bucket& b) { return a.lastUsed < b.lastUsed; });
-        if (oldest->lastUsed < frame_) {
-            e.buckets.erase(oldest);
-            ++stats_.evictions;
-        }
+        if (oldest->lastUsed < frame_) Drop(e, static_cast<size_t>(oldest - e.buckets.begin()));
     }
+    bytes_ += BytesOf(*texture);
+    if (bytes_ > budget_) KeepInBudget();
     Bucket& b = e.buckets.emplace_back();
     b.texture = std::move(texture);
     b.lastUsed = frame_;
     return b;
+}
+
+void SpriteCache::Drop(Entry& e, size_t bucket) {
+    bytes_ -= BytesOf(*e.buckets[bucket].texture);
+    e.buckets.erase(e.buckets.begin() + static_cast<long>(bucket));
+    ++stats_.evictions;
+}
+
+void SpriteCache::KeepInBudget() {
+    // Rare (a picture made past the budget): a walk over every bucket per picture dropped.
+    while (bytes_ > budget_) {
+        Entry* oldestEntry = nullptr;
+        size_t oldest = 0;
+        for (Entry& e : entries_)
+            for (size_t i = 0; i < e.buckets.size(); ++i)
+                if (e.buckets[i].lastUsed < frame_ &&
+                    (!oldestEntry || e.buckets[i].lastUsed < oldestEntry->buckets[oldest].lastUsed)) {
+                    oldestEntry = &e;
+                    oldest = i;
+                }
+        if (!oldestEntry) return;
+        Drop(*oldestEntry, oldest);
+    }
 }
 
 void SpriteCache::Fail(Entry& e, std::string_view why) {
@@ -204,11 +294,16 @@ void SpriteCache::Fail(Entry& e, std::string_view why) {
 }
 
 void SpriteCache::Clear() {
+    // Pictures on their way were made for the textures being dropped.
+    worker_.Take(prepared_, true);
+    prepared_.clear();
+    preparing_.clear();
     for (Entry& e : entries_) {
         e.buckets.clear();
         e.failed = false;
         e.native.reset();
     }
+    bytes_ = 0;
 }
 
 int SpriteCache::textureCount() const {

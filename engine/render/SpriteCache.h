@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SizedPicture.h"
 #include "engine/render/Texture.h"
@@ -40,6 +41,8 @@ public:
 
     // Buckets kept per SVG path; the least recently used one not used this frame goes first.
     static constexpr int kBucketsPerPath = 8;
+    // Texture bytes (4 a pixel) kept in all before the least recently drawn pictures go.
+    static constexpr int64_t kDefaultByteBudget = 96ll << 20;
     // No side of a rasterised SVG exceeds this, however far a sprite is zoomed: a runaway
     // scale must not ask for gigabytes of pixels.
     static constexpr int kMaxRasterSide = 4096;
@@ -72,13 +75,25 @@ public:
     // (at least 8), so a bucket is at most a quarter (or 7 pixels) larger than asked for.
     static int SizeBucket(int pixels);
 
-    // Marks a new frame for eviction.
-    void NextFrame() { ++frame_; }
+    // Rasterises an SVG at pixelHeight on a worker thread, ahead of its first drawing (a
+    // picture that is not shown yet); its texture is made at a later NextFrame, or at once when
+    // Get asks for it before. Nothing for art already made, asked, failed, or not SVG.
+    void Prepare(SpriteId id, int pixelHeight);
+    // Pictures asked of Prepare and not yet made into textures.
+    int preparing() const { return static_cast<int>(preparing_.size()); }
+
+    // Marks a new frame for eviction, and makes the textures of the pictures prepared since.
+    void NextFrame();
     // Drops every texture (failures too), as after the renderer lost them.
     void Clear();
 
     const Stats& stats() const { return stats_; }
     int textureCount() const;
+    // The bytes of the textures kept; past the budget, pictures not drawn this frame go, the
+    // least recently drawn first (those of this frame stay, so the budget may be passed).
+    int64_t textureBytes() const { return bytes_; }
+    void SetByteBudget(int64_t bytes) { budget_ = bytes; }
+    int64_t byteBudget() const { return budget_; }
 
 private:
     struct Bucket {
@@ -100,6 +115,10 @@ private:
     Bucket& Keep(Entry& entry, std::unique_ptr<Texture> texture);
     SurfacePtr Decode(Entry& entry, int height);
     void Fail(Entry& entry, std::string_view why);
+    // Textures of the prepared pictures finished (all of them, waiting for them, with wait).
+    void AdoptPrepared(bool wait);
+    void Drop(Entry& entry, size_t bucket);
+    void KeepInBudget();
 
     Renderer& renderer_;
     Logger* log_;
@@ -113,6 +132,15 @@ private:
     std::vector<Entry> entries_;
     uint64_t frame_ = 1;
     Stats stats_;
+    int64_t bytes_ = 0;
+    int64_t budget_ = kDefaultByteBudget;
+    struct Preparing {
+        SpriteId id;
+        int height;
+    };
+    std::vector<Preparing> preparing_;
+    std::vector<RasterWorker::Done> prepared_;
+    RasterWorker worker_;  // last: its thread ends before the rest goes
 };
 
 }  // namespace engine

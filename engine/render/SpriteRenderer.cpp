@@ -72,6 +72,13 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     DrawQuad(context, *inverted, quad, offset);
 }
 
+void SpriteRenderer::Prepare(SpriteCache& sprites, const Camera& camera) {
+    if (sprite_.empty()) return;
+    const Vector2 world = drawnSize(sprites);
+    const float h = world.y * transform().lossyScale().y * camera.pixelsPerUnit();
+    if (std::fabs(h) >= 0.5f) sprites.Prepare(id_, static_cast<int>(std::ceil(std::fabs(h))));
+}
+
 void SpriteRenderer::DrawQuad(const DrawContext& context, const Texture& texture, const QuadDraw& quad,
                               Vector2 offset) {
     if (tiled || offset.x > 0 || offset.y > 0)

@@ -51,6 +51,9 @@ public:
     Bounds bounds();
 
     void Draw(const DrawContext& context) override;
+    // Asks sprites to rasterise the picture at the height this sprite would be drawn at now
+    // with camera, ahead of its first drawing (shown or not).
+    void Prepare(SpriteCache& sprites, const Camera& camera);
 
 private:
     void DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad, Vector2 offset);

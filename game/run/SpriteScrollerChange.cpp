@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "game/actors/SpriteScrollerChangeSlot.h"
 #include "game/run/BattleManager.h"
 #include "game/run/GameScreen.h"
@@ -40,6 +41,9 @@ void SpriteScrollerChange::InitGameSprite(int tutorial) {
     InitLobbySprite();
     Score = Decimal();
     GameTime = AddTime = 0;
+    // The sceneries a goal brings are big pictures: rasterised now, during the count-in, so
+    // the change at a goal does not stall its frame.
+    if (engine::RenderSystem* render = engine().render()) render->PrepareArt(gameObject());
     if (GameScreen* screen = GameScreen::Instance()) {
         if (screen->GoalRock_) screen->GoalRock_->gameObject().SetActive(false);
         screen->CloseCelebrationEffect();

@@ -84,6 +84,8 @@ void CollectTexts(engine::GameObject& g, std::vector<engine::GameObject*>& out) 
 TEST_F(GalleryTest, EveryLabelFitsItsBox) {
     Open();
     ASSERT_TRUE(started) << startError;
+    // The labels' pictures are made as they are drawn; a headless loop draws only when asked.
+    loop->SetDrawing(true);
     Frames(2);
     std::vector<engine::GameObject*> labels;
     CollectTexts(*gallery->root(), labels);

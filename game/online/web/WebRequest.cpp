@@ -32,6 +32,12 @@ WebRequest::WebRequest()
 
 WebRequest::~WebRequest() { Shutdown(); }
 
+void WebRequest::SetClock(std::function<double()> clock) {
+    clock_ = clock ? std::move(clock) : std::function<double()>(SteadySeconds);
+    lastCallAPI.clear();
+    lastCallTime = -std::numeric_limits<double>::infinity();
+}
+
 void WebRequest::Configure(const WebSettings& settings) {
     Shutdown();
     requestURL_ = settings.requestURL;

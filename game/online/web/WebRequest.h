@@ -69,8 +69,11 @@ public:
     void SetIdTokenSource(std::function<std::string()> source) { idTokenSource_ = std::move(source); }
     void SetReLogin(std::function<void(const std::string& idToken)> reLogin) { reLogin_ = std::move(reLogin); }
     void SetLogger(engine::Logger* logger) { log_ = logger; }
-    // Seconds on a steady clock; tests step it.
-    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // The clock of the duplicate-call guard, in seconds: a steady clock unless one is given (the
+    // session gives its engine's unscaled time, so fixed-step sessions guard by the frames they
+    // step, not by how fast they run; tests step it). Empty goes back to the steady clock. A new
+    // clock forgets the last call, whose time was on the old one.
+    void SetClock(std::function<double()> clock);
 
     // Calls sent and not yet answered on the main thread.
     int InFlight() const { return inFlight_; }

@@ -46,7 +46,7 @@ public:
 
     bool Open(const AppOptions& options, std::string* error) {
         if (!session.Open(options, error)) return false;
-        session.loop.engine().SetDrawHook({});
+        session.loop.SetDrawing(false);
         return true;
     }
     void Frames(int n) {

@@ -385,5 +385,30 @@ TEST_F(RenderTest, BoundsFollowSizeScaleTurnAndPivot) {
     EXPECT_EQ(sprite.bounds().size, (Vector3{}));
 }
 
+// Pictures under an object, hidden ones too, are rasterised ahead at the size they will be
+// drawn at, so showing one later makes no picture inside its frame.
+TEST_F(RenderTest, PreparedArtBelowAnObjectIsDrawnWithoutRasterising) {
+    SpriteRenderer& shown = AddSprite("red.svg", {0, 0}, {1, 1});
+    SpriteRenderer& hidden = AddSprite("blue.svg", {0, 0}, {2, 2}, &shown.gameObject());
+    hidden.gameObject().SetActive(false);
+    render->drawsFrames = false;
+    render->PrepareArt(shown.gameObject());
+    EXPECT_EQ(render->sprites().preparing(), 0) << "nothing is prepared for frames nobody sees";
+
+    render->drawsFrames = true;
+    render->PrepareArt(shown.gameObject());
+    EXPECT_EQ(render->sprites().preparing(), 2);
+    for (int i = 0; i < 1000 && render->sprites().preparing() > 0; ++i) {
+        render->sprites().NextFrame();
+        if (render->sprites().preparing() > 0) SDL_Delay(1);
+    }
+    const int made = render->sprites().stats().misses;
+    EXPECT_EQ(made, 2);
+    hidden.gameObject().SetActive(true);
+    SurfacePtr frame = Frame();
+    EXPECT_EQ(render->sprites().stats().misses, made) << "both drawn from the prepared pictures";
+    EXPECT_EQ(CountNear(*frame, {54, 26, 20, 20}, kBlue), 400);
+}
+
 }  // namespace
 }  // namespace render_test

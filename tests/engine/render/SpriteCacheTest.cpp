@@ -139,5 +139,86 @@ TEST_F(SpriteCacheTest, OldBucketsGoButNotOnesInUseThisFrame) {
     EXPECT_EQ(sprites.stats().evictions, 1);
 }
 
+// A picture prepared ahead is rasterised off the frame and drawn from the texture made of it:
+// the same pixels as one rasterised when first drawn, and never rasterised twice.
+TEST_F(SpriteCacheTest, PreparedArtIsMadeOnceOffTheFrameAndDrawsAsRasterisedArt) {
+    const SpriteId coin = sprites.Find("coin.svg");
+    sprites.Prepare(coin, 100);
+    sprites.Prepare(coin, 105);  // the same bucket: asked once
+    EXPECT_EQ(sprites.preparing(), 1);
+    EXPECT_EQ(assets.reads(), 1);
+    // Asked before the worker is surely done: the texture is waited for, not made again.
+    const Texture* early = sprites.Get(coin, 100);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(sprites.preparing(), 0);
+    EXPECT_EQ(sprites.stats().misses, 1);
+    EXPECT_EQ(assets.reads(), 1);
+    EXPECT_EQ(PixelSize(early->width(), early->height()), PixelSize(224, 112));
+
+    // Prepared and taken up at a frame's turn, then drawn: no decoding inside that drawing.
+    sprites.Prepare(coin, 300);
+    for (int i = 0; i < 1000 && sprites.preparing() > 0; ++i) {
+        sprites.NextFrame();
+        if (sprites.preparing() > 0) SDL_Delay(1);
+    }
+    ASSERT_EQ(sprites.preparing(), 0);
+    const int reads = assets.reads(), misses = sprites.stats().misses;
+    EXPECT_NE(sprites.Get(coin, 300), nullptr);
+    EXPECT_EQ(assets.reads(), reads);
+    EXPECT_EQ(sprites.stats().misses, misses);
+
+    // Nothing to prepare for art already made, missing, broken or not SVG.
+    sprites.Prepare(coin, 100);
+    sprites.Prepare(sprites.Find("tile.png"), 50);
+    sprites.Prepare(sprites.Find("nothing.svg"), 50);
+    EXPECT_EQ(sprites.preparing(), 0);
+    EXPECT_EQ(sprites.Get("nothing.svg", 50), nullptr);
+    sprites.Prepare(sprites.Find("broken.svg"), 50);
+    EXPECT_EQ(sprites.Get("broken.svg", 50), nullptr) << "a picture the worker cannot rasterise fails as drawn";
+    EXPECT_EQ(sprites.preparing(), 0);
+}
+
+TEST_F(SpriteCacheTest, ClearingDropsPicturesOnTheirWay) {
+    const SpriteId coin = sprites.Find("coin.svg");
+    for (int h = 16; h <= 1024; h *= 2) sprites.Prepare(coin, h);
+    sprites.Clear();
+    EXPECT_EQ(sprites.preparing(), 0);
+    sprites.NextFrame();
+    EXPECT_EQ(sprites.textureCount(), 0);
+}
+
+// Past the byte budget the least recently drawn pictures go, whatever their path; pictures of
+// this frame stay, even past it.
+TEST_F(SpriteCacheTest, ABudgetOfBytesKeepsTheRecentlyDrawnPictures) {
+    assets.Put("a.svg", SolidSvg("#ff0000", 10, 10));
+    assets.Put("b.svg", SolidSvg("#00ff00", 10, 10));
+    assets.Put("c.svg", SolidSvg("#0000ff", 10, 10));
+    const int64_t picture = 64 * 64 * 4;  // each drawn 64 pixels high
+    sprites.SetByteBudget(2 * picture);
+    const SpriteId a = sprites.Find("a.svg"), b = sprites.Find("b.svg"), c = sprites.Find("c.svg");
+    const Texture* first = sprites.Get(a, 64);
+    sprites.NextFrame();
+    sprites.Get(b, 64);
+    sprites.NextFrame();
+    sprites.Get(a, 64);  // drawn again: now b is the least recent
+    sprites.Get(c, 64);
+    EXPECT_EQ(sprites.textureBytes(), 2 * picture);
+    EXPECT_EQ(sprites.stats().evictions, 1);
+    const int made = sprites.stats().misses;
+    EXPECT_EQ(sprites.Get(a, 64), first) << "a stayed";
+    EXPECT_EQ(sprites.stats().misses, made);
+
+    // All three in one frame: none is taken from under the frame's drawing.
+    sprites.Get(b, 64);
+    EXPECT_EQ(sprites.textureCount(), 3);
+    EXPECT_EQ(sprites.textureBytes(), 3 * picture);
+    sprites.NextFrame();
+    sprites.Get(c, 128);
+    EXPECT_LE(sprites.textureBytes(), std::max<int64_t>(2 * picture, 128 * 128 * 4));
+    EXPECT_EQ(sprites.textureCount(), 1);
+    sprites.Clear();
+    EXPECT_EQ(sprites.textureBytes(), 0);
+}
+
 }  // namespace
 }  // namespace render_test

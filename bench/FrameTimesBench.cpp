@@ -1,0 +1,108 @@
+// Every frame of whole autoplay runs timed, as the window would step and draw them: the game's
+// own time (the headless renderer takes the pictures' rasterising and the drawing's walk, not
+// a display's), from the application's start to the result.
+//
+//   frame_times_bench [--seed N] [--runs K] [--undrawn]
+//
+// Prints per minute of each run: frames, max, p99 and p50 in microseconds, and the frame
+// numbers of the slowest. --undrawn steps the frames only, as a headless run does.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/AppSession.h"
+#include "bench/support/AutoplayOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+
+namespace {
+
+using zuli::app::AppOptions;
+using zuli::app::AppSession;
+using zuli::app::Backend;
+using zuli::app::GameLoop;
+
+constexpr int kFramesPerMinute = 60 * 60;
+// Half an hour of game time: a run that has not ended by then never will.
+constexpr int kFrameLimit = 30 * kFramesPerMinute;
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    const size_t at = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(at), v.end());
+    return v[at];
+}
+
+void PrintMinute(int minute, const std::vector<double>& us, int firstFrame) {
+    const auto slowest = std::max_element(us.begin(), us.end());
+    std::printf("%6d %7zu %10.0f %9.0f %9.0f %10d\n", minute, us.size(), *slowest, Percentile(us, 0.99),
+                Percentile(us, 0.5), firstFrame + static_cast<int>(slowest - us.begin()));
+}
+
+int PlayRun(uint64_t seed, bool drawn) {
+    AppOptions options = bench::AutoplayOptions(seed, "/tmp/zuli-frame-times-bench");
+    options.headless = true;
+    AppSession session(options, Backend::Headless);
+    std::string error;
+    if (!session.Open(options, &error)) {
+        std::fprintf(stderr, "frame_times_bench: %s\n", error.c_str());
+        return 1;
+    }
+    session.driver->SetConfirmResult(true);
+    session.loop.SetDrawing(drawn);
+    std::printf("seed %llu, %s\n%6s %7s %10s %9s %9s %10s\n", static_cast<unsigned long long>(seed),
+                drawn ? "drawn" : "undrawn", "minute", "frames", "max_us", "p99_us", "p50_us", "max_frame");
+    std::vector<double> minute;
+    minute.reserve(kFramesPerMinute);
+    int frame = 0;
+    double worst = 0, total = 0;
+    for (; frame < kFrameLimit && !session.driver->finished(); ++frame) {
+        const int texturesBefore = session.loop.render().sprites().stats().misses;
+        const size_t objectsBefore = session.loop.engine().objectCount();
+        const auto start = std::chrono::steady_clock::now();
+        session.Frame(GameLoop::kFixedFrameTime);
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        minute.push_back(us);
+        if (std::getenv("FRAME_TIMES_SLOW") && us > 4000)
+            std::printf("slow frame %d: %.0f us, textures made %d, objects made %ld\n", frame, us,
+                        session.loop.render().sprites().stats().misses - texturesBefore,
+                        static_cast<long>(session.loop.engine().objectCount()) - static_cast<long>(objectsBefore));
+        worst = std::max(worst, us);
+        total += us;
+        if (minute.size() == kFramesPerMinute) {
+            PrintMinute(frame / kFramesPerMinute + 1, minute, frame + 1 - kFramesPerMinute);
+            minute.clear();
+        }
+    }
+    if (!minute.empty()) PrintMinute(frame / kFramesPerMinute + 1, minute, frame - static_cast<int>(minute.size()));
+    std::printf("run: %d frames, max %.0f us, total %.0f ms\n", frame, worst, total / 1000);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    uint64_t seed = 3;
+    int runs = 1;
+    bool drawn = true;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--undrawn"))
+            drawn = false;
+        else {
+            std::fprintf(stderr, "usage: frame_times_bench [--seed N] [--runs K] [--undrawn]\n");
+            return 2;
+        }
+    }
+    for (int r = 0; r < runs; ++r)
+        if (PlayRun(seed + static_cast<uint64_t>(r), drawn) != 0) return 1;
+    return 0;
+}

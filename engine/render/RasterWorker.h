@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// One thread that rasterises SVG art ahead of its first drawing, so a big picture (a scenery's
+// layer) is not decoded inside a frame. Only the decoding is done here: textures belong to the
+// renderer's thread, which takes the surfaces back.
+class RasterWorker {
+public:
+    struct Job {
+        int32_t id = 0;
+        int height = 0;  // the pixel height asked; the art's own size at 0
+        std::vector<uint8_t> bytes;
+    };
+    struct Done {
+        int32_t id = 0;
+        int height = 0;
+        SurfacePtr surface;  // null when the art could not be decoded
+    };
+
+    RasterWorker() = default;
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+    ~RasterWorker();
+
+    // The thread starts with the first job.
+    void Add(Job job);
+    // Moves the finished jobs into out (appended); with wait, first waits until none is left to do.
+    void Take(std::vector<Done>& out, bool wait);
+    bool idle();
+
+private:
+    void Loop();
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// An SVG rasterised height pixels high keeping its aspect (its own size at 0), no side past
+// maxSide; null when it cannot be decoded.
+SurfacePtr RasteriseSvg(const std::vector<uint8_t>& bytes, int height, int maxSide);
+
+}  // namespace engine
