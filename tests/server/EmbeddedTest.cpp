@@ -1,9 +1,5 @@
-#include <openssl/ec.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-
 #include "tests/server/ServerFixture.h"
+#include "tests/support/SelfSignedCertificate.h"
 
 namespace zuli::servertest {
 namespace {
@@ -28,31 +24,9 @@ TEST(EmbeddedTest, StartsOnLoopbackWithTheShippedBundlesAndStopsCleanly) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "server" / "zuli.db"));
 }
 
-// A throwaway self-signed certificate for 127.0.0.1.
-void WriteCertificate(const std::filesystem::path& cert, const std::filesystem::path& key) {
-    EVP_PKEY* pkey = EVP_EC_gen("P-256");
-    X509* x = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
-    X509_gmtime_adj(X509_getm_notBefore(x), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(x), 3600);
-    X509_set_pubkey(x, pkey);
-    X509_NAME* name = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(x, name);
-    X509_sign(x, pkey, EVP_sha256());
-    FILE* f = std::fopen(cert.c_str(), "wb");
-    PEM_write_X509(f, x);
-    std::fclose(f);
-    f = std::fopen(key.c_str(), "wb");
-    PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(f);
-    X509_free(x);
-    EVP_PKEY_free(pkey);
-}
-
 TEST(EmbeddedTest, ServesHttpsWithACertificate) {
     TempFolder folder;
-    WriteCertificate(folder.path() / "cert.pem", folder.path() / "key.pem");
+    test::WriteSelfSignedCertificate(folder.path() / "cert.pem", folder.path() / "key.pem");
     server::GameServerOptions options;
     options.settings.dataDir = folder.path() / "data";
     options.settings.contentDir = SourceContent();
