@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
 
+#include "engine/platform/JsonInput.h"
 #include "engine/platform/Logger.h"
 #include "game/frame/utilities/MainThreadQueue.h"
 #include "game/frame/widgets/UIIndicators.h"
@@ -13,6 +15,8 @@ namespace zuli {
 namespace {
 
 constexpr const char* kLoginPath = "zuli/auth/login";
+// No answer of our server nests deeper than a few levels; the server caps what it is sent at 64.
+constexpr int kMaxAnswerDepth = 64;
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -107,12 +111,15 @@ void WebRequest::Complete(Call& call, HttpResult& result) {
     if (!result.isNetworkError && !result.isHttpError) {
         Busy(false);
         SetNetworkError(false);
-        Json answer = Json::parse(result.body, nullptr, false);
-        if (answer.is_discarded()) {
-            if (log_) log_->Error("the answer of ", call.path, " is not JSON (", result.body.size(), " bytes)");
+        // Any server may be named with --server: its answer's nesting is capped before anything
+        // walks it, as the server caps the bodies it is sent.
+        std::string problem;
+        std::optional<Json> answer = engine::ParseOutsideJson<Json>(result.body, kMaxAnswerDepth, problem);
+        if (!answer) {
+            if (log_) log_->Error("the answer of ", call.path, " is ", problem, " (", result.body.size(), " bytes)");
             return;
         }
-        if (call.then) call.then(answer);
+        if (call.then) call.then(*answer);
         return;
     }
     if (log_) {

@@ -54,6 +54,20 @@ TEST_F(WebRequestTest, PostsTheBodyWithTheSessionKeyAndHandsTheAnswerToTheMainTh
     EXPECT_EQ(statusEvents, 2) << "one event per write of the flag, also when unchanged";
 }
 
+// A server named with --server may be anyone's: an answer nested deeper than any record is
+// refused while it is read, like one that is not JSON: no callback, the network is fine.
+TEST_F(WebRequestTest, AnAnswerNestedTooDeepEndsTheCallWithoutACallback) {
+    const std::string tower = std::string(40000, '[') + std::string(40000, ']');
+    for (const std::string& body : {std::string("not json"), R"({"data":)" + tower + "}"}) {
+        StubServer stub([&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); });
+        Connect(stub.Url());
+        Outcome out = Send("zuli/auth/load", "{}", 0.0f);  // no duplicate window between the cases
+        EXPECT_FALSE(out.answer) << body.substr(0, 20);
+        EXPECT_FALSE(out.exception) << body.substr(0, 20);
+        EXPECT_FALSE(web().IsNetworkError());
+    }
+}
+
 TEST_F(WebRequestTest, DuplicateCallsInsideTheWindowAreDroppedAgainstTheLastSentPathOnly) {
     StubServer stub([](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
     Connect(stub.Url());
