@@ -47,4 +47,8 @@ inline double LineField(const std::string& line, const std::string& key) {
     return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
 }
 
+// The run's own part of a result line: the booking's fields after it are the account's (the
+// server rolls each result's boxes anew).
+inline std::string RunPart(const std::string& line) { return line.substr(0, line.find(",\"spent\":")); }
+
 }  // namespace zuli::app

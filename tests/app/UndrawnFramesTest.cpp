@@ -101,8 +101,7 @@ TEST(UndrawnFramesTest, AHeadlessRunDrawsNothingAndPrintsTheLineOfTheRunDrawn) {
     ASSERT_TRUE(session.driver->finished());
     EXPECT_GT(session.loop.render().renderer().stats().texturesCreated, texturesAtStart) << "the drawn run drew";
     // The run's own part of the line: the booking's fields after it are the account's.
-    const auto runPart = [](const std::string& line) { return line.substr(0, line.find(",\"spent\":")); };
-    EXPECT_EQ(runPart(RunReportJson(*session.driver->report())), runPart(lines.front()));
+    EXPECT_EQ(RunPart(RunReportJson(*session.driver->report())), RunPart(lines.front()));
 }
 
 }  // namespace

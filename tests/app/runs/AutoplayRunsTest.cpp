@@ -36,10 +36,9 @@ std::vector<std::string> Play(AppOptions options, const std::string& name) {
     return lines;
 }
 
-// The run's own part of result lines; the booking's fields after it are the account's (the
-// server rolls each result's boxes anew).
+// The run's own part of each result line.
 std::vector<std::string> RunParts(std::vector<std::string> lines) {
-    for (std::string& line : lines) line = line.substr(0, line.find(",\"spent\":"));
+    for (std::string& line : lines) line = RunPart(line);
     return lines;
 }
 

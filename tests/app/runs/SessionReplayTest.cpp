@@ -141,8 +141,7 @@ TEST(SessionReplayTest, ARunWithPausesTheBackKeyAndTheContinueOfferReplaysToTheS
     EXPECT_TRUE(paused) << "the focus going paused the run";
     EXPECT_TRUE(offered) << "the clock ran out and a continue was offered";
     // The run's own part: the booking's fields after it are the account's.
-    const auto runPart = [](const std::string& line) { return line.substr(0, line.find(",\"spent\":")); };
-    EXPECT_EQ(runPart(Replay(log, "run-replay")), runPart(recorded));
+    EXPECT_EQ(RunPart(Replay(log, "run-replay")), RunPart(recorded));
 
     AppOptions untouched;
     untouched.headless = true;
