@@ -14,6 +14,7 @@
 #include "app/RunDriver.h"
 #include "app/SessionReport.h"
 #include "app/ScreenshotMoment.h"
+#include "app/ScreenPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/RenderSystem.h"
@@ -151,6 +152,14 @@ int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
             return 1;
         }
     } else {
+        StepToDefaultPicture(session, options);
+    }
+    if (!options.screen.empty()) {
+        // The start has settled in the lobby: open the screen and let it settle in turn.
+        if (!FindScreenPicture(options.screen)->open(session, &error)) {
+            std::fprintf(err, "zuli: screenshot failed: screen %s: %s\n", options.screen.c_str(), error.c_str());
+            return 1;
+        }
         StepToDefaultPicture(session, options);
     }
     if (!session.loop.render().SaveScreenshot(options.screenshot, &error)) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "app/ScreenPictures.h"
 #include "engine/platform/ShownText.h"
 #include "game/online/web/WebSettings.h"
 
@@ -63,7 +64,7 @@ const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
            "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
-           "            [--moment NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
+           "            [--moment NAME] [--screen NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
            "            [--size WxH] [--boosters 1,2,3] [--server URL [--ca-file FILE] | --offline]\n"
            "       zuli --check-content [--content DIR]\n"
            "       zuli --check-patterns [--content DIR]\n"
@@ -86,6 +87,7 @@ const char* UsageText() {
            "  --record FILE      write the session's input log to FILE\n"
            "  --replay FILE      play a session back from its input log\n"
            "  --moment NAME      with --screenshot: calm, warning, result, scenery0, scenery1, scenery2\n"
+           "  --screen NAME      with --screenshot: the screen to take (lobby, ...)\n"
            "  --no-ads           the user needs no advertisements (bonuses are granted at once)\n"
            "  --ads-fail-loads   every advertisement fails to load\n"
            "  --ads-no-reward    advertisements watched to the end grant no reward\n"
@@ -159,6 +161,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             if (!v || !IsMoment(*v))
                 return {std::nullopt, a + " needs one of calm warning result scenery0 scenery1 scenery2"};
             o.moment = *v;
+        } else if (a == "--screen") {
+            const std::string* v = next();
+            if (!v || !FindScreenPicture(*v)) return {std::nullopt, a + " needs one of " + ScreenPictureNames()};
+            o.screen = *v;
         } else if (a == "--size") {
             const std::string* v = next();
             if (!v || !ParseSize(*v, o.width, o.height))
@@ -187,6 +193,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
     if (!o.record.empty() && !o.replay.empty()) return {std::nullopt, "--record and --replay cannot go together"};
     if (o.runs > 1 && !(o.headless && o.autoplay)) return {std::nullopt, "--runs needs --headless --autoplay"};
     if (!o.moment.empty() && o.screenshot.empty()) return {std::nullopt, "--moment needs --screenshot"};
+    if (!o.screen.empty() && o.screenshot.empty()) return {std::nullopt, "--screen needs --screenshot"};
+    if (!o.screen.empty() && (o.run || o.autoplay || o.gallery || o.msgbox))
+        return {std::nullopt, "--screen goes with none of --run, --autoplay, --gallery, --msgbox"};
     if (o.offline && !o.server.empty()) return {std::nullopt, "--offline and --server cannot go together"};
     if (!o.server.empty()) {
         if (std::string refused = RefusedUrlReason(o.server); !refused.empty()) return {std::nullopt, "--server: " + refused};

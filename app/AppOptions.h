@@ -30,6 +30,9 @@ struct AppOptions {
     // With --screenshot: the moment to take ("calm", "warning", "result", "scenery0" to
     // "scenery2"); empty: the first settled frame (in a run, one with a missile warning).
     std::string moment;
+    // With --screenshot: the screen to take ("logo", "lobby", ...; app/ScreenPictures), opened
+    // once the session stands in the lobby.
+    std::string screen;
     // Advertising settings of this session: the user needs no ads; every load fails; an ad
     // watched to its end grants no reward.
     bool noAds = false;

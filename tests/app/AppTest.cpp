@@ -57,6 +57,9 @@ TEST(AppOptionsTest, BadInputNamesTheOption) {
         {{"--boosters", "1,4"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
         {{"--boosters", "2,2"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
         {{"--boosters", "1,"}, "--boosters needs booster slots 1 to 3, each once, such as 1,3"},
+        {{"--screen", "lobby"}, "--screen needs --screenshot"},
+        {{"--screenshot", "a.png", "--screen", "lobby", "--run"},
+         "--screen goes with none of --run, --autoplay, --gallery, --msgbox"},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = ParseOptions(c.args);
