@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/text/GlyphCache.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -59,6 +61,9 @@ public:
     // Open at a pixel size, cached; nullptr for an unknown face or a failed open.
     TTF_Font* Font(FontFaceId face, int pixelSize, bool bold = false, int outline = 0);
 
+    // Widths and pictures of text in the fonts opened here.
+    GlyphCache& glyphs() { return glyphs_; }
+
     size_t faceCount() const { return faces_.size(); }
     const std::string& faceName(FontFaceId face) const;
     const std::string& lastError() const { return lastError_; }
@@ -84,6 +89,7 @@ private:
     std::map<std::string, std::vector<FontFaceId>, std::less<>> chains_;
     std::unordered_map<uint64_t, TTF_Font*> open_;
     std::string lastError_;
+    GlyphCache glyphs_;
 };
 
 // True for characters that belong to no script of their own for the fallback choice.

@@ -54,9 +54,10 @@ void LabelTextDrawer::DrawText(Renderer& renderer, const UiTextDraw& draw) {
     // The rectangle's top-left corner (local space is y up) is where the box starts on screen.
     const Vector2 corner = m.Apply({draw.rect.x, draw.rect.y + draw.rect.h});
     QuadDraw quad;
+    const int w = entry.cache->pictureWidth(), h = entry.cache->pictureHeight();
+    quad.src = RectI{0, 0, w, h};
     quad.dest = RectF{corner.x + static_cast<float>(entry.cache->drawX()),
-                      corner.y + static_cast<float>(entry.cache->drawY()), static_cast<float>(texture->width()),
-                      static_cast<float>(texture->height())};
+                      corner.y + static_cast<float>(entry.cache->drawY()), static_cast<float>(w), static_cast<float>(h)};
     quad.angle = std::atan2(m.b, m.a) * 57.2957795f;
     // Turned about the box's corner, which lies outside the picture by its offset.
     quad.pivot = {-static_cast<float>(entry.cache->drawX()) / quad.dest.w,

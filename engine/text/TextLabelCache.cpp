@@ -25,6 +25,7 @@ void TextLabelCache::ReleasePicture() {
     // A headless stub holds no pixels: kept, it saves making another when the label is back.
     if (texture_ && !texture_->native()) return;
     texture_.reset();
+    canvas_.reset();
 }
 
 const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
@@ -54,27 +55,28 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
         layouter_.Build(spans_, fonts_.Chain(request.language), request.layout, layout_);
     }
 
-    if (layout_.width <= 0 || layout_.height <= 0) {
+    picture_ = TextPictureSizeOf(layout_, request.layout);
+    if (picture_.width <= 0) {
         texture_.reset();
         return nullptr;
     }
-    SurfacePtr surface;
     if (renderer_.kind() == RendererKind::Headless) {
-        // Nothing is drawn: a pixel-less surface of the right size is all the stub needs.
-        const int pad = std::max(0, request.layout.outline);
-        surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, std::min(layout_.width + 2 * pad, kMaxTextSurface),
-                                                         std::min(layout_.height + 2 * pad, kMaxTextSurface), 32, 0,
-                                                         SDL_PIXELFORMAT_ARGB8888));
-    } else {
-        surface = RasteriseText(fonts_, layout_, request.layout, lastVisible_);
+        // Nothing is drawn: the stub only needs the size, which it takes in place.
+        if (texture_ && texture_->ResizeStub(picture_.width, picture_.height)) return texture_.get();
+        SurfacePtr sized(SDL_CreateRGBSurfaceWithFormatFrom(nullptr, picture_.width, picture_.height, 32, 0,
+                                                            SDL_PIXELFORMAT_ARGB8888));
+        if (!sized) return nullptr;
+        texture_ = renderer_.CreateTexture(*sized);
+        return texture_.get();
     }
-    if (!surface) {
+    SDL_Surface* kept = canvas_.get();
+    if (!RasteriseText(fonts_, layout_, request.layout, lastVisible_, canvas_)) {
         texture_.reset();
         return nullptr;
     }
-    // A new text of the same size (a counter's next value) goes into the texture it has.
-    if (texture_ && renderer_.UpdateTexture(*texture_, *surface)) return texture_.get();
-    texture_ = renderer_.CreateTexture(*surface);
+    // A new text that fits the canvas (a counter's next value) goes into the texture it has.
+    if (texture_ && canvas_.get() == kept && renderer_.UpdateTexture(*texture_, *canvas_)) return texture_.get();
+    texture_ = renderer_.CreateTexture(*canvas_);
     return texture_.get();
 }
 

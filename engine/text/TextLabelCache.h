@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextRaster.h"
 
 namespace engine {
 
@@ -33,7 +34,11 @@ public:
     // Gives the picture back but keeps the layout's buffers, for a label that comes back.
     void ReleasePicture();
 
+    // The texture may be larger than the picture, which lies at its top-left: a text that
+    // grows a little is drawn into the texture it has.
     const Texture* texture() const { return texture_.get(); }
+    int pictureWidth() const { return picture_.width; }
+    int pictureHeight() const { return picture_.height; }
     const TextLayoutResult& layout() const { return layout_; }
     // Where the texture's top-left goes inside the label's box, in pixels.
     int drawX() const { return layout_.offsetX - lastLayout_.outline; }
@@ -51,6 +56,8 @@ private:
     TextLayoutResult layout_;
     std::vector<TextSpan> spans_;
     std::unique_ptr<Texture> texture_;
+    SurfacePtr canvas_;  // the texture's pixels, drawn into again while the text fits
+    TextPictureSize picture_;
     bool valid_ = false;
     std::string lastText_;
     std::string lastLanguage_;

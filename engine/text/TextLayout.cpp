@@ -144,11 +144,7 @@ uint32_t TextLayout::ByteAt(size_t charIndex, const TextLayoutResult& out) const
 
 int TextLayout::MeasurePiece(FontFaceId face, const TextStyle& style, float scale, std::string_view text) {
     TTF_Font* font = fonts_.Font(face, ScaledSize(style.size, scale), style.bold);
-    if (!font || text.empty()) return 0;
-    scratch_.assign(text);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return fonts_.glyphs().Width(font, text);
 }
 
 int TextLayout::Measure(std::span<const TextSpan> spans, float scale, size_t from, size_t to,

@@ -91,7 +91,6 @@ private:
     FontLibrary& fonts_;
     std::vector<Char> chars_;
     std::vector<std::pair<size_t, size_t>> breaks_;  // char ranges of lines
-    std::string scratch_;
 };
 
 // A size scaled by best fit, never below one pixel.

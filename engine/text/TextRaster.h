@@ -15,6 +15,20 @@ constexpr int kMaxTextSurface = 4096;
 
 SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
                          int visibleCharacters = -1);
+// The same into canvas, which is kept when it has room for the block (a counter's next value):
+// the block is drawn at its top-left and the rest is cleared, so drawing a changed text
+// allocates nothing. A new canvas gets room to spare (TextCanvasRoom). False, and canvas
+// emptied, as above.
+bool RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
+                   int visibleCharacters, SurfacePtr& canvas);
+// The pixel size RasteriseText gives layout.
+struct TextPictureSize {
+    int width = 0, height = 0;
+};
+TextPictureSize TextPictureSizeOf(const TextLayoutResult& layout, const TextLayoutSettings& settings);
+// The canvas made for a picture of size: a little wider and taller, so a text that grows by a
+// character or two still fits.
+TextPictureSize TextCanvasRoom(TextPictureSize size);
 
 // Draws src over dst at (x, y) with straight (not premultiplied) alpha on both sides, as
 // textures made from the result are blended; SDL's own blit would darken every glyph edge.

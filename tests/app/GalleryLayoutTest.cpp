@@ -101,9 +101,9 @@ TEST_F(GalleryTest, EveryLabelFitsItsBox) {
         ASSERT_NE(picture->texture(), nullptr) << g->name();
         const engine::RectF box = WorldRect(*g);
         EXPECT_GE(picture->drawX(), 0) << g->name();
-        EXPECT_LE(picture->drawX() + picture->texture()->width(), static_cast<int>(box.w + 0.5f))
+        EXPECT_LE(picture->drawX() + picture->pictureWidth(), static_cast<int>(box.w + 0.5f))
             << g->name() << ": " << g->GetComponent<engine::Text>()->text();
-        EXPECT_LE(picture->drawY() + picture->texture()->height(), static_cast<int>(box.h + 0.5f) + 2) << g->name();
+        EXPECT_LE(picture->drawY() + picture->pictureHeight(), static_cast<int>(box.h + 0.5f) + 2) << g->name();
     }
 }
 

@@ -3,47 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/text/TextRaster.h"
+#include "ShippedTexts.h"
 #include "SystemFonts.h"
 
 namespace engine {
 namespace {
-
-// Columns of the localised text tables after the key, in file order.
-const char* const kColumns[] = {"ko", "en", "de", "hi", "ru", "br", "tw", "it", "fr", "es", "jp", "tr", "cn"};
-
-std::vector<std::string> SplitRecord(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
-            else if (c == '"') quoted = false;
-            else fields.back() += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
-        } else if (c != '\r') {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
-
-std::vector<std::vector<std::string>> ReadTable(const char* relative) {
-    const char* source = std::getenv("ZULI_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/" + relative);
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) rows.push_back(SplitRecord(line));
-    return rows;
-}
 
 bool HasInk(const SDL_Surface& s) {
     for (int y = 0; y < s.h; ++y) {
@@ -55,6 +21,9 @@ bool HasInk(const SDL_Surface& s) {
 }
 
 // Every text the game ships, in every language, has a glyph in its language's chain.
+using test::kColumns;
+using test::ReadTable;
+
 TEST(LanguageCoverage, EveryShippedTextHasEveryGlyph) {
     FontLibrary& fonts = test::SystemFonts();
     TextLayout layout(fonts);

@@ -157,10 +157,14 @@ TEST_F(TextLabelCacheTest, ACounterKeepsItsTextureAndShowsEachValue) {
     EXPECT_EQ(std::memcmp(reused->pixels, drawnNew->pixels, static_cast<size_t>(reused->h * reused->pitch)), 0)
         << "the reused texture shows the new value";
 
-    request.text = "21212";
-    EXPECT_NE(counter.Update(request), nullptr);
-    EXPECT_EQ(counter.texture()->width(), fresh.Update({"21212", TextStyle{}, {}, "en"})->width())
-        << "a wider value gets a texture of its own size";
+    // A wider value is a wider picture; the texture grows only once the picture outgrows it.
+    for (const char* wider : {"21212", "212121212121212121"}) {
+        request.text = wider;
+        ASSERT_NE(counter.Update(request), nullptr);
+        ASSERT_NE(fresh.Update({wider, TextStyle{}, {}, "en"}), nullptr);
+        EXPECT_EQ(counter.pictureWidth(), fresh.pictureWidth()) << wider;
+        EXPECT_GE(counter.texture()->width(), counter.pictureWidth()) << wider;
+    }
 }
 
 }  // namespace
