@@ -5,7 +5,8 @@
 //
 // BM_DenseRunFrame: one played frame well into a run (the clock topped up so it never runs
 //   out), after twenty minutes of warm-up so every pool has grown; counters: allocs_per_frame (heap
-//   allocations while the measured frames ran) and live_actors (course actors on the course,
+//   allocations while the measured frames ran, every thread's; game_thread_allocs_per_frame, the
+//   game thread's alone) and live_actors (course actors on the course,
 //   on average).
 //   Arg moves: how moved kinematic actors follow (PhysicsWorld::KinematicMoves: 1 placed
 //   asleep, the default; 0 placed awake, the older way; 2 carried by a velocity).
@@ -163,7 +164,7 @@ void DenseRunFrames(benchmark::State& state, bool requestInFlight) {
     long long actors = 0, frames = 0;
     const double routinesBefore = static_cast<double>(session.loop.engine().routines().runningCount());
     const double framesBefore = static_cast<double>(engine::RoutineFramePool::systemAllocations());
-    const long long before = bench::AllocationCount();
+    const long long before = bench::AllocationCount(), beforeHere = bench::ThreadAllocationCount();
     for (auto _ : state) {
         TopUpClock();
         session.Frame(GameLoop::kFixedFrameTime);
@@ -171,7 +172,10 @@ void DenseRunFrames(benchmark::State& state, bool requestInFlight) {
         ++frames;
     }
     const long long allocations = bench::AllocationCount() - before;
+    const long long allocationsHere = bench::ThreadAllocationCount() - beforeHere;
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["game_thread_allocs_per_frame"] =
+        frames ? static_cast<double>(allocationsHere) / static_cast<double>(frames) : 0;
     state.counters["routines_before"] = routinesBefore;
     state.counters["routine_frames_made"] = static_cast<double>(engine::RoutineFramePool::systemAllocations()) - framesBefore;
     state.counters["routines_after"] = static_cast<double>(session.loop.engine().routines().runningCount());

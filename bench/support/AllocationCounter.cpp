@@ -7,11 +7,17 @@
 
 namespace {
 std::atomic<long long> allocationCount{0};
+// Constant-initialised in the program itself, so reading it never allocates.
+thread_local long long threadAllocationCount = 0;
 
-void Count() { allocationCount.fetch_add(1, std::memory_order_relaxed); }
+void Count() {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocationCount;
+}
 }  // namespace
 
 long long bench::AllocationCount() { return allocationCount.load(std::memory_order_relaxed); }
+long long bench::ThreadAllocationCount() { return threadAllocationCount; }
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer owns malloc; under it only operator new is counted.

@@ -7,5 +7,8 @@ namespace bench {
 
 // Allocation calls of the whole process so far, every thread included.
 long long AllocationCount();
+// Those of the calling thread alone: the game thread's, beside its helpers' (the request
+// layer, the services, an in-process server).
+long long ThreadAllocationCount();
 
 }  // namespace bench
