@@ -122,8 +122,13 @@ void AttendanceSlot::OnAdRewardEarned() {
     engine::Transform* point = GetCoinPosition(1);
     WebApiManager::Instance().SetCollectPoint(point, point, point);
     WebApiManager::Instance().Request_AttendanceAdReward(
-        [this, alive = std::weak_ptr<int>(life_)](const TavorneWebApi::Attendance_Response&) {
+        [this, alive = std::weak_ptr<int>(life_)](const TavorneWebApi::Attendance_Response& answer) {
             if (alive.expired()) return;
+            // A refusal comes as an answer with its error code: nothing was granted.
+            if (answer.err_code != 0) {
+                engine().log().Error("Request_AttendanceReward Error");
+                return;
+            }
             if (callbackAdReward) callbackAdReward();
             auto& attendance = AccountManager::Instance().UserData.attendance;
             const int index = attendance.day_count - 1;

@@ -81,8 +81,13 @@ void Popup_Attendance::Set() {
     engine::Transform* point = today ? today->GetCoinPosition(0) : nullptr;
     WebApiManager::Instance().SetCollectPoint(point, point, point);
     WebApiManager::Instance().Request_AttendanceReward(
-        [this, alive = std::weak_ptr<int>(life_)](const TavorneWebApi::Attendance_Response&) {
+        [this, alive = std::weak_ptr<int>(life_)](const TavorneWebApi::Attendance_Response& answer) {
             if (alive.expired()) return;
+            // A refusal comes as an answer with its error code: nothing was granted.
+            if (answer.err_code != 0) {
+                engine().log().Error("Request_AttendanceReward Error");
+                return;
+            }
             auto& days = AccountManager::Instance().UserData.attendance;
             if (AttendanceSlot* slot = Today()) slot->SetCheckMark(0, true);
             const int index = days.day_count - 1;
