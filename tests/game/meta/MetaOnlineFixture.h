@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "game/content/ContentSource.h"
@@ -122,12 +121,7 @@ protected:
 
     // A call made by the test itself, beside the client under test.
     nlohmann::json Post(const std::string& path, const nlohmann::json& body, const std::string& session = "") {
-        httplib::Client http("127.0.0.1", server->Port());
-        httplib::Headers headers;
-        if (!session.empty()) headers.emplace("authorization", session);
-        auto answer = http.Post(("/" + path).c_str(), headers, body.dump(), "application/json");
-        if (!answer) return nullptr;
-        return nlohmann::json::parse(answer->body, nullptr, false);
+        return onlinetest::PostTo(server->Port(), path, body, session);
     }
 
     template <class T>

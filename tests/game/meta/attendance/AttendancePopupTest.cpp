@@ -117,6 +117,18 @@ TEST_F(AttendancePopupTest, ASecondClaimOfTheDayIsRefusedAndShowsNothingClaimed)
     EXPECT_FALSE(account->IsTodayAttendance());
 }
 
+TEST_F(AttendancePopupTest, ASaveWithoutATodayClaimsNothingAndShowsEveryDayAhead) {
+    account->UserData.attendance.day_count = 0;
+    const int claims = Claims();
+    Popup_Attendance* popup = OpenCalendar();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Claims(), claims);
+    for (AttendanceSlot* slot : popup->slotData) {
+        EXPECT_EQ(slot->adRewardState, State::future);
+        EXPECT_FALSE(slot->selectedBGObj->activeSelf());
+    }
+}
+
 TEST_F(AttendancePopupTest, TheAdvertisementRewardComesOnlyAfterTheDaysOwnAndOnlyOnce) {
     const auto tapAd = [&](AttendanceSlot* slot) {
         Tap(slot->enableAdButtonObj->GetComponent<engine::Button>());

@@ -130,6 +130,27 @@ TEST_F(RankPopupTest, AShortListFillsThePodiumItHasAndAsksForNoMore) {
     EXPECT_EQ(world->MySlot->Rank->text(), "0") << "no run this week";
 }
 
+TEST_F(RankPopupTest, RanksShowMedalsForThePodiumAndCapAtNinetyNineThousand) {
+    struct Case {
+        int rank;
+        const char* shown;
+        int medal;  // 0: none
+    };
+    const Case cases[] = {{1, "1", 1}, {3, "3", 3}, {4, "4", 0}, {1234, "1,234", 0}, {99999, "99,999", 0},
+                          {100000, "99,999+", 0}, {2500000, "99,999+", 0}};
+    SignIn();
+    Popup_Rank* popup = OpenRanking();
+    ASSERT_NE(popup, nullptr);
+    Popup_RankSlot* row = popup->WorldRank->MySlot;
+    for (const Case& c : cases) {
+        row->SetRankImage(c.rank);
+        EXPECT_EQ(row->Rank->text(), c.shown) << c.rank;
+        EXPECT_EQ(row->Rank1->activeSelf(), c.medal == 1) << c.rank;
+        EXPECT_EQ(row->Rank2->activeSelf(), c.medal == 2) << c.rank;
+        EXPECT_EQ(row->Rank3->activeSelf(), c.medal == 3) << c.rank;
+    }
+}
+
 // The week the popup shows for a season is the week the server counts it in: a run booked on
 // the day holds the day's season, whose title and dates hold that day.
 TEST_F(RankPopupTest, TheSeasonsTitleAndDatesAreTheServersWeek) {
