@@ -48,7 +48,9 @@ protected:
     // Scrolls the list to its end, as a player's drag does, and waits for any page it asks for.
     void ScrollToEnd(Popup_RankWorld* world) {
         world->ScrollRT->SetNormalizedPosition({0, 1});
+        Frame();
         world->ScrollRT->SetNormalizedPosition({0, 0});
+        Frame();
         ASSERT_TRUE(PumpIdle());
         Frames(2);
     }
@@ -128,6 +130,25 @@ TEST_F(RankPopupTest, AShortListFillsThePodiumItHasAndAsksForNoMore) {
     ScrollToEnd(world);
     EXPECT_EQ(PageCalls(), calls);
     EXPECT_EQ(world->MySlot->Rank->text(), "0") << "no run this week";
+}
+
+TEST_F(RankPopupTest, AFailedPageGivesTheListBackItsScrollingAndTheNextPullAsksAgain) {
+    AddPlayers(25, 8000);
+    SignIn();
+    Popup_Rank* popup = OpenRanking();
+    ASSERT_NE(popup, nullptr);
+    Popup_RankWorld* world = popup->WorldRank;
+    ASSERT_EQ(RowRanks(world).size(), 20u);
+    server->Stop();
+    ScrollToEnd(world);
+    EXPECT_EQ(RowRanks(world).size(), 20u);
+    EXPECT_TRUE(world->ScrollRT->vertical());
+    EXPECT_FALSE(world->GetServerData);
+    UIPopupManager::Instance().HidePopupForce(PopupType::MsgBox);
+    StartServer();
+    ScrollToEnd(world);
+    EXPECT_EQ(RowRanks(world).size(), 25u);
+    EXPECT_TRUE(world->GetServerData) << "a short page ends the list";
 }
 
 TEST_F(RankPopupTest, RanksShowMedalsForThePodiumAndCapAtNinetyNineThousand) {
