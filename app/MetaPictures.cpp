@@ -23,7 +23,10 @@ bool SignedIn(AppSession& session, std::string* error) {
 // As the lobby's ranking button: ranks 1 to 20, then the popup; the record tab on request.
 bool OpenRanking(AppSession& session, bool record, std::string* error) {
     if (!SignedIn(session, error)) return false;
-    if (!SeedRanking(session.online->url(), WebRequest::Instance().sessionKey, kSeededPlayers, error)) return false;
+    // Made-up players go only into this program's own server, never into one named by --server.
+    if (session.online->server() &&
+        !SeedRanking(session.online->url(), WebRequest::Instance().sessionKey, kSeededPlayers, error))
+        return false;
     AccountManager::Instance().RankDatatoServer(
         1, 20,
         [record] {
