@@ -3,7 +3,10 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/meta/LocalKeyLabel.h"
 #include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/attendance/RegisterAttendanceComponents.h"
+#include "game/meta/ranking/RegisterRankingComponents.h"
 
 namespace zuli {
 
@@ -11,6 +14,9 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
     r.Register<PlainLobbyScreen>("PlainLobbyScreen")
         .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
         .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);
+    r.Register<LocalKeyLabel>("LocalKeyLabel").Field("key", &LocalKeyLabel::key).Names(engine::ContentName::TextKey);
+    RegisterAttendanceComponents(r);
+    RegisterRankingComponents(r);
 }
 
 }  // namespace zuli

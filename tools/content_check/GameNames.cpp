@@ -11,6 +11,9 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
+    "text_attendance_times", "text_attendance_complete", "text_attendance_get", "text_attendance_msg_complete",
+    "text_attendance_msg_past", "text_attendance_msg_future", "text_ranking_notice", "text_ranking",
+    "text_rank_weekinfo", "text_ranking_rank",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -37,6 +40,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
+    "Prefab/UI/Popup_Attendance", "Prefab/UI/Popup_Rank", "Prefab/UI/RankSlot",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {

@@ -32,6 +32,18 @@ inline std::filesystem::path TestFolder(std::string_view group) {
     return folder;
 }
 
+// A call of the game server on a loopback port; null when nothing answered.
+inline nlohmann::json PostTo(int port, const std::string& path, const nlohmann::json& body,
+                             const std::string& session = "", int* status = nullptr) {
+    httplib::Client http("127.0.0.1", port);
+    httplib::Headers headers;
+    if (!session.empty()) headers.emplace("authorization", session);
+    auto answer = http.Post(("/" + path).c_str(), headers, body.dump(), "application/json");
+    if (!answer) return nullptr;
+    if (status) *status = answer->status;
+    return nlohmann::json::parse(answer->body, nullptr, false);
+}
+
 // The game server in this process on a free loopback port (its data in the test's folder, the
 // tables from the source tree's content folder, the clock in the test's hand), an engine whose
 // job queue is the game thread's, and the engine's log lines. Time moves only when a test
@@ -72,13 +84,7 @@ protected:
 
     // A call of the server made by the test itself, beside the client under test.
     nlohmann::json Post(const std::string& path, const nlohmann::json& body, const std::string& session = "") {
-        httplib::Client http("127.0.0.1", server->Port());
-        httplib::Headers headers;
-        if (!session.empty()) headers.emplace("authorization", session);
-        auto answer = http.Post(("/" + path).c_str(), headers, body.dump(), "application/json");
-        if (!answer) return nullptr;
-        lastStatus = answer->status;
-        return nlohmann::json::parse(answer->body, nullptr, false);
+        return PostTo(server->Port(), path, body, session, &lastStatus);
     }
 
     // Frames until `done` holds, after letting `settle` finish the service work it started
