@@ -11,6 +11,7 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
+    "msg_not_enough_dia", "text_shop_buy_failed", "text_shop_countdown",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -37,6 +38,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
+    "Prefab/UI/ShopPage", "Prefab/UI/ShopPage/Slot/UIShopSlot_Costume",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -52,6 +54,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "Eff_Sound_Obstacle_Hit", "Eff_Sound_Rescue", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
+    "UI_Shop_RandomMachine",
 };
 
 }  // namespace
