@@ -19,6 +19,13 @@ namespace zuli {
 
 using TavorneWebApi::DailyReward_Response;
 
+namespace {
+
+// Whole seconds rounded up: the wait is not over while a part of a second is left.
+int64_t WholeSeconds(double span) { return span > 0 ? static_cast<int64_t>(std::ceil(span - 1e-6)) : 0; }
+
+}  // namespace
+
 void UIShopSlot_RewardAD::OnCloned(const engine::CloneMap& map) {
     _count = map.Map(_count);
     _timer = map.Map(_timer);
@@ -40,7 +47,7 @@ void UIShopSlot_RewardAD::Awake() {
 void UIShopSlot_RewardAD::OnEnable() { Refresh(); }
 
 std::string UIShopSlot_RewardAD::TimerText(double seconds) {
-    const long long total = seconds > 0 ? static_cast<long long>(seconds) : 0;
+    const long long total = WholeSeconds(seconds);
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
     return text;
@@ -76,7 +83,7 @@ engine::Routine UIShopSlot_RewardAD::Countdown() {
             co_return;
         }
         if (_timer) _timer->SetText(TimerText(span));
-        UIShopPage::ShopInfo.ad_data.at = static_cast<int64_t>(span);
+        UIShopPage::ShopInfo.ad_data.at = WholeSeconds(span);
     }
 }
 
@@ -92,6 +99,7 @@ void UIShopSlot_RewardAD::OnTurn(const DailyReward_Response& r) {
     Refresh();
     UIShopPage* page = UIShopPage::Instance;
     UIShop_WheelSpinner* wheel = page ? page->_wheelSpinner : nullptr;
+    if (wheel) wheel->Show();
     const int pie = r.result_id - 1;
     const int64_t coin = r.coin;
     const int32_t fcash = r.fcash;
@@ -101,6 +109,7 @@ void UIShopSlot_RewardAD::OnTurn(const DailyReward_Response& r) {
     if (!wheel || pie < 0 || pie >= wheel->pieCount()) {
         engine().log().Error("PlayWheelSpinner: no pie ", r.result_id);
         api.ProcessUserData(coin, fcash, pcash);
+        if (wheel) wheel->Close();
         return;
     }
     wheel->ActionSpinReward = [wheel, pie, coin, fcash, pcash] {
@@ -108,7 +117,6 @@ void UIShopSlot_RewardAD::OnTurn(const DailyReward_Response& r) {
         web.ProcessCollectCoin(wheel->GetTagetPiePos_Coin(pie), coin);
         web.ProcessCollectDiamond(wheel->GetTagetPiePos_Diamond(pie), fcash, pcash);
     };
-    wheel->Show();
     wheel->PlayWheelSpinner(pie);
 }
 

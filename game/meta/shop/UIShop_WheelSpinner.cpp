@@ -49,7 +49,7 @@ void UIShop_WheelSpinner::OnCloned(const engine::CloneMap& map) {
 
 void UIShop_WheelSpinner::Awake() {
     if (_close) _close->onClick.AddListener([this] { Close(); });
-    SetPies();
+    if (_lstPies.empty()) SetPies();
 }
 
 void UIShop_WheelSpinner::SetPies() {
@@ -77,7 +77,11 @@ float UIShop_WheelSpinner::angle() const {
     return _wheelObject ? _wheelObject->transform().localEulerAngles().z : 0;
 }
 
-void UIShop_WheelSpinner::Show() { gameObject().SetActive(true); }
+void UIShop_WheelSpinner::Show() {
+    // Its pies are read at once, so a turn answered before the wheel first woke finds them.
+    if (_lstPies.empty()) SetPies();
+    gameObject().SetActive(true);
+}
 
 void UIShop_WheelSpinner::Close() {
     // Leaving during a turn still pays the prize: the server has booked it already.
