@@ -51,7 +51,8 @@ void UIShopSlot_Costume::Refresh() {
     if (_disableUI) _disableUI->Key = "ShopCostume" + std::to_string(_data->id);
     const rewardRow* reward = FirstReward(*_data);
     if (!reward || reward->type != static_cast<int32_t>(DataTypes::RewardType::Costume)) return;
-    if (_soldout) _soldout->SetActive(UIShopPage::ShopInfo.isBuyProductID(_data->id));
+    const bool soldout = UIShopPage::ShopInfo.isBuyProductID(_data->id);
+    if (_soldout) _soldout->SetActive(soldout);
     const TableManager* tables = UIShopPage::Tables();
     const costumeRow* costume = tables ? tables->costumelist.GetRow(reward->reward_id) : nullptr;
     if (!costume) return;
@@ -74,8 +75,9 @@ void UIShopSlot_Costume::Refresh() {
     if (_descText) _descText->SetText(desc);
     const bool diamond = _data->price_type == static_cast<int32_t>(DataTypes::PriceType::Diamond);
     const bool coin = _data->price_type == static_cast<int32_t>(DataTypes::PriceType::Coin);
-    if (_diamondButton) _diamondButton->gameObject().SetActive(diamond);
-    if (_coinButton) _coinButton->gameObject().SetActive(coin);
+    // A sold-out mark stands where the price was.
+    if (_diamondButton) _diamondButton->gameObject().SetActive(diamond && !soldout);
+    if (_coinButton) _coinButton->gameObject().SetActive(coin && !soldout);
     const std::string price = SB::NumberStr(_data->price);
     if (_coinPrice) _coinPrice->SetText(price);
     if (_diamondPrice) _diamondPrice->SetText(price);

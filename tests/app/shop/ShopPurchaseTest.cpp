@@ -36,6 +36,7 @@ protected:
         for (int i = 0; i < 10 && !inside(); ++i) Drag(list, outside() > 0 ? -400 : 400);
         EXPECT_TRUE(inside()) << "the slot came into the list";
         engine::Button* price = slot._coinButton->gameObject().activeSelf() ? slot._coinButton : slot._diamondButton;
+        if (!price->gameObject().activeSelf()) price = slot._coinButton;  // sold out: where the price was
         Tap(price);
         return page->_buyMessageBox->gameObject().activeInHierarchy();
     }
