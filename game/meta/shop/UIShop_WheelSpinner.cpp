@@ -77,6 +77,12 @@ float UIShop_WheelSpinner::angle() const {
     return _wheelObject ? _wheelObject->transform().localEulerAngles().z : 0;
 }
 
+int UIShop_WheelSpinner::litPies() const {
+    int n = 0;
+    for (const UIShop_WheelSpinner_Pie* pie : _lstPies) n += pie->LightOn && pie->LightOn->activeSelf() ? 1 : 0;
+    return n;
+}
+
 void UIShop_WheelSpinner::Show() {
     // Its pies are read at once, so a turn answered before the wheel first woke finds them.
     if (_lstPies.empty()) SetPies();
@@ -117,7 +123,8 @@ void UIShop_WheelSpinner::PlayWheelSpinner(int tagetPie) {
     engine().log().Info("PlayWheelSpinner: ", tagetPie);
     if (_close) _close->SetInteractable(false);
     StopRoutine(lights_);
-    lights_ = StartRoutine(Lights());
+    // Shown this frame, the wheel wakes at the frame's end: its OnEnable starts the lights then.
+    if (isActiveAndEnabled()) lights_ = StartRoutine(Lights());
     _sequence.Kill();
     Sound(false);
     spinning_ = true;
@@ -151,6 +158,13 @@ engine::Routine UIShop_WheelSpinner::Lights() {
             if (_lstPies[k]->LightOn) _lstPies[k]->LightOn->SetActive((k % 2 == 0) == _checkLight);
         _checkLight = !_checkLight;
         co_await engine::WaitSeconds(0.5f);
+    }
+}
+
+void UIShop_WheelSpinner::OnEnable() {
+    if (spinning_) {
+        StopRoutine(lights_);
+        lights_ = StartRoutine(Lights());
     }
 }
 

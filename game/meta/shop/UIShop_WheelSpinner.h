@@ -37,6 +37,8 @@ public:
     engine::Transform* GetTagetPiePos_Diamond(int pie) const;
     int pieCount() const { return static_cast<int>(_lstPies.size()); }
     bool spinning() const { return spinning_; }
+    // The pies lit now, as the lights alternate while the wheel turns.
+    int litPies() const;
     // The wheel's angle in degrees, as turned so far.
     float angle() const;
     float pieAngle() const { return _pieAngle; }
@@ -49,6 +51,7 @@ public:
     std::function<void()> ActionSpinReward;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnCloned(const engine::CloneMap& map) override;

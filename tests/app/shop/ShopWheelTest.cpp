@@ -65,6 +65,8 @@ TEST_F(ShopWheelTest, AnAdvertisementWatchedToTheEndTurnsTheWheelOnceAndThePrize
     WatchAd();
     ASSERT_TRUE(Until([&] { return wheel().spinning(); }, 120)) << "the wheel turns";
     EXPECT_FALSE(AdOffered()) << "one turn at a time";
+    Frames(40);
+    EXPECT_EQ(wheel().litPies(), wheel().pieCount() / 2) << "every other pie lit while it turns";
     ASSERT_TRUE(Until([&] { return !wheel().spinning(); }, 60 * 6)) << "the wheel stops";
 
     const int64_t wonCoins = Account().Coin() - coins, wonDiamonds = Account().Cash() - diamonds;
