@@ -16,6 +16,16 @@ const rewardRow* FirstReward(const shopRow& row) {
 
 std::string CostumeIconPath(const costumeRow& costume) { return "Art/Actors/Player/" + costume.skin_res + "_swim_0.svg"; }
 
+void ShopRefreshListener::Join(std::function<void()> refresh) {
+    Leave();
+    id_ = UIShopPage::RefreshUI.AddListener(std::move(refresh));
+}
+
+void ShopRefreshListener::Leave() {
+    if (id_ >= 0) UIShopPage::RefreshUI.RemoveListener(id_);
+    id_ = -1;
+}
+
 void OpenBuyDialog(const shopRow& row, engine::Transform* icon) {
     WebApiManager::Instance().SetCollectPoint(icon, icon, icon);
     UIShopPage* page = UIShopPage::Instance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,16 @@ struct shopRow;
 const rewardRow* FirstReward(const shopRow& row);
 // The costume's picture: the swimmer in its skin.
 std::string CostumeIconPath(const costumeRow& costume);
+// A part of the page that refreshes with every purchase while it is active.
+class ShopRefreshListener {
+public:
+    void Join(std::function<void()> refresh);
+    void Leave();
+
+private:
+    int id_ = -1;
+};
+
 // A buy button of a slot: the collect effects start at `icon`, then the buy dialog opens.
 void OpenBuyDialog(const shopRow& row, engine::Transform* icon);
 

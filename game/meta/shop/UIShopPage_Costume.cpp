@@ -6,6 +6,7 @@
 #include "game/data/DataTypes.h"
 #include "game/data/TableManager.h"
 #include "game/frame/widgets/UIPool.h"
+#include "game/meta/shop/ShopSlotCommon.h"
 #include "game/meta/shop/UIShopPage.h"
 #include "game/meta/shop/UIShopSlot_Costume.h"
 
@@ -30,13 +31,12 @@ void UIShopPage_Costume::Awake() {
 }
 
 void UIShopPage_Costume::OnEnable() {
-    listener_ = UIShopPage::RefreshUI.AddListener([this] { RefreshAll(); });
+    refresh_.Join([this] { RefreshAll(); });
     RefreshAll();
 }
 
 void UIShopPage_Costume::OnDisable() {
-    if (listener_ >= 0) UIShopPage::RefreshUI.RemoveListener(listener_);
-    listener_ = -1;
+    refresh_.Leave();
 }
 
 void UIShopPage_Costume::RefreshAll() {

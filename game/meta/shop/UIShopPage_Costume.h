@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/meta/shop/ShopSlotCommon.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,7 @@ public:
 
 private:
     std::vector<UIShopSlot_Costume*> _lstSlots;
-    int listener_ = -1;
+    ShopRefreshListener refresh_;
 };
 
 }  // namespace zuli

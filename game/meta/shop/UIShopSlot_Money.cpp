@@ -25,13 +25,12 @@ void UIShopSlot_Money::Awake() {
 }
 
 void UIShopSlot_Money::OnEnable() {
-    listener_ = UIShopPage::RefreshUI.AddListener([this] { Refresh(); });
+    refresh_.Join([this] { Refresh(); });
     Refresh();
 }
 
 void UIShopSlot_Money::OnDisable() {
-    if (listener_ >= 0) UIShopPage::RefreshUI.RemoveListener(listener_);
-    listener_ = -1;
+    refresh_.Leave();
 }
 
 void UIShopSlot_Money::OnClick_BuyItem() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/meta/shop/ShopSlotCommon.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ public:
 
 private:
     const shopRow* _data = nullptr;
-    int listener_ = -1;
+    ShopRefreshListener refresh_;
 };
 
 }  // namespace zuli

@@ -40,13 +40,6 @@ protected:
         Tap(price);
         return page->_buyMessageBox->gameObject().activeInHierarchy();
     }
-    // Diamonds from the store's stand-in, as a player buys them with money.
-    void BuyDiamonds(int product) {
-        bool done = false;
-        WebApiManager::Instance().Request_BuyItem(
-            TavorneWebApi::BuyItem_Request{product}, [&](const TavorneWebApi::BuyStore_Response&) { done = true; }, [] {});
-        ASSERT_TRUE(Until([&] { return done; }, 120));
-    }
     UIShop_BuyMessageBox& box() { return *page->_buyMessageBox; }
 };
 
@@ -68,7 +61,7 @@ TEST_F(ShopPurchaseTest, ACostumeIsBoughtForCoinsOrDiamonds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open();
-        if (c.diamondsFirst) BuyDiamonds(c.diamondsFirst);
+        if (c.diamondsFirst) BuyDirect(c.diamondsFirst);
         ShowShop();
         const int64_t coins = Account().Coin(), diamonds = Account().Cash();
         UIShopSlot_Costume* slot = Slot(c.product);
@@ -164,10 +157,7 @@ TEST_F(ShopPurchaseTest, APurchaseTheServerDoesNotCompleteLosesNothing) {
         const int64_t coins = Account().Coin();
         if (!c.stopServer) {
             // Bought from elsewhere behind this shop's back: the server has it, the shop not yet.
-            bool done = false;
-            WebApiManager::Instance().Request_BuyItem(
-                TavorneWebApi::BuyItem_Request{1000}, [&](const TavorneWebApi::BuyStore_Response&) { done = true; }, [] {});
-            ASSERT_TRUE(Until([&] { return done; }, 120));
+            BuyDirect(1000);
             UIShopPage::ShopInfo.buy_info.clear();
             Account().UserData.coin = coins;
             Account().UserData.item_data.clear();

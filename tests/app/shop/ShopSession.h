@@ -98,6 +98,14 @@ protected:
         Tap(c->gameObject());
     }
 
+    // A purchase straight through the server, not through the page (another device's, or
+    // diamonds from the store's stand-in).
+    void BuyDirect(int product) {
+        bool done = false;
+        WebApiManager::Instance().Request_BuyItem(
+            TavorneWebApi::BuyItem_Request{product}, [&](const TavorneWebApi::BuyStore_Response&) { done = true; }, [] {});
+        ASSERT_TRUE(Until([&] { return done; }, 120)) << "bought " << product;
+    }
     // The server's save, loaded anew (past the request layer's window for a repeated path).
     TavorneWebApi::UserData_Response ServerSave() {
         Frames(70);
