@@ -13,9 +13,19 @@
 #include "game/frame/utilities/SB.h"
 #include "game/meta/shop/ShopSlotCommon.h"
 #include "game/meta/shop/UIShopPage.h"
+#include "game/online/account/AccountManager.h"
+#include "game/online/account/UserSave.h"
 #include "game/online/config/RemoteConfig_DisableUI.h"
 
 namespace zuli {
+
+namespace {
+
+bool Owned(const costumeRow& costume) {
+    return AccountManager::IsInstanceExists() && UserSave::GetCostume(AccountManager::Instance().UserData, costume.costume_id);
+}
+
+}  // namespace
 
 void UIShopSlot_Costume::OnCloned(const engine::CloneMap& map) {
     _iconImage = map.Map(_iconImage);
@@ -51,11 +61,12 @@ void UIShopSlot_Costume::Refresh() {
     if (_disableUI) _disableUI->Key = "ShopCostume" + std::to_string(_data->id);
     const rewardRow* reward = FirstReward(*_data);
     if (!reward || reward->type != static_cast<int32_t>(DataTypes::RewardType::Costume)) return;
-    const bool soldout = UIShopPage::ShopInfo.isBuyProductID(_data->id);
-    if (_soldout) _soldout->SetActive(soldout);
     const TableManager* tables = UIShopPage::Tables();
     const costumeRow* costume = tables ? tables->costumelist.GetRow(reward->reward_id) : nullptr;
     if (!costume) return;
+    // A suit owned another way (a reward) is not for sale either: the server would refuse it.
+    const bool soldout = UIShopPage::ShopInfo.isBuyProductID(_data->id) || Owned(*costume);
+    if (_soldout) _soldout->SetActive(soldout);
     if (_titleText) _titleText->SetText(LocalString::Get(costume->name_string));
     if (_iconImage) _iconImage->SetSpritePath(CostumeIconPath(*costume));
     const int grade = costume->grade;

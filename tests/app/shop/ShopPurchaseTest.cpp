@@ -114,6 +114,14 @@ TEST_F(ShopPurchaseTest, ACostumeIsSoldOnce) {
     ASSERT_TRUE(Until([&] { return refused; }, 120));
     EXPECT_EQ(Account().Coin(), coins);
     EXPECT_EQ(ServerSave().coin, coins);
+
+    // A suit the save holds from elsewhere (a reward) is not offered either.
+    UIShopSlot_Costume* other = Slot(1001);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->_soldout->activeSelf());
+    Account().UserData.item_data.push_back({3, 1});
+    UIShopPage::RefreshUI.Invoke();
+    EXPECT_TRUE(other->_soldout->activeSelf());
 }
 
 // Without enough coins or diamonds the dialog says so, offers no confirm and sends nothing.
