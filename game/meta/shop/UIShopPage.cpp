@@ -178,6 +178,18 @@ void UIShopPage::CloseShop() {
     gameObject().SetActive(false);
 }
 
+bool UIShopPage::OnBack() {
+    if (!IsShown()) return false;
+    const auto open = [](const engine::Component* c) { return c && c->gameObject().activeSelf(); };
+    // A purchase on its way or a turning wheel waits for its answer; the key does nothing then.
+    if (open(_getCostume)) _getCostume->Close();
+    else if (open(_buyMessageBox)) _buyMessageBox->Close();
+    else if (open(_wheelSpinner)) {
+        if (!_wheelSpinner->spinning()) _wheelSpinner->Close();
+    } else CloseShop();
+    return true;
+}
+
 bool UIShopPage::IsShown() const { return gameObject().activeInHierarchy(); }
 
 }  // namespace zuli

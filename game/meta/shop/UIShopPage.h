@@ -48,6 +48,9 @@ public:
     void Show();
     void CloseShop();
     bool IsShown() const;
+    // The back key while the page is shown: closes the topmost overlay, else the page. False
+    // when the page is hidden, so the lobby handles the key itself.
+    bool OnBack();
     // The page's own coin and diamond counters, from the user save.
     void TopValueRefresh();
 

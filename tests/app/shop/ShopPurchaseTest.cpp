@@ -5,6 +5,7 @@
 #include "game/data/TableManager.h"
 #include "game/meta/shop/UIShopPage_Costume.h"
 #include "game/meta/shop/UIShopSlot_Costume.h"
+#include "game/meta/shop/UIShopSlot_Money.h"
 #include "game/meta/shop/UIShop_BuyMessageBox.h"
 #include "game/meta/shop/UIShop_GetCostume.h"
 #include "game/frame/localisation/LocalString.h"
@@ -195,6 +196,46 @@ TEST_F(ShopPurchaseTest, APurchaseTheServerDoesNotCompleteLosesNothing) {
         }
         session.reset();
     }
+}
+
+// A coin bundle is sold for diamonds as often as wanted; the coins fly to the counter.
+TEST_F(ShopPurchaseTest, ACoinBundleIsBoughtForDiamondsAgainAndAgain) {
+    Open();
+    BuyDirect(3001);  // 100 diamonds from the store's stand-in
+    ShowShop(false);
+    auto* bundle = page->_moneyPage->FindChild("Row/Grid/Money1")->GetComponent<UIShopSlot_Money>();
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->_count->text(), "x1,000");
+    EXPECT_EQ(bundle->_diamondCount->text(), "10");
+    for (int i = 1; i <= 2; ++i) {
+        const int64_t coins = Account().Coin(), diamonds = Account().Cash();
+        Tap(bundle->_diamondButton);
+        ASSERT_TRUE(box().gameObject().activeInHierarchy()) << "purchase " << i;
+        Tap(box()._BuyButton);
+        ASSERT_TRUE(Until([&] { return Account().Coin() == coins + 1000; }, 120)) << "purchase " << i;
+        EXPECT_EQ(Account().Cash(), diamonds - 10);
+        EXPECT_FALSE(page->_getCostume->gameObject().activeInHierarchy()) << "coins are no suit";
+        Frames(70);
+    }
+    const TavorneWebApi::UserData_Response server = ServerSave();
+    EXPECT_EQ(server.coin, Account().Coin());
+    EXPECT_EQ(int64_t{server.fcash} + server.pcash, 80);
+    EXPECT_EQ(page->_coinValue->text(), SB::NumberStr(Account().Coin())) << "the fly-ins landed on the counter";
+}
+
+// The back key closes what stands on top: the dialog, then the page; hidden, it leaves the key
+// to the lobby.
+TEST_F(ShopPurchaseTest, TheBackKeyClosesTheTopmostFirst) {
+    Open();
+    ShowShop();
+    UIShopSlot_Costume* slot = Slot(1000);
+    ASSERT_TRUE(TapPrice(*slot));
+    EXPECT_TRUE(page->OnBack());
+    EXPECT_FALSE(box().gameObject().activeInHierarchy());
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_TRUE(page->OnBack());
+    EXPECT_FALSE(page->IsShown());
+    EXPECT_FALSE(page->OnBack());
 }
 
 }  // namespace
