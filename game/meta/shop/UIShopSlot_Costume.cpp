@@ -58,7 +58,13 @@ void UIShopSlot_Costume::OnClick_BuyItem() {
 
 void UIShopSlot_Costume::Refresh() {
     if (!_data || _data->type != static_cast<int32_t>(DataTypes::ShopType::Costume)) return;
-    if (_disableUI) _disableUI->Key = "ShopCostume" + std::to_string(_data->id);
+    if (_disableUI) {
+        const std::string key = "ShopCostume" + std::to_string(_data->id);
+        // The slot woke before it had its row: the hide list is read again with the key.
+        const bool changed = _disableUI->Key != key;
+        _disableUI->Key = key;
+        if (changed && _disableUI->isActiveAndEnabled()) _disableUI->OnEnable();
+    }
     const rewardRow* reward = FirstReward(*_data);
     if (!reward || reward->type != static_cast<int32_t>(DataTypes::RewardType::Costume)) return;
     const TableManager* tables = UIShopPage::Tables();

@@ -1,6 +1,8 @@
 #include "tests/app/shop/ShopSession.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "game/data/TableManager.h"
 #include "game/meta/shop/UIShopPage_Costume.h"
@@ -221,6 +223,18 @@ TEST_F(ShopPurchaseTest, ACoinBundleIsBoughtForDiamondsAgainAndAgain) {
     EXPECT_EQ(server.coin, Account().Coin());
     EXPECT_EQ(int64_t{server.fcash} + server.pcash, 80);
     EXPECT_EQ(page->_coinValue->text(), SB::NumberStr(Account().Coin())) << "the fly-ins landed on the counter";
+}
+
+// The remote configuration can take a single offer out of the shop.
+TEST_F(ShopPurchaseTest, TheRemoteHideListTakesAnOfferOut) {
+    std::filesystem::create_directories(options.userData + "/server");
+    std::ofstream(options.userData + "/server/remote_config.json")
+        << R"({"version": 2, "values": {"HideObjectList_string": "ShopCostume1002"}})";
+    Open();
+    ShowShop();
+    EXPECT_FALSE(Slot(1002)->gameObject().activeSelf()) << "hidden";
+    EXPECT_TRUE(Slot(1001)->gameObject().activeSelf());
+    EXPECT_TRUE(Slot(1003)->gameObject().activeSelf());
 }
 
 // The back key closes what stands on top: the dialog, then the page; hidden, it leaves the key
