@@ -2,6 +2,7 @@
 
 #include "app/AppSession.h"
 #include "app/MetaPictures.h"
+#include "app/ShopPictures.h"
 #include "game/frame/screens/ScreenManager.h"
 
 namespace zuli::app {
@@ -19,6 +20,8 @@ constexpr ScreenPicture kPictures[] = {
     {"attendance", &OpenAttendancePicture},
     {"ranking", &OpenRankingPicture},
     {"record", &OpenRecordPicture},
+    {"shop", &OpenShopPicture},
+    {"wheel", &OpenWheelPicture},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/meta/PlainLobbyScreen.h"
 #include "game/meta/attendance/RegisterAttendanceComponents.h"
 #include "game/meta/ranking/RegisterRankingComponents.h"
+#include "game/meta/shop/RegisterShopComponents.h"
 
 namespace zuli {
 
@@ -17,6 +18,7 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
     r.Register<LocalKeyLabel>("LocalKeyLabel").Field("key", &LocalKeyLabel::key).Names(engine::ContentName::TextKey);
     RegisterAttendanceComponents(r);
     RegisterRankingComponents(r);
+    RegisterShopComponents(r);
 }
 
 }  // namespace zuli

@@ -228,6 +228,13 @@ struct ShopInfo_Response {
     std::string result;
     std::vector<BuyInfo> buy_info;
     AD_Data_Response ad_data;
+
+    int GetBuyCount(int64_t productID) const {
+        int n = 0;
+        for (const BuyInfo& b : buy_info) n += b.product_id == productID ? 1 : 0;
+        return n;
+    }
+    bool isBuyProductID(int64_t productID) const { return GetBuyCount(productID) > 0; }
 };
 constexpr auto WireFields(const ShopInfo_Response*) {
     using R = ShopInfo_Response;

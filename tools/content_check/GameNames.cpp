@@ -14,6 +14,7 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_attendance_times", "text_attendance_complete", "text_attendance_get", "text_attendance_msg_complete",
     "text_attendance_msg_past", "text_attendance_msg_future", "text_ranking_notice", "text_ranking",
     "text_rank_weekinfo", "text_ranking_rank",
+    "msg_not_enough_dia", "text_shop_buy_failed", "text_shop_countdown", "text_shop_use_diamond", "text_shop_use_gold",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -41,6 +42,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
     "Prefab/UI/Popup_Attendance", "Prefab/UI/Popup_Rank", "Prefab/UI/RankSlot",
+    "Prefab/UI/ShopPage", "Prefab/UI/ShopPage/Slot/UIShopSlot_Costume",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -56,6 +58,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "Eff_Sound_Obstacle_Hit", "Eff_Sound_Rescue", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
+    "UI_Shop_RandomMachine",
 };
 
 }  // namespace

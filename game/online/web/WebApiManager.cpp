@@ -213,9 +213,14 @@ void WebApiManager::Request_ShopInfo(Success<ShopInfo_Response> success, std::fu
 void WebApiManager::Request_BuyItem(const BuyItem_Request& request, Success<BuyStore_Response> success, Failure failure) {
     if (log_) log_->Info("Request_BuyItem");
     const int64_t productId = request.product_id;
+    Failure refused = failure;
     Send("zuli/shop/buy/item", wire::ToText(request), "Request_BuyItem error. (",
-         [this, productId, success = std::move(success)](const Json& j) {
-             if (ResponseErrorCode(j)) return;
+         [this, productId, success = std::move(success), refused = std::move(refused)](const Json& j) {
+             // A refused purchase changes nothing, but the shop must hear of it.
+             if (ResponseErrorCode(j)) {
+                 if (refused) refused();
+                 return;
+             }
              BuyStore_Response r;
              if (!Read(j, r, "BuyStore_Response")) return;
              if (log_) log_->Info("BuyItem: ", r.result);

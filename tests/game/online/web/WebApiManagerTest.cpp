@@ -116,10 +116,11 @@ TEST_F(WebApiManagerTest, APurchaseShowsEachCostumeASecondApartAndAFailedOneReac
     EXPECT_EQ(save.item_data.size(), 2u);
 
     body = R"({"err_code":3,"err_msg":"not enough","coin":0})";
-    bool called = false;
-    api().Request_BuyItem(BuyItem_Request{3}, [&](const BuyStore_Response&) { called = true; }, [&] { called = true; });
+    bool succeeded = false, refused = false;
+    api().Request_BuyItem(BuyItem_Request{3}, [&](const BuyStore_Response&) { succeeded = true; }, [&] { refused = true; });
     ASSERT_TRUE(PumpIdle());
-    EXPECT_FALSE(called) << "a refused purchase changes nothing and calls nothing";
+    EXPECT_FALSE(succeeded) << "a refused purchase changes nothing";
+    EXPECT_TRUE(refused) << "the shop hears of a refused purchase";
     EXPECT_EQ(save.coin, 10);
     EXPECT_TRUE(Logged("에러가 발생했습니다.(3), not enough"));
 
