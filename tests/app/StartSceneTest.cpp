@@ -57,6 +57,9 @@ protected:
         AppOptions options;
         options.headless = true;
         options.server = serverURL;
+        // The start's own way to the lobby, as a picture takes it; the screens' way is the flow's
+        // test (tests/app/start).
+        options.startScreens = false;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         options.userData = TestUserData("startscene") + "/" + test->name();
         std::filesystem::remove_all(options.userData);

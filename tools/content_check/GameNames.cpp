@@ -11,7 +11,6 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
-    "text_coppa_01",    "text_touch_start",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
