@@ -76,8 +76,8 @@ public:
         return Until([&] { return ScreenManager::Instance().currentState() == state && Quiet(); });
     }
 
-    // A tap at the middle of the button as it stands on the screen.
-    void Tap(const engine::Button* button) {
+    // A tap at the middle of the button as it stands on the screen, and frames after it.
+    void Tap(const engine::Button* button, int after = 2) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name() << " is not shown";
         const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
@@ -95,7 +95,7 @@ public:
         Frame([&](engine::SyntheticInput& p) { p.MouseMove(static_cast<int>(at.x), static_cast<int>(at.y)); });
         at = middle();
         Frame([&](engine::SyntheticInput& p) { p.Click(static_cast<int>(at.x), static_cast<int>(at.y)); });
-        Frames(2);
+        Frames(after);
     }
     void Back() {
         Frame([](engine::SyntheticInput& p) { p.PressBack(); });
