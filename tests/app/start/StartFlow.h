@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "game/meta/start/Age13Screen.h"
 #include "game/meta/start/TitleScreen.h"
 #include "game/meta/start/UIPopup_AgeVerification.h"
+#include "game/online/ads/Global_InterstitialAD.h"
 
 namespace zuli::app::starttest {
 
@@ -118,6 +120,8 @@ public:
     // screen's panels as they showed.
     std::vector<std::string> screens;
     std::vector<std::string> panels;
+    // An interstitial was asked for before the title (its entry preloads one).
+    bool adBeforeTitle = false;
 
 private:
     void Note() {
@@ -126,6 +130,9 @@ private:
             const std::string name(ScreenStateName(*manager.currentState()));
             if (screens.empty() || screens.back() != name) screens.push_back(name);
         }
+        const bool titleSeen = std::find(screens.begin(), screens.end(), "Title") != screens.end();
+        if (!titleSeen && Global_InterstitialAD::IsInstanceExists() && Global_InterstitialAD::Instance().interstitialAD())
+            adBeforeTitle = true;
         Age13Screen* a = age();
         if (!a) return;
         const std::pair<const engine::GameObject*, const char*> shown[] = {

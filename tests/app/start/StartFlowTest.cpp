@@ -111,6 +111,8 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
         EXPECT_EQ(AccountManager::Instance().UserData.uid, user->uid) << c.name << ": the lobby has the server's save";
         EXPECT_EQ(AccountManager::Instance().Coin(), 1000) << c.name;
         EXPECT_EQ(f.session->user->user().coin, 1000) << c.name << ": the run setup took the save";
+        EXPECT_FALSE(f.adBeforeTitle) << c.name;
+        EXPECT_NE(Global_InterstitialAD::Instance().interstitialAD(), nullptr) << c.name << ": the title preloads one";
     }
 }
 
