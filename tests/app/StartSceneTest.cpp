@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GalleryFixture.h"
+#include "StubServer.h"
 #include "app/AppSession.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/ui/Text.h"
@@ -27,27 +28,15 @@ namespace zuli::app {
 namespace {
 
 // A server of the test's own that answers "zuli/version" as told and nothing else.
-class VersionStub {
+class VersionStub : public StubServer {
 public:
-    VersionStub(int status, std::string body) {
-        server_.Post("/zuli/version", [status, body](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
-            res.set_content(body, "application/json");
-        });
-        server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~VersionStub() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    VersionStub(int status, std::string body)
+        : StubServer([status, body](httplib::Server& server) {
+              server.Post("/zuli/version", [status, body](const httplib::Request&, httplib::Response& res) {
+                  res.status = status;
+                  res.set_content(body, "application/json");
+              });
+          }) {}
 };
 
 // The program's session without a window, started against a server.

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "StartFlow.h"
+#include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/auth/AuthManager.h"
+#include "game/online/config/RemoteConfig.h"
 
 namespace zuli::app::starttest {
 namespace {
@@ -114,6 +116,43 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
         EXPECT_FALSE(f.adBeforeTitle) << c.name;
         EXPECT_NE(Global_InterstitialAD::Instance().interstitialAD(), nullptr) << c.name << ": the title preloads one";
     }
+}
+
+// The terms panel's other ways: its links open the addresses of the remote configuration; its
+// close asks whether to quit, where going back shows the terms again and quitting quits.
+TEST(StartFlowTest, TheTermsLinksOpenTheirAddressesAndClosingAsksWhetherToQuit) {
+    StartFlow f("terms-ways");
+    std::string error;
+    ASSERT_TRUE(f.Open(&error)) << error;
+    std::vector<std::string> opened;
+    auto& device = dynamic_cast<engine::DesktopDevice&>(f.engine().device());
+    device.SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    f.engine().prefs().SetInt("AgeOver13", 13);
+    ASSERT_TRUE(f.Settled(ScreenState::Age13));
+    Age13Screen& age = *f.age();
+    ASSERT_TRUE(age._popupTermsPrivacy->activeInHierarchy());
+
+    f.Tap(age.btnTerms);
+    f.Tap(age.btnPrivacy);
+    const std::vector<std::string> addresses = {RemoteConfig::Instance().Terms_URL(),
+                                                RemoteConfig::Instance().PrivacyPolicy_URL()};
+    EXPECT_EQ(opened, addresses);
+    EXPECT_FALSE(addresses[0].empty());
+    EXPECT_TRUE(age._popupTermsPrivacy->activeInHierarchy()) << "reading them leaves the terms up";
+
+    f.Tap(age.btnTermsClose);
+    EXPECT_TRUE(age._popupWarningClose->activeInHierarchy()) << "closing asks whether to quit";
+    EXPECT_FALSE(age._popupTermsPrivacy->activeInHierarchy());
+    f.Tap(age.btnQuitCancel);
+    EXPECT_TRUE(age._popupTermsPrivacy->activeInHierarchy()) << "back to the terms";
+    EXPECT_FALSE(f.engine().prefs().HasKey("CheckTermsPrivacy"));
+    f.Tap(age.btnTermsClose);
+    f.Tap(age.btnQuit);
+    EXPECT_TRUE(device.IsQuitRequested());
+    EXPECT_FALSE(f.engine().prefs().HasKey("CheckTermsPrivacy")) << "nothing was accepted";
 }
 
 }  // namespace

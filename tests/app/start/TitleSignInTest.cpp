@@ -1,9 +1,7 @@
-#include <httplib.h>
-
 #include <string>
-#include <thread>
 
 #include "StartFlow.h"
+#include "tests/app/StubServer.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -16,32 +14,16 @@ namespace zuli::app::starttest {
 namespace {
 
 // A game server that lets this client start and then refuses everything: no sign-in, no login.
-class RefusingServer {
-public:
-    RefusingServer() {
-        server_.Post("/zuli/version", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(R"({"version":{"maintenance":"","ios_version":["1.0.0"],"aos_version":["1.0.0"]}})",
-                            "application/json");
-        });
-        server_.Post(".*", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 503;
-            res.set_content(R"({"err":"closed"})", "application/json");
-        });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~RefusingServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
+void Refusing(httplib::Server& server) {
+    server.Post("/zuli/version", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"version":{"maintenance":"","ios_version":["1.0.0"],"aos_version":["1.0.0"]}})",
+                        "application/json");
+    });
+    server.Post(".*", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 503;
+        res.set_content(R"({"err":"closed"})", "application/json");
+    });
+}
 
 // At the title of a player who answered before; the tap fails one way or the other.
 class TitleSignInTest : public ::testing::Test {
@@ -58,7 +40,7 @@ protected:
     }
     bool StartShown() { return f.title()->startRoot->activeSelf() && !f.title()->connectingRoot->activeSelf(); }
 
-    RefusingServer server;
+    StubServer server{&Refusing};
     StartFlow f;
 };
 
