@@ -60,6 +60,7 @@ public:
             engine::SyntheticInput player(in);
             if (input) input(player);
         });
+        ++frames;
         Note();
     }
     void Frames(int n) {
@@ -116,6 +117,7 @@ public:
 
     AppOptions options;
     std::unique_ptr<AppSession> session;
+    int64_t frames = 0;  // stepped since the session opened
     // The screens passed (one passed through while its switch runs counts too), and the age
     // screen's panels as they showed.
     std::vector<std::string> screens;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "StartFlow.h"
+#include "app/SessionReport.h"
+#include "tests/app/HeadlessLines.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/frame/popups/UIPopupManager.h"
@@ -116,6 +118,31 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
         EXPECT_FALSE(f.adBeforeTitle) << c.name;
         EXPECT_NE(Global_InterstitialAD::Instance().interstitialAD(), nullptr) << c.name << ": the title preloads one";
     }
+}
+
+// A first start played through the screens with --record, played back by `zuli --headless
+// --replay` on a user data folder of its own: the same taps land on the same panels and it
+// stands where the recorded one stood, in the lobby of a new user.
+TEST(StartFlowTest, AFirstStartRecordedThroughTheScreensReplaysToTheSameLobby) {
+    StartFlow f("record");
+    f.options.record = f.options.userData + "/start.log";
+    std::string error;
+    ASSERT_TRUE(f.Open(&error)) << error;
+    PlayToLobby(f, ThisYear() - 12);
+    f.Frames(30);
+    const std::string recorded = SessionReportJson(*f.session, f.frames);
+    ASSERT_TRUE(f.session->SaveRecord(f.options, stderr));
+    const std::string log = f.options.record;
+    f.session.reset();
+    EXPECT_NE(recorded.find("\"screen\":\"Lobby\""), std::string::npos) << recorded;
+
+    StartFlow replay("replay");
+    replay.options.replay = log;
+    int code = -1;
+    const std::vector<std::string> lines = HeadlessLines(replay.options, code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front(), recorded);
 }
 
 // The terms panel's other ways: its links open the addresses of the remote configuration; its
