@@ -14,14 +14,11 @@
 #include "game/frame/utilities/PrefKeys.h"
 #include "game/meta/start/LogoScreen.h"
 #include "game/meta/start/StartScenery.h"
-#include "game/online/account/AccountManager.h"
 #include "game/online/ads/Global_InterstitialAD.h"
 #include "game/online/ads/MobileAds.h"
 #include "game/online/auth/AuthManager.h"
 #include "game/online/auth/GameSignIn.h"
 #include "game/online/startup/StartScene.h"
-#include "game/online/web/WebApiManager.h"
-#include "game/wire/RequestRecords.h"
 
 namespace zuli {
 
@@ -172,19 +169,15 @@ void TitleScreen::LoginServer(const std::string& idToken) {
             UserDataError();
         }
     };
-    // The session's own login also books the results an earlier session kept; without one, the
-    // login and the save's load themselves.
-    if (StartScene* start = engine().FindObjectOfType<StartScene>(true); start && start->login) {
-        start->login(idToken, answered);
+    // The session's login: "zuli/auth/login" with the token, the results an earlier session
+    // kept, the save's load.
+    StartScene* start = engine().FindObjectOfType<StartScene>(true);
+    if (!start || !start->login) {
+        engine().log().Error("TitleScreen: no login in this session");
+        answered(false, false);
         return;
     }
-    WebApiManager::Instance().LoginAuth(
-        TavorneWebApi::Login_Request{idToken},
-        [answered] {
-            AccountManager::Instance().LoadUserDataToServer([answered] { answered(true, true); },
-                                                            [answered] { answered(true, false); });
-        },
-        [answered] { answered(false, false); });
+    start->login(idToken, answered);
 }
 
 void TitleScreen::GoLobby() {
