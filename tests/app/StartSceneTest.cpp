@@ -48,7 +48,7 @@ protected:
         options.server = serverURL;
         // The start's own way to the lobby, as a picture takes it; the screens' way is the flow's
         // test (tests/app/start).
-        options.startScreens = false;
+        options.startScreens = screens;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         options.userData = TestUserData("startscene") + "/" + test->name();
         std::filesystem::remove_all(options.userData);
@@ -70,6 +70,7 @@ protected:
 
     std::unique_ptr<AppSession> session;
     std::vector<std::string> opened;
+    bool screens = false;
 };
 
 std::string VersionBody(const char* maintenance, std::vector<std::string> versions) {
@@ -77,19 +78,36 @@ std::string VersionBody(const char* maintenance, std::vector<std::string> versio
         .dump();
 }
 
+// Whichever way the start goes on (the first screens or straight to the lobby), maintenance
+// stops it before any screen.
 TEST_F(StartSceneTest, MaintenanceStopsAtItsBoxWhateverTheVersionsAndConfirmingQuits) {
     VersionStub stub(200, VersionBody("maintenance", {"1.0.0"}));
+    for (bool withScreens : {false, true}) {
+        screens = withScreens;
+        Open(stub.Url());
+        Frames(30);
+        EXPECT_EQ(start().stage(), StartScene::Stage::Maintenance) << withScreens;
+        ASSERT_NE(Box(), nullptr);
+        EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_maintenance"));
+        EXPECT_EQ(Box()->labelTitle->text(), "");
+        EXPECT_FALSE(ScreenManager::Instance().currentState()) << withScreens;
+        EXPECT_FALSE(device().IsQuitRequested());
+        Box()->EventYes();
+        EXPECT_TRUE(device().IsQuitRequested());
+        EXPECT_TRUE(opened.empty());
+        session.reset();
+    }
+}
+
+TEST_F(StartSceneTest, AnAcceptedVersionHandsOverToTheLogoWithoutSigningIn) {
+    VersionStub stub(200, VersionBody("", {"1.0.0"}));
+    screens = true;
     Open(stub.Url());
     Frames(30);
-    EXPECT_EQ(start().stage(), StartScene::Stage::Maintenance);
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_maintenance"));
-    EXPECT_EQ(Box()->labelTitle->text(), "");
-    EXPECT_FALSE(ScreenManager::Instance().currentState());
-    EXPECT_FALSE(device().IsQuitRequested());
-    Box()->EventYes();
-    EXPECT_TRUE(device().IsQuitRequested());
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(start().stage(), StartScene::Stage::Screens);
+    EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Logo);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_FALSE(AuthManager::Instance().User()) << "the title's tap signs in";
 }
 
 TEST_F(StartSceneTest, AClientVersionNotAcceptedAsksForTheUpdateOpensTheStoreAndQuits) {
