@@ -42,10 +42,11 @@ void AppOnline::StartServices(engine::Engine& engine, const std::string& serverU
     object_->AddComponent<PushMessage>();
 }
 
-void AppOnline::StartScene(Login login) {
+void AppOnline::StartScene(Login login, bool startScreens) {
     if (!object_) return;
     startScene_ = &object_->AddComponent<zuli::StartScene>();
     startScene_->login = std::move(login);
+    startScene_->startScreens = startScreens;
 }
 
 void AppOnline::Settle(engine::Engine& engine) {

@@ -22,7 +22,7 @@ namespace zuli::app {
 // the version, signs in and logs in. Goes before the engine.
 class AppOnline {
 public:
-    using Login = std::function<void(const std::string& idToken, std::function<void()> done)>;
+    using Login = std::function<void(const std::string& idToken, std::function<void(bool loggedIn, bool saveLoaded)> done)>;
 
     AppOnline();
     ~AppOnline();
@@ -32,7 +32,9 @@ public:
     // serverURL: "http://127.0.0.1:PORT/", or empty when the session plays offline.
     void StartServices(engine::Engine& engine, const std::string& serverURL, const std::filesystem::path& userData);
     // The start on its way to the lobby; `login` logs in with the token and loads the save.
-    void StartScene(Login login);
+    // With startScreens the way goes through the logo, the age gate and the title, whose tap
+    // signs in and calls `login`.
+    void StartScene(Login login, bool startScreens);
 
     // Waits until the online work asked for so far has been answered (or has its answer queued
     // for the game thread), so that fixed-step runs without a window take the answers at the

@@ -48,6 +48,10 @@ struct AppOptions {
     std::string server;
     bool offline = false;
     std::string caFile;  // a CA file trusted beside the system's store (an https --server)
+    // The window's way to the lobby: the logo, the age gate and the title, whose tap signs in.
+    // A run and a picture (--screenshot) sign in at once and skip them; so does a session that
+    // turns this off (not a command-line option).
+    bool startScreens = true;
 };
 
 struct ParsedOptions {

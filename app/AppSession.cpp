@@ -33,6 +33,10 @@ GameLoopConfig LoopConfig(const AppOptions& options, Backend backend) {
 
 }  // namespace
 
+bool ShowsStartScreens(const AppOptions& options) {
+    return options.startScreens && !options.run && !options.gallery && !options.msgbox && options.screenshot.empty();
+}
+
 AppSession::AppSession(const AppOptions& options, Backend backend, engine::InputLog replayLog)
     : loop(LoopConfig(options, backend)), replay(std::move(replayLog)), settleOnline_(backend != Backend::Window) {}
 
@@ -62,6 +66,8 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
     config.ads.removeAD = options.noAds;
     config.ads.service.failLoads = options.adsFailLoads;
     config.ads.service.noReward = options.adsNoReward;
+    const bool startScreens = ShowsStartScreens(options);
+    config.preloadInterstitial = !startScreens;
     engine::Engine* engine = &loop.engine();
     config.progress = [engine](int loaded, int total) {
         if (loaded == total) engine->log().Info("zuli: ", total, " tables loaded");
@@ -82,17 +88,21 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
     SetRunSetup(user->MakeRunSetup(start->tables()));
     ChooseSessionBoosters(options.boosters);
     if (!options.run) {
-        // The start checks the version, signs in, logs in and loads the save, then opens the lobby.
+        // The start checks the version; then the logo, the age gate and the title, whose tap
+        // signs in, logs in and loads the save and opens the lobby (a picture signs in at once).
         const TableManager* tables = &start->tables();
-        services->StartScene([this, tables, boosters = options.boosters](const std::string& idToken,
-                                                                         std::function<void()> done) {
-            const auto who = AuthManager::Instance().User();
-            user->LoginWith(who ? who->uid : std::string(), idToken, [this, tables, done, boosters](bool) {
-                SetRunSetup(user->MakeRunSetup(*tables));
-                ChooseSessionBoosters(boosters);
-                done();
-            });
-        });
+        services->StartScene(
+            [this, tables, boosters = options.boosters](const std::string& idToken,
+                                                        std::function<void(bool, bool)> done) {
+                const auto who = AuthManager::Instance().User();
+                user->LoginWith(who ? who->uid : std::string(), idToken,
+                                [this, tables, done, boosters](bool loggedIn, bool saveLoaded) {
+                                    SetRunSetup(user->MakeRunSetup(*tables));
+                                    ChooseSessionBoosters(boosters);
+                                    done(loggedIn, saveLoaded);
+                                });
+            },
+            startScreens);
         return true;
     }
     BeginRun(options);

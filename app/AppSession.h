@@ -17,6 +17,10 @@
 
 namespace zuli::app {
 
+// Whether the session goes to the lobby the window's way (logo, age gate, title) rather than
+// signed in at once.
+bool ShowsStartScreens(const AppOptions& options);
+
 class Gallery;
 class GalleryLink;
 

@@ -65,10 +65,10 @@ bool AppStart::Run(GameLoop& loop, const AppStartConfig& config, std::string* er
     SoundManager::Instance();
     if (!BuildInterface(loop, error)) return false;
     // After the interface: the ad card needs the root's top layer and the templates.
-    // Until the title screen exists, the interstitial is loaded as soon as the service is up.
-    interstitialListener_ = MobileAds::Event_Initialized.AddListener([] {
-        Global_InterstitialAD::Instance().LoadInterstitialAd();
-    });
+    if (config.preloadInterstitial)
+        interstitialListener_ = MobileAds::Event_Initialized.AddListener([] {
+            Global_InterstitialAD::Instance().LoadInterstitialAd();
+        });
     ads_ = std::make_unique<AdServiceHost>(config.ads);
     return true;
 }

@@ -33,6 +33,9 @@ struct AppStartConfig {
     std::function<void(int loaded, int total)> progress;
     // The advertising service of this run and the user's no-ads state.
     AdServiceOptions ads;
+    // The interstitial is loaded once the advertising service is up; a session that passes the
+    // title leaves it to the title's entry.
+    bool preloadInterstitial = true;
 };
 
 // The application's start on a started GameLoop: the built-in texts, the 24 tables from the

@@ -3,6 +3,7 @@
 #include "app/AppSession.h"
 #include "app/MetaPictures.h"
 #include "app/ShopPictures.h"
+#include "app/StartScreenPictures.h"
 #include "game/frame/screens/ScreenManager.h"
 
 namespace zuli::app {
@@ -22,6 +23,9 @@ constexpr ScreenPicture kPictures[] = {
     {"record", &OpenRecordPicture},
     {"shop", &OpenShopPicture},
     {"wheel", &OpenWheelPicture},
+    {"logo", &OpenLogoPicture},
+    {"age", &OpenAgePicture},
+    {"title", &OpenTitlePicture},
 };
 
 }  // namespace

@@ -41,9 +41,10 @@ void ServerUser::Prepare(const TableManager& tables) {
     account.Initialize();
 }
 
-void ServerUser::LoginWith(const std::string& uid, const std::string& idToken, std::function<void(bool)> done) {
+void ServerUser::LoginWith(const std::string& uid, const std::string& idToken,
+                           std::function<void(bool, bool)> done) {
     uid_ = uid;
-    auto failed = [done] { done(false); };
+    auto failed = [done] { done(false, false); };
     WebApiManager::Instance().LoginAuth(
         Login_Request{idToken},
         [this, done, failed] {
@@ -51,7 +52,8 @@ void ServerUser::LoginWith(const std::string& uid, const std::string& idToken, s
             // Results an earlier session could not book go first, with their own ids; the
             // save is loaded after them so it holds their totals.
             booking_.BookPending(uid_, [done](bool, const StageResult_Response&) {
-                AccountManager::Instance().LoadUserDataToServer([done] { done(true); }, [done] { done(true); });
+                AccountManager::Instance().LoadUserDataToServer([done] { done(true, true); },
+                                                                [done] { done(true, false); });
             });
         },
         failed);
@@ -68,7 +70,7 @@ bool ServerUser::Connect(engine::JobQueue& jobs, const TableManager& tables) {
             *done = true;
             return;
         }
-        LoginWith(uid, idToken, [done](bool) { *done = true; });
+        LoginWith(uid, idToken, [done](bool, bool) { *done = true; });
     });
     const auto end = std::chrono::steady_clock::now() + kConnectLimit;
     while (!*done && std::chrono::steady_clock::now() < end) {

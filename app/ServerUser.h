@@ -37,8 +37,9 @@ public:
     // across frames and then calls LoginWith).
     void Prepare(const TableManager& tables);
     // The login with the ID token, the results kept from earlier sessions, the save's load;
-    // done(logged in) on the main thread when all have answered, however they ended.
-    void LoginWith(const std::string& uid, const std::string& idToken, std::function<void(bool loggedIn)> done);
+    // done(logged in, save loaded) on the main thread when all have answered, however they ended.
+    void LoginWith(const std::string& uid, const std::string& idToken,
+                   std::function<void(bool loggedIn, bool saveLoaded)> done);
     bool signedIn() const { return loggedIn_; }
     const std::string& uid() const { return uid_; }
 

@@ -8,6 +8,7 @@
 #include "game/meta/attendance/RegisterAttendanceComponents.h"
 #include "game/meta/ranking/RegisterRankingComponents.h"
 #include "game/meta/shop/RegisterShopComponents.h"
+#include "game/meta/start/RegisterStartComponents.h"
 
 namespace zuli {
 
@@ -19,6 +20,7 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
     RegisterAttendanceComponents(r);
     RegisterRankingComponents(r);
     RegisterShopComponents(r);
+    RegisterStartComponents(r);
 }
 
 }  // namespace zuli

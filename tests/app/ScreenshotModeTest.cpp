@@ -105,9 +105,9 @@ TEST(HeadlessModeTest, StartsTheApplicationAndPrintsWhereItStandsOnOneLine) {
     ASSERT_EQ(code, 0);
     ASSERT_EQ(lines.size(), 1u);
     const std::string& line = lines.front();
-    EXPECT_EQ(line.rfind("{\"frames\":120,\"screen\":\"Lobby\",\"switching\":false,\"popups\":[]", 0), 0u)
-        << "the lobby, as the window shows it: " << line;
-    EXPECT_NE(line.find("\"coins\":1000,"), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("{\"frames\":120,\"screen\":\"Logo\",\"switching\":false,\"popups\":[]", 0), 0u)
+        << "the logo, as the window shows it two seconds after its start: " << line;
+    EXPECT_NE(line.find("\"coins\":0,"), std::string::npos) << "no save before the title's tap: " << line;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GalleryFixture.h"
+#include "StubServer.h"
 #include "app/AppSession.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/ui/Text.h"
@@ -27,27 +28,15 @@ namespace zuli::app {
 namespace {
 
 // A server of the test's own that answers "zuli/version" as told and nothing else.
-class VersionStub {
+class VersionStub : public StubServer {
 public:
-    VersionStub(int status, std::string body) {
-        server_.Post("/zuli/version", [status, body](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
-            res.set_content(body, "application/json");
-        });
-        server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~VersionStub() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    VersionStub(int status, std::string body)
+        : StubServer([status, body](httplib::Server& server) {
+              server.Post("/zuli/version", [status, body](const httplib::Request&, httplib::Response& res) {
+                  res.status = status;
+                  res.set_content(body, "application/json");
+              });
+          }) {}
 };
 
 // The program's session without a window, started against a server.
@@ -57,6 +46,9 @@ protected:
         AppOptions options;
         options.headless = true;
         options.server = serverURL;
+        // The start's own way to the lobby, as a picture takes it; the screens' way is the flow's
+        // test (tests/app/start).
+        options.startScreens = screens;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         options.userData = TestUserData("startscene") + "/" + test->name();
         std::filesystem::remove_all(options.userData);
@@ -78,6 +70,7 @@ protected:
 
     std::unique_ptr<AppSession> session;
     std::vector<std::string> opened;
+    bool screens = false;
 };
 
 std::string VersionBody(const char* maintenance, std::vector<std::string> versions) {
@@ -85,19 +78,36 @@ std::string VersionBody(const char* maintenance, std::vector<std::string> versio
         .dump();
 }
 
+// Whichever way the start goes on (the first screens or straight to the lobby), maintenance
+// stops it before any screen.
 TEST_F(StartSceneTest, MaintenanceStopsAtItsBoxWhateverTheVersionsAndConfirmingQuits) {
     VersionStub stub(200, VersionBody("maintenance", {"1.0.0"}));
+    for (bool withScreens : {false, true}) {
+        screens = withScreens;
+        Open(stub.Url());
+        Frames(30);
+        EXPECT_EQ(start().stage(), StartScene::Stage::Maintenance) << withScreens;
+        ASSERT_NE(Box(), nullptr);
+        EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_maintenance"));
+        EXPECT_EQ(Box()->labelTitle->text(), "");
+        EXPECT_FALSE(ScreenManager::Instance().currentState()) << withScreens;
+        EXPECT_FALSE(device().IsQuitRequested());
+        Box()->EventYes();
+        EXPECT_TRUE(device().IsQuitRequested());
+        EXPECT_TRUE(opened.empty());
+        session.reset();
+    }
+}
+
+TEST_F(StartSceneTest, AnAcceptedVersionHandsOverToTheLogoWithoutSigningIn) {
+    VersionStub stub(200, VersionBody("", {"1.0.0"}));
+    screens = true;
     Open(stub.Url());
     Frames(30);
-    EXPECT_EQ(start().stage(), StartScene::Stage::Maintenance);
-    ASSERT_NE(Box(), nullptr);
-    EXPECT_EQ(Box()->labelContents->text(), LocalString::InternalGet("text_maintenance"));
-    EXPECT_EQ(Box()->labelTitle->text(), "");
-    EXPECT_FALSE(ScreenManager::Instance().currentState());
-    EXPECT_FALSE(device().IsQuitRequested());
-    Box()->EventYes();
-    EXPECT_TRUE(device().IsQuitRequested());
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(start().stage(), StartScene::Stage::Screens);
+    EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Logo);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_FALSE(AuthManager::Instance().User()) << "the title's tap signs in";
 }
 
 TEST_F(StartSceneTest, AClientVersionNotAcceptedAsksForTheUpdateOpensTheStoreAndQuits) {

@@ -57,6 +57,7 @@ TEST(UndrawnFramesTest, AScreenshotIsThePictureOfEveryFrameDrawn) {
 
         options.userData = (dir / "home-drawn").string();
         options.screenshot.clear();
+        options.startScreens = false;  // a picture's session signs in at once
         AppSession session(options, Backend::Offscreen);
         std::string error;
         ASSERT_TRUE(session.Open(options, &error)) << error;

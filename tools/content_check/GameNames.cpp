@@ -43,6 +43,8 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
     "Prefab/UI/Popup_Attendance", "Prefab/UI/Popup_Rank", "Prefab/UI/RankSlot",
     "Prefab/UI/ShopPage", "Prefab/UI/ShopPage/Slot/UIShopSlot_Costume",
+    "Prefab/Screen/LogoScreen", "Prefab/Screen/Age13Screen", "Prefab/Screen/TitleScreen",
+    "Prefab/UI/UIPopup_AgeVerification",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -59,6 +61,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
     "UI_Shop_RandomMachine",
+    "BGM_Lobby", "UI_Button_Close",
 };
 
 }  // namespace

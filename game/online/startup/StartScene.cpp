@@ -48,6 +48,12 @@ engine::Routine StartScene::coStart() {
     AuthManager_GooglePlayGames::InitGooglePlayGames();
     MobileAds::InitializeAD();
 
+    if (startScreens) {
+        stage_ = Stage::Screens;
+        ScreenManager::Instance().Set(ScreenState::Logo);
+        if (onDone) onDone(true);
+        co_return;
+    }
     co_await SignIn();
     stage_ = Stage::Done;
     engine().log().Info("로비로 이동합니다.");
@@ -134,7 +140,7 @@ engine::Routine StartScene::SignIn() {
 
     stage_ = Stage::LoggingIn;
     wait->ended = false;
-    login(wait->token, [wait] { wait->ended = true; });
+    login(wait->token, [wait](bool, bool) { wait->ended = true; });
     while (!wait->ended) co_await engine::NextFrame();
 }
 

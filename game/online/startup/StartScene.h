@@ -9,14 +9,19 @@ namespace zuli {
 
 // Brings the online game up once per launch: asks the game server whether this client may run
 // (maintenance, accepted versions) and stops with a message box when not; then starts sign-in
-// and advertising, signs in and logs in, and hands over to the screen manager.
+// and advertising and hands over to the screen manager: at the logo, whose way leads to the
+// title that signs in, or (startScreens off) signed in and logged in at the lobby.
 class StartScene : public engine::Component {
 public:
     // The game-server login with the ID token and the user save's load; done when both ended,
-    // however they ended.
-    using Login = std::function<void(const std::string& idToken, std::function<void()> done)>;
+    // however they ended: whether the login and the load succeeded.
+    using Done = std::function<void(bool loggedIn, bool saveLoaded)>;
+    using Login = std::function<void(const std::string& idToken, Done done)>;
 
     Login login;
+    // The logo, the age gate and the title before the lobby; off, the start signs in itself and
+    // opens the lobby (pictures of screens).
+    bool startScreens = false;
     std::string clientVersion = "1.0.0";
     // The store page of this game; a desktop opens only web addresses, so the store's web form.
     std::string storeAddress = "https://play.google.com/store/apps/details?id=com.tavorne.zuli";
@@ -27,7 +32,8 @@ public:
     void Start() override;
 
     // Where the start stands, for the app's report and tests.
-    enum class Stage { Checking, Maintenance, UpdateRequired, SigningIn, LoggingIn, Done };
+    // Screens: handed to the logo; the title signs in when tapped.
+    enum class Stage { Checking, Maintenance, UpdateRequired, SigningIn, LoggingIn, Screens, Done };
     Stage stage() const { return stage_; }
     bool isMaintenance() const { return isMaintenance_; }
     bool isAvailable() const { return isAvailable_; }

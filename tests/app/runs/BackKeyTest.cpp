@@ -112,6 +112,7 @@ TEST_F(BackKeyTest, DuringARunTheBackKeyDoesNothingAndPOrThePauseButtonPause) {
 
 TEST_F(BackKeyTest, TheLobbyAsksBeforeQuittingAndTheOtherScreensDoNothing) {
     options.run = false;
+    options.startScreens = false;
     Open();
     ASSERT_TRUE(Settled(ScreenState::Lobby));
     UIPopupManager& popups = UIPopupManager::Instance();

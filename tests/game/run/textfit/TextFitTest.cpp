@@ -21,6 +21,10 @@
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "game/meta/RegisterMetaComponents.h"
+#include "game/meta/start/Age13Screen.h"
+#include "game/meta/start/TitleScreen.h"
+#include "game/meta/start/UIPopup_AgeVerification.h"
 #include "tests/game/hud/HudShown.h"
 #include "tests/game/run/popups/PopupFixture.h"
 #include "tests/game/run/textfit/LabelFit.h"
@@ -59,6 +63,7 @@ protected:
         LocalString::BindLabelDrawer(&look.text);
         LocalString::ForceInitialize(LanguageOf(GetParam()));
         battle->SetEnemyManager(&enemies);
+        RegisterMetaComponents(registry);
         folder = Look::ShotFolder() / "textfit" / GetParam();
         std::filesystem::create_directories(folder);
     }
@@ -266,6 +271,48 @@ TEST_P(TextFitTest, TheAdCardCountingDownAndDone) {
     engine.time().SetTimeScale(0);
     for (int i = 0; i < 6 * 4; ++i) engine.Step(0.25f);
     ShotAndCheck("adcard_done.png", {card});
+}
+
+// The age screen's four panels, each alone as the screen shows them, the year with its digits.
+TEST_P(TextFitTest, TheAgeScreensPanels) {
+    engine::GameObject* object = InstanceManager::Instance().GetFromResources("Prefab/Screen/Age13Screen");
+    ASSERT_NE(object, nullptr) << templates.lastError();
+    object->SetActive(true);
+    Age13Screen* age = object->GetComponent<Age13Screen>();
+    ASSERT_NE(age, nullptr);
+    engine::GameObject* year = &age->_popupAgeVerification->gameObject();
+    const std::pair<const char*, engine::GameObject*> panels[] = {{"age_year.png", year},
+                                                                  {"age_terms.png", age->_popupTermsPrivacy},
+                                                                  {"age_warning.png", age->_popupWarningSave},
+                                                                  {"age_quit.png", age->_popupWarningClose}};
+    for (const auto& [picture, panel] : panels) {
+        for (const auto& [other, hidden] : panels) hidden->SetActive(false);
+        panel->SetActive(true);
+        if (panel == year)
+            for (int d : {2, 0, 0, 8}) age->_popupAgeVerification->OnClick_Number(d);
+        Steps(2);
+        ShotAndCheck(picture, {panel});
+    }
+}
+
+TEST_P(TextFitTest, TheTitlesStartAndConnectingAndTheAgePopup) {
+    engine::GameObject* object = InstanceManager::Instance().GetFromResources("Prefab/Screen/TitleScreen");
+    ASSERT_NE(object, nullptr) << templates.lastError();
+    object->SetActive(true);
+    TitleScreen* title = object->GetComponent<TitleScreen>();
+    ASSERT_NE(title, nullptr);
+    title->startRoot->SetActive(true);
+    Steps(2);
+    ShotAndCheck("title_start.png", {title->startRoot});
+    title->startRoot->SetActive(false);
+    title->connectingRoot->SetActive(true);
+    Steps(2);
+    ShotAndCheck("title_connecting.png", {title->connectingRoot});
+    object->SetActive(false);
+    auto* popup = Open<UIPopup_AgeVerification>(PopupType::AgeVerification, true);
+    ASSERT_NE(popup, nullptr);
+    Steps(2);
+    ShotAndCheck("age_popup.png", {&popup->gameObject()});
 }
 
 const char* const kLanguages[] = {"en", "ko", "jp", "cn", "hi", "ru", "de", "fr", "es", "it", "br", "tw", "tr"};
