@@ -13,6 +13,7 @@
 #include "game/online/web/WebRequest.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
+#include "game/meta/lobby/LobbyScreen.h"
 
 namespace zuli::app {
 
@@ -75,26 +76,25 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
         if (TestUIScene* page = start->testPage()->GetComponent<TestUIScene>()) page->OnClickPopup();
         return true;
     }
-    // The game itself: the lobby, or straight into a run, with the boosters asked for (until
-    // the lobby has its booster panel).
+    // The game itself: the lobby, or straight into a run with the boosters asked for. The
+    // lobby's booster panel chooses the same ones each time it opens.
     start->testPage()->SetActive(false);
+    LobbyScreen::SessionBoosters = options.boosters;
     ConnectUser(options, options.run);
     SetRunSetup(user->MakeRunSetup(start->tables()));
-    ChooseSessionBoosters(options.boosters);
     if (!options.run) {
         // The start checks the version, signs in, logs in and loads the save, then opens the lobby.
         const TableManager* tables = &start->tables();
-        services->StartScene([this, tables, boosters = options.boosters](const std::string& idToken,
-                                                                         std::function<void()> done) {
+        services->StartScene([this, tables](const std::string& idToken, std::function<void()> done) {
             const auto who = AuthManager::Instance().User();
-            user->LoginWith(who ? who->uid : std::string(), idToken, [this, tables, done, boosters](bool) {
+            user->LoginWith(who ? who->uid : std::string(), idToken, [this, tables, done](bool) {
                 SetRunSetup(user->MakeRunSetup(*tables));
-                ChooseSessionBoosters(boosters);
                 done();
             });
         });
         return true;
     }
+    ChooseSessionBoosters(options.boosters);
     BeginRun(options);
     return true;
 }

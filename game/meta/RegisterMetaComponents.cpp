@@ -1,16 +1,12 @@
 #include "game/meta/RegisterMetaComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/lobby/RegisterLobbyComponents.h"
 
 namespace zuli {
 
 void RegisterMetaComponents(engine::ComponentRegistry& r) {
-    r.Register<PlainLobbyScreen>("PlainLobbyScreen")
-        .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
-        .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);
+    RegisterLobbyComponents(r);
 }
 
 }  // namespace zuli
