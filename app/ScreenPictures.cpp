@@ -2,6 +2,7 @@
 
 #include "app/AppSession.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/lobby/LobbyScreen.h"
 
 namespace zuli::app {
 
@@ -12,9 +13,20 @@ bool OpenLobby(AppSession&, std::string*) {
     return true;
 }
 
+bool OpenBoosterPanel(AppSession&, std::string* error) {
+    LobbyScreen* lobby = LobbyScreen::Instance();
+    if (!lobby) {
+        *error = "no lobby to open the booster panel on";
+        return false;
+    }
+    lobby->BoosterModeOn();
+    return true;
+}
+
 // One row a screen; a screen's own file may hold its opener.
 constexpr ScreenPicture kPictures[] = {
     {"lobby", &OpenLobby},
+    {"boosters", &OpenBoosterPanel},
 };
 
 }  // namespace

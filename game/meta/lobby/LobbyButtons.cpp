@@ -58,7 +58,12 @@ void LobbyScreen::BoosterModeOn() {
                          .SetLoops(-1, engine::LoopType::Yoyo)
                          .SetLink(rect->gameObject());
     }
-    // The session's own boosters, tapped as a player would tap them.
+    if (!SessionBoosters.empty()) StartRoutine(TapSessionBoosters());
+}
+
+engine::Routine LobbyScreen::TapSessionBoosters() {
+    // After the slots have been set up afresh as the panel became active.
+    co_await engine::NextFrame();
     for (const int slot : SessionBoosters) {
         BoosterSlot* button = slot == 1 ? Slot1 : slot == 2 ? Slot2 : slot == 3 ? Slot3 : nullptr;
         if (button && !button->bClickBtn) button->ButtonClick();

@@ -165,8 +165,11 @@ bool LobbyScreen::TutorialComplete() const {
 engine::Routine LobbyScreen::OnLoading() {
     EnsureScenery();
     PreparePlayer();
-    for (BoosterSlot* slot : {Slot1, Slot2, Slot3})
-        if (slot) slot->SetboosterSlot(slot->SlotIdx);
+    for (BoosterSlot* slot : {Slot1, Slot2, Slot3}) {
+        if (!slot) continue;
+        slot->Tables = tables();
+        slot->SetboosterSlot(slot->SlotIdx);
+    }
     if (BoosterObj) BoosterObj->SetActive(false);
     if (_shopPage) _shopPage->SetActive(false);
     engine::PlayerPrefs& prefs = engine().prefs();
@@ -242,15 +245,24 @@ void LobbyScreen::UpdateDia() {
     if (PlayerDia) PlayerDia->SetText(SB::NumberStr(_lastCashValue));
 }
 
+namespace {
+
+// A counter whose icons are still flying waits for them: the refresh of the other currency
+// must not show the gain before it lands.
+void Refresh(engine::Text* label, UIEffectText_CoinCash* effect, const UICoinCollect* flight, int64_t value,
+             int64_t& last) {
+    if (flight && flight->flyingCount() > 0) return;
+    if (label) label->SetText(SB::NumberStr(value));
+    if (effect) effect->SetValue(last, value);
+    last = value;
+}
+
+}  // namespace
+
 void LobbyScreen::CoinCashValueRefresh() {
-    const int64_t coin = AccountManager::Instance().Coin();
-    const int64_t cash = AccountManager::Instance().Cash();
-    if (PlayerGold) PlayerGold->SetText(SB::NumberStr(coin));
-    if (PlayerDia) PlayerDia->SetText(SB::NumberStr(cash));
-    if (_coinEffect) _coinEffect->SetValue(_lastCoinValue, coin);
-    if (_cashEffect) _cashEffect->SetValue(_lastCashValue, cash);
-    _lastCoinValue = coin;
-    _lastCashValue = cash;
+    const AccountManager& account = AccountManager::Instance();
+    Refresh(PlayerGold, _coinEffect, _coinCollect, account.Coin(), _lastCoinValue);
+    Refresh(PlayerDia, _cashEffect, _diamondCollect, account.Cash(), _lastCashValue);
 }
 
 void LobbyScreen::TopValueRefresh() {

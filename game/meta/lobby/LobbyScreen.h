@@ -140,6 +140,7 @@ private:
     void PreparePlayer();
     void ShowAlarms();
     void OpenAttendance(bool byItself);
+    engine::Routine TapSessionBoosters();
     // A button whose screen comes with a later merge: the feature is coming.
     void ComingSoon();
     void Bind(engine::Button* button, void (LobbyScreen::*handler)());
