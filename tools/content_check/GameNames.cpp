@@ -8,9 +8,10 @@ constexpr std::string_view kCodeTextKeys[] = {
     "msg_not_enough",   "text_addtime",      "text_boost_desc01", "text_boost_desc02", "text_boost_desc03",
     "text_cancel",      "text_confirm",      "text_game_exit",    "text_gameover",     "text_gameover_ads",
     "text_goalLine",    "text_internet_connection", "text_maintenance", "text_no",      "text_pause",
-    "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
-    "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
+    "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week",
+    "text_remain_time", "text_score",        "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
+    "text_lobby_coming_soon",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -52,6 +53,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "Eff_Sound_Obstacle_Hit", "Eff_Sound_Rescue", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
+    "BGM_Lobby",
 };
 
 }  // namespace
