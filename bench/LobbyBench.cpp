@@ -1,6 +1,8 @@
-// A lobby frame drawn through the off-screen software renderer while both counters change
-// every frame (each change starts its counter effect) and coins fly in every second: the
-// session started as the window starts it, against the game server in this process.
+// A lobby frame while both counters change every frame (each change starts its counter effect)
+// and coins fly in every second: the session started as the window starts it, against the game
+// server in this process. Drawn two ways: by the headless renderer (the game's own work: the
+// walk, the art rasterised by our SVG reader, the texts) and through SDL's off-screen software
+// renderer (that work and every pixel blended by SDL, the full-screen scenery included).
 //
 //   lobby_bench
 //
@@ -32,12 +34,14 @@ void BM_LobbyFrame(benchmark::State& state) {
     AppOptions options;
     options.userData = "/tmp/zuli-lobby-bench";
     std::filesystem::remove_all(options.userData);
-    AppSession session(options, Backend::Offscreen);
+    const Backend backend = state.range(0) == 0 ? Backend::Headless : Backend::Offscreen;
+    AppSession session(options, backend);
     std::string error;
     if (!session.Open(options, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
+    session.loop.SetDrawing(true);
     zuli::ScreenManager& screens = zuli::ScreenManager::Instance();
     for (int i = 0; i < 600 && !(screens.currentState() == zuli::ScreenState::Lobby && !screens.isSwitching()); ++i)
         session.Frame(GameLoop::kFixedFrameTime);
@@ -66,9 +70,10 @@ void BM_LobbyFrame(benchmark::State& state) {
     bench::MeasureFrames(state, frame, kWarmUp);  // warm-up: pictures rasterised, texts laid out once
     const double ms = timed ? seconds * 1000 / static_cast<double>(timed) : 0;
     state.counters["ms_per_frame"] = ms;
-    std::printf("lobby frame: %.3f ms (goal under 4 ms)\n", ms);
+    std::printf("lobby frame, %s: %.3f ms (goal under 4 ms)\n", backend == Backend::Headless ? "headless" : "off-screen",
+                ms);
 }
-BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyFrame)->Arg(0)->Arg(1)->ArgName("offscreen")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();
