@@ -2,7 +2,8 @@
 // and coins fly in every second: the session started as the window starts it, against the game
 // server in this process. Drawn two ways: by the headless renderer (the game's own work: the
 // walk, the art rasterised by our SVG reader, the texts) and through SDL's off-screen software
-// renderer (that work and every pixel blended by SDL, the full-screen scenery included).
+// renderer (that work and every pixel blended by SDL), the second also with the scenery put
+// away, which shows what the lobby's own interface and character cost beside it.
 //
 //   lobby_bench
 //
@@ -16,6 +17,8 @@
 #include <filesystem>
 
 #include "app/AppSession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "bench/support/MeasureFrames.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
@@ -35,6 +38,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     options.userData = "/tmp/zuli-lobby-bench";
     std::filesystem::remove_all(options.userData);
     const Backend backend = state.range(0) == 0 ? Backend::Headless : Backend::Offscreen;
+    const bool scenery = state.range(1) != 0;
     AppSession session(options, backend);
     std::string error;
     if (!session.Open(options, &error)) {
@@ -50,6 +54,8 @@ void BM_LobbyFrame(benchmark::State& state) {
         state.SkipWithError("the lobby did not open");
         return;
     }
+    if (!scenery)
+        if (engine::GameObject* bg = session.loop.engine().Find("Bg_Ruvo")) bg->SetActive(false);
     zuli::AccountManager& account = zuli::AccountManager::Instance();
     engine::Transform* from = &lobby->transform();
     long long n = 0;
@@ -70,10 +76,15 @@ void BM_LobbyFrame(benchmark::State& state) {
     bench::MeasureFrames(state, frame, kWarmUp);  // warm-up: pictures rasterised, texts laid out once
     const double ms = timed ? seconds * 1000 / static_cast<double>(timed) : 0;
     state.counters["ms_per_frame"] = ms;
-    std::printf("lobby frame, %s: %.3f ms (goal under 4 ms)\n", backend == Backend::Headless ? "headless" : "off-screen",
-                ms);
+    std::printf("lobby frame, %s%s: %.3f ms (goal under 4 ms)\n",
+                backend == Backend::Headless ? "headless" : "off-screen", scenery ? "" : ", scenery put away", ms);
 }
-BENCHMARK(BM_LobbyFrame)->Arg(0)->Arg(1)->ArgName("offscreen")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyFrame)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->ArgNames({"offscreen", "scenery"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();
