@@ -8,6 +8,9 @@
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/utilities/SB.h"
 #include "game/online/account/AccountManager.h"
+#include "game/online/ads/Global_InterstitialAD.h"
+#include "game/online/ads/UIAdCard.h"
+#include "game/run/Popup_Result.h"
 #include "game/online/web/WebApiManager.h"
 #include "game/run/UICoinCollect.h"
 #include "game/run/UIEffectText_CoinCash.h"
@@ -142,6 +145,29 @@ TEST_F(LobbyScreenTest, TheCharacterWearsTheSavesCostumeAndCostumeZeroIsTheFirst
         ASSERT_NE(lobby->player->animators(), nullptr);
         EXPECT_EQ(lobby->player->animators()->skin(), tables.costumelist.GetRow(c.shown)->skin_res) << c.saved;
     }
+}
+
+// Runs started from the lobby and left at their result without the advertisement bonus: the
+// third return shows the interstitial, the first two do not.
+TEST_F(LobbyScreenTest, TheThirdReturnFromARunBringsTheInterstitial) {
+    Open();
+    UIPopupManager& popups = UIPopupManager::Instance();
+    auto cardOpen = [&] {
+        const UIAdCard* card = engine().FindObjectOfType<UIAdCard>();
+        return card && card->isOpen();
+    };
+    for (int run = 1; run <= 3; ++run) {
+        Tap(lobby->BtnBooster);
+        Tap(lobby->BtnGameStart);
+        ASSERT_TRUE(Settled(ScreenState::Game)) << run;
+        ASSERT_TRUE(Until([&] { return popups.IsShow(PopupType::Result); }, 60 * 60 * 6)) << run;
+        Frames(200);
+        popups.GetPopup<Popup_Result>(PopupType::Result)->EventOkClick();
+        ASSERT_TRUE(Settled(ScreenState::Lobby)) << run;
+        lobby = LobbyScreen::Instance();
+        EXPECT_EQ(Until(cardOpen, 120), run == 3) << "return " << run;
+    }
+    EXPECT_EQ(Global_InterstitialAD::Instance().AdPlayCount, 0) << "counting starts over";
 }
 
 // The buttons whose screens come later say so, and the lobby stays as it was.
