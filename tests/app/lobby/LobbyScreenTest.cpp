@@ -170,6 +170,24 @@ TEST_F(LobbyScreenTest, TheThirdReturnFromARunBringsTheInterstitial) {
     EXPECT_EQ(Global_InterstitialAD::Instance().AdPlayCount, 0) << "counting starts over";
 }
 
+// The panel's caption is a picture of its own for Korean and Japanese, one for the others.
+TEST_F(LobbyScreenTest, TheBoosterPanelShowsTheCaptionOfTheLanguage) {
+    struct Case {
+        const char* lang;
+        bool korean, general, japanese;
+    };
+    for (const Case c : {Case{"ko", true, false, false}, Case{"jp", false, false, true}, Case{"en", false, true, false},
+                         Case{"ru", false, true, false}}) {
+        session.reset();
+        options.lang = c.lang;
+        Open();
+        Tap(lobby->BtnBooster);
+        EXPECT_EQ(lobby->BoosterKorText->activeSelf(), c.korean) << c.lang;
+        EXPECT_EQ(lobby->BoosterText->activeSelf(), c.general) << c.lang;
+        EXPECT_EQ(lobby->BoosterJpText->activeSelf(), c.japanese) << c.lang;
+    }
+}
+
 // The buttons whose screens come later say so, and the lobby stays as it was.
 TEST_F(LobbyScreenTest, EveryEntryButtonAnswersWithAMessageUntilItsScreenIsThere) {
     Open();
