@@ -137,11 +137,17 @@ void LobbyScreen::OnEnable() {
     ChooseCaption();
     engine::PlayerPrefs& prefs = engine().prefs();
     if (prefs.GetInt(PrefKeys::SlotTutorial) > 0) prefs.SetInt(PrefKeys::SlotTutorial, 0);
-    engine::GameObject* wait = _wait;
-    UILoadingDot::Show = [wait](bool show) {
-        if (wait) wait->SetActive(show);
+    UILoadingDot::Show = [this](bool show) {
+        waitSince_ = show ? engine().time().unscaledTime() : -1;
+        if (!show && _wait) _wait->SetActive(false);
     };
     UILoadingDot::Show(false);
+}
+
+void LobbyScreen::Update() {
+    // A quick answer shows no indicator: it would only flicker.
+    if (waitSince_ >= 0 && _wait && !_wait->activeSelf() && engine().time().unscaledTime() - waitSince_ >= kWaitDelay)
+        _wait->SetActive(true);
 }
 
 void LobbyScreen::OnDisable() {

@@ -126,6 +126,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
     engine::Routine OnLoading() override;
     void OnEnter() override;
@@ -149,6 +150,9 @@ private:
     void Collect(UICoinCollect* collect, engine::Transform* from, int amount, std::function<void()> onCompleted);
     engine::Vector2 FlightStart(const UICoinCollect& collect, engine::Transform* from) const;
 
+    // Seconds a request is waited for before the waiting indicator shows.
+    static constexpr float kWaitDelay = 0.3f;
+    double waitSince_ = -1;  // when the request being waited for went out; -1 none
     engine::NotCopied<engine::TweenHandle> startBob_;
     float startBase_ = 0;
     bool startBased_ = false;

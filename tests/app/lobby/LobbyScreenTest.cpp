@@ -7,6 +7,7 @@
 #include "game/data/TableManager.h"
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/utilities/SB.h"
+#include "game/frame/widgets/UIIndicators.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/ads/Global_InterstitialAD.h"
 #include "game/online/ads/UIAdCard.h"
@@ -186,6 +187,23 @@ TEST_F(LobbyScreenTest, TheBoosterPanelShowsTheCaptionOfTheLanguage) {
         EXPECT_EQ(lobby->BoosterText->activeSelf(), c.general) << c.lang;
         EXPECT_EQ(lobby->BoosterJpText->activeSelf(), c.japanese) << c.lang;
     }
+}
+
+// The request layer tells the lobby while it waits for an answer: one that takes a moment
+// shows the waiting indicator until it is in, a quick one shows none.
+TEST_F(LobbyScreenTest, TheWaitingIndicatorShowsOnlyForAnAnswerThatTakesAMoment) {
+    Open();
+    ASSERT_TRUE(UILoadingDot::Show);
+    UILoadingDot::Show(true);
+    Frames(6);
+    UILoadingDot::Show(false);
+    Frames(30);
+    EXPECT_FALSE(lobby->_wait->activeSelf()) << "a tenth of a second";
+    UILoadingDot::Show(true);
+    Frames(30);
+    EXPECT_TRUE(lobby->_wait->activeSelf()) << "half a second";
+    UILoadingDot::Show(false);
+    EXPECT_FALSE(lobby->_wait->activeSelf()) << "the answer is in";
 }
 
 // The buttons whose screens come later say so, and the lobby stays as it was.
