@@ -13,6 +13,7 @@
 #include "game/online/web/WebRequest.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
+#include "game/meta/lobby/LobbyScreen.h"
 
 namespace zuli::app {
 
@@ -81,30 +82,29 @@ bool AppSession::Show(const AppOptions& options, std::string* error) {
         if (TestUIScene* page = start->testPage()->GetComponent<TestUIScene>()) page->OnClickPopup();
         return true;
     }
-    // The game itself: the lobby, or straight into a run, with the boosters asked for (until
-    // the lobby has its booster panel).
+    // The game itself: the lobby, or straight into a run with the boosters asked for. The
+    // lobby's booster panel chooses the same ones each time it opens.
     start->testPage()->SetActive(false);
+    LobbyScreen::SessionBoosters = options.boosters;
     ConnectUser(options, options.run);
     SetRunSetup(user->MakeRunSetup(start->tables()));
-    ChooseSessionBoosters(options.boosters);
     if (!options.run) {
         // The start checks the version; then the logo, the age gate and the title, whose tap
         // signs in, logs in and loads the save and opens the lobby (a picture signs in at once).
         const TableManager* tables = &start->tables();
         services->StartScene(
-            [this, tables, boosters = options.boosters](const std::string& idToken,
-                                                        std::function<void(bool, bool)> done) {
+            [this, tables](const std::string& idToken, std::function<void(bool, bool)> done) {
                 const auto who = AuthManager::Instance().User();
                 user->LoginWith(who ? who->uid : std::string(), idToken,
-                                [this, tables, done, boosters](bool loggedIn, bool saveLoaded) {
+                                [this, tables, done](bool loggedIn, bool saveLoaded) {
                                     SetRunSetup(user->MakeRunSetup(*tables));
-                                    ChooseSessionBoosters(boosters);
                                     done(loggedIn, saveLoaded);
                                 });
             },
             startScreens);
         return true;
     }
+    ChooseSessionBoosters(options.boosters);
     BeginRun(options);
     return true;
 }

@@ -62,8 +62,8 @@ private:
     // through the start across frames.
     void ConnectUser(const AppOptions& options, bool signInNow);
     bool Show(const AppOptions& options, std::string* error);
-    // The boosters asked for on the command line, while the save's coins cover them (until the
-    // lobby has its booster panel).
+    // The boosters asked for on the command line for a run begun without the lobby, while the
+    // save's coins cover them.
     void ChooseSessionBoosters(const std::vector<int>& boosters);
     void BeginRun(const AppOptions& options);
     std::unique_ptr<OnlineSession> ownOnline_;

@@ -5,6 +5,7 @@
 #include "app/ShopPictures.h"
 #include "app/StartScreenPictures.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/meta/lobby/LobbyScreen.h"
 
 namespace zuli::app {
 
@@ -12,6 +13,16 @@ namespace {
 
 bool OpenLobby(AppSession&, std::string*) {
     ScreenManager::Instance().Set(ScreenState::Lobby);
+    return true;
+}
+
+bool OpenBoosterPanel(AppSession&, std::string* error) {
+    LobbyScreen* lobby = LobbyScreen::Instance();
+    if (!lobby) {
+        *error = "no lobby to open the booster panel on";
+        return false;
+    }
+    lobby->BoosterModeOn();
     return true;
 }
 
@@ -26,6 +37,7 @@ constexpr ScreenPicture kPictures[] = {
     {"logo", &OpenLogoPicture},
     {"age", &OpenAgePicture},
     {"title", &OpenTitlePicture},
+    {"boosters", &OpenBoosterPanel},
 };
 
 }  // namespace

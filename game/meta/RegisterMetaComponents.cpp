@@ -9,6 +9,7 @@
 #include "game/meta/ranking/RegisterRankingComponents.h"
 #include "game/meta/shop/RegisterShopComponents.h"
 #include "game/meta/start/RegisterStartComponents.h"
+#include "game/meta/lobby/RegisterLobbyComponents.h"
 
 namespace zuli {
 
@@ -21,6 +22,7 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
     RegisterRankingComponents(r);
     RegisterShopComponents(r);
     RegisterStartComponents(r);
+    RegisterLobbyComponents(r);
 }
 
 }  // namespace zuli

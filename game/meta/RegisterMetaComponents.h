@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace zuli {
 
-// The lobby's screens, placeable on screen templates (the plain lobby until the real one is built).
+// The lobby side's screens and widgets, placeable on templates.
 void RegisterMetaComponents(engine::ComponentRegistry& registry);
 
 }  // namespace zuli

@@ -21,7 +21,7 @@
 #include "game/online/auth/AuthManager.h"
 #include "game/online/startup/StartScene.h"
 #include "game/online/web/WebRequest.h"
-#include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/lobby/LobbyScreen.h"
 #include "server/GameServer.h"
 
 namespace zuli::app {
@@ -185,9 +185,9 @@ TEST_F(StartSceneTest, AnAcceptedVersionSignsInLogsInAndOpensTheLobbyWithTheServ
     EXPECT_EQ(AccountManager::Instance().UserData.uid, AuthManager::Instance().User()->uid);
     // What the lobby shows.
     Frames(60);
-    auto* lobby = session->loop.engine().FindObjectOfType<PlainLobbyScreen>(false);
+    auto* lobby = session->loop.engine().FindObjectOfType<LobbyScreen>(false);
     ASSERT_NE(lobby, nullptr);
-    EXPECT_NE(lobby->labelLast->text().find("4,321"), std::string::npos) << lobby->labelLast->text();
+    EXPECT_EQ(lobby->PlayerGold->text(), "4,321");
     session.reset();
 }
 

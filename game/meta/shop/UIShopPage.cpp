@@ -89,7 +89,7 @@ void UIShopPage::OnEnable() {
 }
 
 void UIShopPage::BindScreens() {
-    WebApiScreens& screens = WebApiManager::Instance().Screens();
+    WebApiScreens& screens = WebApiManager::Instance().screens();
     screens.ShowGetCostume = [](int costumeId) {
         if (Instance && Instance->_getCostume) Instance->_getCostume->Show(costumeId);
     };

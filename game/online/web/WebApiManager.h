@@ -84,8 +84,8 @@ public:
     // The user save the answers' totals go to (AccountManager's); none until it is bound.
     void BindUserSave(TavorneWebApi::UserData_Response* save) { save_ = save; }
     void SetScreens(WebApiScreens screens) { screens_ = std::move(screens); }
-    // For a screen that fills in only its own parts.
-    WebApiScreens& Screens() { return screens_; }
+    // One screen fills in its own hooks and leaves the others as they are.
+    WebApiScreens& screens() { return screens_; }
     void SetLogger(engine::Logger* logger) { log_ = logger; }
 
     engine::Transform* EffectCollectPoint_Coin = nullptr;

@@ -9,7 +9,7 @@
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "game/frame/screens/ScreenManager.h"
-#include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/lobby/LobbyScreen.h"
 #include "game/run/BattleManager.h"
 #include "tests/app/HeadlessLines.h"
 
@@ -104,9 +104,9 @@ TEST(AutoplayLobbyTest, TheLobbysStartButtonPlaysAnotherRunAfterTheFirst) {
         << "the result's OK goes back to the lobby";
 
     engine::Engine& engine = session.loop.engine();
-    PlainLobbyScreen* lobby = engine.FindObjectOfType<PlainLobbyScreen>();
+    LobbyScreen* lobby = engine.FindObjectOfType<LobbyScreen>();
     ASSERT_NE(lobby, nullptr);
-    lobby->OnClickStart();
+    lobby->GameStart();
     BattleManager& battle = BattleManager::Instance();
     ASSERT_TRUE(until([&] { return battle.IsGamePlaying(); }, 600)) << "the second run's count-in ends";
     const float before = battle.GetMoveDis();

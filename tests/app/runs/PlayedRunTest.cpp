@@ -24,7 +24,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/GameLabel.h"
 #include "game/run/GameScreen.h"
-#include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/lobby/LobbyScreen.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
@@ -202,6 +202,7 @@ TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheRunLeavesNothingBeh
     auto* result = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result);
     ASSERT_NE(result, nullptr);
     const int64_t net = battle().iBattleCoin - battle().iUseCoin;
+    const int64_t coinsBefore = CurrentRunSetup().user.coin;
     ASSERT_GT(battle().iUseCoin, 0) << "the booster was paid for";
     // A skill still counting down in the slot lets go of the player with the run.
     GameScreen* screen = GameScreen::Instance();
@@ -217,12 +218,15 @@ TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheRunLeavesNothingBeh
     engine::GameObject* front = UIMainRoot::Instance()->GetUIRoot(UIRootType::BG_Front);
     ASSERT_NE(front, nullptr);
     EXPECT_TRUE(front->transform().children().empty()) << "nothing of the run over the lobby";
-    PlainLobbyScreen* lobby = engine().FindObjectOfType<PlainLobbyScreen>();
+    LobbyScreen* lobby = engine().FindObjectOfType<LobbyScreen>();
     ASSERT_NE(lobby, nullptr);
-    ASSERT_NE(lobby->labelLast, nullptr);
-    const std::string netText = (net >= 0 ? "+" : "") + SB::NumberStr(net);
-    EXPECT_NE(lobby->labelLast->text().find(netText + "</color>"), std::string::npos)
-        << "earned less spent: " << netText << " in " << lobby->labelLast->text();
+    ASSERT_NE(lobby->PlayerGold, nullptr);
+    ASSERT_TRUE(session->user->lastRun().booked);
+    int64_t boxCoins = 0;
+    for (const auto& box : session->user->lastRun().answer.box_result)
+        if (box.type == 1) boxCoins += box.count;
+    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(coinsBefore + net + boxCoins))
+        << "the counter shows the server's coins: earned less spent";
 }
 
 // Two runs of one session: the second gets the first's popups back, as they were made, with
@@ -261,7 +265,7 @@ TEST_F(PlayedRunTest, KeptPopupsComeBackCleanAndNothingIsOfferedToDouble) {
     EXPECT_TRUE(first.doubling) << "a run with coins offers the doubling";
 
     battle().AddBattleCoinRate() = 0;  // coins count nothing: a run that earns none
-    engine().FindObjectOfType<PlainLobbyScreen>()->OnClickStart();
+    engine().FindObjectOfType<LobbyScreen>()->GameStart();
     play(second);
     battle().AddBattleCoinRate() = 1;
     ASSERT_FALSE(HasFatalFailure());

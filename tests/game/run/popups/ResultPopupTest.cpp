@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/online/ads/Global_InterstitialAD.h"
-#include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/lobby/LobbyScreen.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/GameScreen.h"
 #include "game/run/Popup_Result.h"
@@ -131,7 +131,7 @@ TEST_F(ResultPopupTest, AUserWithoutAdvertisementsGetsTheDoublingWithoutTheButto
 TEST_F(ResultPopupTest, EveryThirdResultLeftWithoutABonusBringsAnInterstitialAtTheLobby) {
     int confirmed = 0;
     battle->SendStageResult = [&](const StageResultData&) { ++confirmed; };
-    PlainLobbyScreen& lobby = engine.CreateGameObject("lobby").AddComponent<PlainLobbyScreen>();
+    LobbyScreen& lobby = engine.CreateGameObject("lobby").AddComponent<LobbyScreen>();
     for (int result = 1; result <= 3; ++result) {
         battle->ResultAd = false;
         Popup_Result& popup = Result();

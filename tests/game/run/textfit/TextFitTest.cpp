@@ -13,6 +13,10 @@
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/popups/UIMsgBox.h"
 #include "game/frame/utilities/InstanceManager.h"
+#include "game/meta/lobby/LobbyScreen.h"
+#include "game/meta/lobby/RegisterLobbyComponents.h"
+#include "game/online/account/AccountManager.h"
+#include "game/run/BoosterSlot.h"
 #include "game/online/ads/UIAdCard.h"
 #include "game/run/FeverSystem.h"
 #include "game/run/GameLabel.h"
@@ -313,6 +317,33 @@ TEST_P(TextFitTest, TheTitlesStartAndConnectingAndTheAgePopup) {
     ASSERT_NE(popup, nullptr);
     Steps(2);
     ShotAndCheck("age_popup.png", {&popup->gameObject()});
+// The lobby with the largest counters and its booster panel open over it.
+TEST_P(TextFitTest, TheLobbyAndItsBoosterPanel) {
+    RegisterLobbyComponents(registry);
+    AccountManager& account = AccountManager::Instance();
+    account.UserData.coin = 987654321;
+    account.UserData.fcash = 99999;
+    engine::GameObject* object = InstanceManager::Instance().GetFromResources("Prefab/Screen/LobbyScreen");
+    LobbyScreen& lobby = *object->GetComponent<LobbyScreen>();
+    for (BoosterSlot* slot : {lobby.Slot1, lobby.Slot2, lobby.Slot3}) slot->Tables = &tables;
+    Frames(2);
+    lobby.UpdateGold();
+    lobby.UpdateDia();
+    lobby._collectionAlarm->SetActive(true);
+    lobby._attendanceAlarm->SetActive(true);
+    Frames(2);
+    ShotAndCheck("lobby.png", {object});
+    lobby.BoosterModeOn();
+    Frames(2);
+    lobby.Slot2->ButtonClick();
+    Steps(30);
+    // The price flying off a tapped slot goes over anything; it is checked on its own.
+    const engine::GameObject* flying = &lobby.Slot2->MoveText->gameObject();
+    ASSERT_TRUE(flying->activeInHierarchy());
+    ShotAndCheck("lobby_boosters.png", {lobby.BoosterObj}, {flying});
+    const std::vector<std::string> faults = fit.Faults(*flying, false);
+    EXPECT_TRUE(faults.empty()) << GetParam() << " lobby_boosters.png:" << Lines(faults);
+    account.UserData = {};
 }
 
 const char* const kLanguages[] = {"en", "ko", "jp", "cn", "hi", "ru", "de", "fr", "es", "it", "br", "tw", "tr"};
