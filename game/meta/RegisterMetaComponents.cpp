@@ -1,10 +1,7 @@
 #include "game/meta/RegisterMetaComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/meta/LocalKeyLabel.h"
-#include "game/meta/PlainLobbyScreen.h"
 #include "game/meta/attendance/RegisterAttendanceComponents.h"
 #include "game/meta/ranking/RegisterRankingComponents.h"
 #include "game/meta/shop/RegisterShopComponents.h"
@@ -14,9 +11,6 @@
 namespace zuli {
 
 void RegisterMetaComponents(engine::ComponentRegistry& r) {
-    r.Register<PlainLobbyScreen>("PlainLobbyScreen")
-        .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
-        .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);
     r.Register<LocalKeyLabel>("LocalKeyLabel").Field("key", &LocalKeyLabel::key).Names(engine::ContentName::TextKey);
     RegisterAttendanceComponents(r);
     RegisterRankingComponents(r);

@@ -8,7 +8,7 @@ constexpr std::string_view kCodeTextKeys[] = {
     "msg_not_enough",   "text_addtime",      "text_boost_desc01", "text_boost_desc02", "text_boost_desc03",
     "text_cancel",      "text_confirm",      "text_game_exit",    "text_gameover",     "text_gameover_ads",
     "text_goalLine",    "text_internet_connection", "text_maintenance", "text_no",      "text_pause",
-    "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week",
+    "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
     "text_attendance_times", "text_attendance_complete", "text_attendance_get", "text_attendance_msg_complete",

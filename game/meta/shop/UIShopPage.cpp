@@ -103,7 +103,8 @@ void UIShopPage::BindScreens() {
         engine::Engine* e = &engine();
         screens.Delay = [e](float seconds, std::function<void()> f) { e->tweens().DelayedCall(seconds, std::move(f)); };
     }
-    // Until a lobby binds its own counters, the coins and diamonds fly to the page's.
+    // While the page is shown the coins and diamonds fly to its own counters, which cover the
+    // lobby's; the lobby's counters are refreshed with the page's.
     const auto flyTo = [](UICoinCollect* UIShopPage::*collect) {
         return [collect](engine::Transform* from, int icons, std::function<void()> done) {
             UICoinCollect* c = Instance ? Instance->*collect : nullptr;
@@ -115,12 +116,22 @@ void UIShopPage::BindScreens() {
             c->AddCoins(c->CentreOf(rect), std::clamp(icons, 1, c->maxCoins), std::move(done));
         };
     };
-    if (!screens.ColliectCoin) screens.ColliectCoin = flyTo(&UIShopPage::_coinCollect);
-    if (!screens.ColliectDiamond) screens.ColliectDiamond = flyTo(&UIShopPage::_diamondCollect);
-    if (!screens.TopValueRefresh)
-        screens.TopValueRefresh = [] {
-            if (Instance) Instance->TopValueRefresh();
-        };
+    if (!covered_.held) covered_ = {screens.TopValueRefresh, screens.ColliectCoin, screens.ColliectDiamond, true};
+    screens.ColliectCoin = flyTo(&UIShopPage::_coinCollect);
+    screens.ColliectDiamond = flyTo(&UIShopPage::_diamondCollect);
+    screens.TopValueRefresh = [under = covered_.topValueRefresh] {
+        if (Instance) Instance->TopValueRefresh();
+        if (under) under();
+    };
+}
+
+void UIShopPage::OnDisable() {
+    if (!covered_.held) return;
+    WebApiScreens& screens = WebApiManager::Instance().screens();
+    screens.TopValueRefresh = std::move(covered_.topValueRefresh);
+    screens.ColliectCoin = std::move(covered_.coin);
+    screens.ColliectDiamond = std::move(covered_.diamond);
+    covered_ = {};
 }
 
 void UIShopPage::TopValueRefresh() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -72,15 +74,24 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void ShowTab(bool costume);
     void ShowTitle();
-    // The shop's parts of the server answers' handling: its popups, refresh and sound, and
-    // the fly-ins while no lobby has bound its own.
+    // The shop's parts of the server answers' handling: its popups, refresh and sound, and,
+    // while the page is shown, the fly-ins to its own counters (the page covers the lobby's).
     void BindScreens();
+
+    // The hooks the page stood in for while shown, given back when it goes.
+    struct Covered {
+        std::function<void()> topValueRefresh;
+        std::function<void(engine::Transform*, int, std::function<void()>)> coin, diamond;
+        bool held = false;
+    };
+    Covered covered_;
 };
 
 }  // namespace zuli

@@ -35,6 +35,7 @@ protected:
         std::filesystem::remove_all(options.userData);
         std::filesystem::create_directories(options.userData);
         options.headless = true;
+        options.startScreens = false;  // straight to the lobby, signed in
         options.seed = 6;
     }
     ~LobbyFixture() override { LobbyScreen::SessionBoosters.clear(); }

@@ -317,6 +317,8 @@ TEST_P(TextFitTest, TheTitlesStartAndConnectingAndTheAgePopup) {
     ASSERT_NE(popup, nullptr);
     Steps(2);
     ShotAndCheck("age_popup.png", {&popup->gameObject()});
+}
+
 // The lobby with the largest counters and its booster panel open over it.
 TEST_P(TextFitTest, TheLobbyAndItsBoosterPanel) {
     RegisterLobbyComponents(registry);
@@ -324,6 +326,8 @@ TEST_P(TextFitTest, TheLobbyAndItsBoosterPanel) {
     account.UserData.coin = 987654321;
     account.UserData.fcash = 99999;
     engine::GameObject* object = InstanceManager::Instance().GetFromResources("Prefab/Screen/LobbyScreen");
+    ASSERT_NE(object, nullptr) << templates.lastError();
+    object->SetActive(true);
     LobbyScreen& lobby = *object->GetComponent<LobbyScreen>();
     for (BoosterSlot* slot : {lobby.Slot1, lobby.Slot2, lobby.Slot3}) slot->Tables = &tables;
     Frames(2);
