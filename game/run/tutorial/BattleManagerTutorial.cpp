@@ -64,7 +64,7 @@ void BattleManager::SetTutorialSlot() {
         SetTutorial(0);
         return;
     }
-    if (UIPopupManager::IsInstanceExists()) UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_game_exit"));
+    UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_game_exit"));
 }
 
 void BattleManager::SetTutorial(int Idx) {
@@ -213,8 +213,7 @@ void BattleManager::TutorialDelay(float fTime) {
 }
 
 void BattleManager::InitBoss(std::function<void()> callback) {
-    engine::GameObject* object =
-        InstanceManager::IsInstanceExists() ? InstanceManager::Instance().GetFromResources(kBossPath) : nullptr;
+    engine::GameObject* object = InstanceManager::Instance().GetFromResources(kBossPath);
     BossObj* boss = object ? object->GetComponent<BossObj>() : nullptr;
     if (!boss) {
         // Without the boss its act is over at once, so the tutorial does not stand still.

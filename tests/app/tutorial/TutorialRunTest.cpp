@@ -10,6 +10,7 @@
 #include "game/actors/CoinObj.h"
 #include "game/actors/ItemObj.h"
 #include "game/frame/localisation/LocalString.h"
+#include "game/frame/popups/UIMsgBox.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/run/EnemyManager.h"
 #include "game/run/FeverSystem.h"
@@ -209,6 +210,71 @@ TEST_F(TutorialRunTest, AScriptedPlayerPassesSlotsOneToSixAndReachesTheTitle) {
     EXPECT_EQ(s.Saved(), 6);
     EXPECT_TRUE(s.battle().GetTutorialScreenComplete());
     EXPECT_FALSE(s.battle().GetTutorialComplete()) << "the lobby's half is still to come";
+}
+
+struct ResumeCase {
+    int saved;  // "Tutorial" when the player left
+    int slot;   // the slot the tutorial resumes at
+    T kind;     // its first step
+    const char* key;
+};
+
+TEST_F(TutorialRunTest, APlayerWhoQuitsResumesAtTheFirstStepOfTheFirstUnsavedSlot) {
+    const ResumeCase cases[] = {
+        {0, 1, T::BossMove, ""},
+        {1, 2, T::GetCoin, "text_tutorial_goal_03"},
+        {2, 3, T::Talk, "text_tutorial_conv_06"},
+        {3, 4, T::Talk, "text_tutorial_conv_08"},
+        {4, 5, T::Talk, "text_tutorial_conv_10"},
+        {5, 6, T::Talk, "text_tutorial_conv_13"},
+    };
+    for (const ResumeCase& c : cases) {
+        SCOPED_TRACE("saved " + std::to_string(c.saved));
+        const StepCase first{c.slot, c.kind, c.key, Input::Watch};
+        s.Open();
+        s.prefs().SetInt(PrefKeys::Tutorial, c.saved);
+        s.EnterTutorial();
+        ASSERT_TRUE(s.Until([&] { return Showing(first); }, kStepLimit));
+        // Into the slot's next step, then the program goes away mid-slot.
+        if (c.kind == T::Talk) {
+            s.Frames(5);
+            s.Tap(s.panel()->TalkObject->gameObject());
+            s.Tap(s.panel()->TalkObject->gameObject());
+            ASSERT_GT(s.battle().TutorialIdx, 0);
+        }
+        s.Frames(30);
+        s.Close();
+
+        s.Open();
+        EXPECT_EQ(s.Saved(), c.saved) << "nothing of the unfinished slot is kept";
+        s.EnterTutorial();
+        EXPECT_TRUE(s.Until([&] { return Showing(first); }, kStepLimit)) << "the slot starts again at its first step";
+        EXPECT_EQ(s.battle().TutorialIdx, 0);
+        s.Close();
+    }
+}
+
+TEST_F(TutorialRunTest, WithoutAScriptForTheResumedSlotTheGameOffersToQuit) {
+    s.Open();
+    s.prefs().SetInt(PrefKeys::Tutorial, 9);
+    s.EnterTutorial();
+    s.Frames(60);
+    UIMsgBox* box = UIPopupManager::Instance().GetPopup<UIMsgBox>(PopupType::MsgBox);
+    ASSERT_NE(box, nullptr) << "a message box shows";
+    EXPECT_EQ(box->info().m_msg, LocalString::Get("text_game_exit"));
+    EXPECT_FALSE(s.panel()->gameObject().activeSelf()) << "no step shows";
+}
+
+TEST_F(TutorialRunTest, TheTutorialsPauseHasNoGiveUp) {
+    s.Open();
+    s.EnterTutorial();
+    s.Frames(10);
+    s.FrameWith([](engine::SyntheticInput& k) { k.PressPause(); });
+    s.Frames(20);
+    auto* pause = UIPopupManager::Instance().GetPopup<Popup_Pause>(PopupType::Pause);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(UIPopupManager::Instance().IsShow(PopupType::Pause));
+    EXPECT_FALSE(pause->buttonExitObj->activeSelf());
 }
 
 }  // namespace
