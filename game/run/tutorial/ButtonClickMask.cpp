@@ -12,9 +12,9 @@ engine::HoleOverlay* ButtonClickMask::Overlay() {
 }
 
 void ButtonClickMask::Awake() {
-    // Over the whole canvas it stands on.
+    // Over the whole canvas it stands on. The hole is left alone: a step may have placed it
+    // before the mask's first activation came round.
     if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->StretchToParent();
-    if (engine::HoleOverlay* overlay = Overlay()) overlay->ClearHole();
 }
 
 void ButtonClickMask::SetRectObject(engine::RectTransform* canvas, engine::RectTransform* target,

@@ -7,6 +7,7 @@
 #include "game/run/GameScreenFields.h"
 #include "game/run/tutorial/ButtonClickMask.h"
 #include "game/run/tutorial/ClickObject.h"
+#include "game/run/tutorial/LobbyTutorial.h"
 #include "game/run/tutorial/Step_Click.h"
 #include "game/run/tutorial/Step_GetCoin.h"
 #include "game/run/tutorial/Step_Talk.h"
@@ -47,6 +48,7 @@ void RegisterTutorialComponents(engine::ComponentRegistry& r) {
         .Reference<engine::RectTransform>("finger", &Step_Click::finger)
         .Reference<engine::RectTransform>("canvas", &Step_Click::canvas);
     r.Register<ButtonClickMask>("ButtonClickMask");
+    r.Register<LobbyTutorial>("LobbyTutorial").Reference<TutorialObject>("panel", &LobbyTutorial::panel);
 
     using O = ClickObject::eClickObject;
     using C = ClickObject::eClickComponent;
