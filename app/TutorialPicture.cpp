@@ -3,7 +3,9 @@
 #include "app/AppSession.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/run/BattleManager.h"
+#include "game/run/tutorial/Step_GetCoin.h"
 #include "game/run/tutorial/Step_Talk.h"
+#include "game/run/tutorial/Step_UpDown.h"
 #include "game/run/tutorial/TutorialObject.h"
 #include "game/run/tutorial/TutorialScreen.h"
 
@@ -13,22 +15,28 @@ namespace {
 // The switch, the boss's act and the first text, at the fixed frame time.
 constexpr int kFrameLimit = 60 * 30;
 
-const Step_Talk* ShownTalk() {
+template <class View>
+bool Shown(const View* view) {
+    return view && view->gameObject().activeInHierarchy();
+}
+
+// The first step with a view is on show: a talk with its text whole, or a task.
+bool StepShown() {
     const auto* screen = dynamic_cast<TutorialScreen*>(GameScreen::Instance());
-    if (!screen || !screen->TutorialObject_ || !screen->TutorialObject_->TalkObject) return nullptr;
-    const Step_Talk* talk = screen->TutorialObject_->TalkObject;
-    return talk->gameObject().activeInHierarchy() ? talk : nullptr;
+    const TutorialObject* panel = screen ? screen->TutorialObject_ : nullptr;
+    if (!panel) return false;
+    if (Shown(panel->TalkObject)) return panel->TalkObject->isSkip();
+    return Shown(panel->UpDownObject) || Shown(panel->GetCoinObject);
 }
 }  // namespace
 
 bool OpenTutorialPicture(AppSession& session, std::string* error) {
     ScreenManager::Instance().Set(ScreenState::Tutorial);
     for (int i = 0; i < kFrameLimit; ++i) {
-        const Step_Talk* talk = ShownTalk();
-        if (talk && talk->isSkip()) return true;
+        if (StepShown()) return true;
         session.Frame(GameLoop::kFixedFrameTime);
     }
-    if (error) *error = "the tutorial's first talk did not show";
+    if (error) *error = "no step of the tutorial showed";
     return false;
 }
 

@@ -11,6 +11,15 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
+    "text_pemmo", "text_submarine_collectcount", "text_tutorial_conv_01", "text_tutorial_conv_02",
+    "text_tutorial_conv_03", "text_tutorial_conv_04", "text_tutorial_conv_05", "text_tutorial_conv_06",
+    "text_tutorial_conv_07", "text_tutorial_conv_08", "text_tutorial_conv_09", "text_tutorial_conv_10",
+    "text_tutorial_conv_11", "text_tutorial_conv_12", "text_tutorial_conv_13", "text_tutorial_conv_14",
+    "text_tutorial_conv_15", "text_tutorial_conv_16", "text_tutorial_conv_17", "text_tutorial_conv_18",
+    "text_tutorial_conv_19", "text_tutorial_conv_20", "text_tutorial_conv_21", "text_tutorial_conv_22",
+    "text_tutorial_conv_23", "text_tutorial_conv_24", "text_tutorial_conv_25", "text_tutorial_conv_26",
+    "text_tutorial_goal_01", "text_tutorial_goal_02", "text_tutorial_goal_03", "text_tutorial_goal_04",
+    "text_tutorial_goal_05", "text_tutorial_goal_06", "text_tutorial_goal_07",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -37,6 +46,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
+    "Prefab/Character/Boss", "Prefab/Screen/TutorialScreen", "Prefab/UI/TutorialPanel",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -52,6 +62,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "Eff_Sound_Obstacle_Hit", "Eff_Sound_Rescue", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
+    "Eff_Sound_Whoosh", "Eff_Treasurebox_Item", "UI_Talk_Pop", "Voice_Joy", "Voice_Sad",
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ engine::Routine TutorialScreen::OnLoading() {
     BattleManager& battle = BattleManager::Instance();
     battle.SetTutorialScreen(this);
     battle.SetCostumeIdx(0);
-    battle.Initialize(true);
+    runWired_ = battle.Initialize(true);
     Initialize();
 }
 
@@ -80,8 +80,18 @@ void TutorialScreen::OnEnter() {
 }
 
 void TutorialScreen::OnExit() {
-    BattleManager& battle = BattleManager::Instance();
-    battle.SetTutorialScreen(nullptr);
+    // Left some other way than by its end (a switch from elsewhere): the run goes all the same.
+    EndRun();
+    BattleManager::Instance().SetTutorialScreen(nullptr);
+}
+
+void TutorialScreen::EndRun() {
+    if (!runWired_) return;
+    runWired_ = false;
+    engine().time().SetTimeScale(1);
+    if (engine::GameObject* boss = engine().Find("Boss_01")) engine().Destroy(*boss);
+    BattleManager::Instance().TermiateBattle();
+    ReleaseRunWorld();
 }
 
 bool TutorialScreen::StepPanelShown() const { return TutorialObject_ && TutorialObject_->gameObject().activeSelf(); }
@@ -130,9 +140,7 @@ void TutorialScreen::ScreenMove() {
 void TutorialScreen::OnGameStart() {
     ScreenManager& screens = ScreenManager::Instance();
     if (screens.isSwitching()) return;
-    engine().time().SetTimeScale(1);
-    BattleManager::Instance().TermiateBattle();
-    ReleaseRunWorld();
+    EndRun();
     screens.Set(ScreenState::Title);
 }
 

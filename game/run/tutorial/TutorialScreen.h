@@ -43,6 +43,10 @@ public:
 private:
     void TutorialCntAdd(eTutorialType kind);
     bool StepPanelShown() const;
+    // The tutorial run ends: the controller lets go, the player, the boss and the world go.
+    void EndRun();
+
+    bool runWired_ = false;
 };
 
 }  // namespace zuli
