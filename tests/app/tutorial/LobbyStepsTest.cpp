@@ -16,6 +16,7 @@
 #include "game/run/tutorial/LobbyTutorial.h"
 #include "game/run/tutorial/Step_Click.h"
 #include "game/run/tutorial/Step_Talk.h"
+#include "tests/app/PicturePixels.h"
 #include "tests/app/tutorial/TutorialSession.h"
 
 namespace zuli::app::tutorialtest {
@@ -30,7 +31,7 @@ constexpr int kTargets = 13;
 // counting its presses, under the real step panel.
 class LobbyStepsTest : public ::testing::Test {
 protected:
-    LobbyStepsTest() : s(Folder()) { TutorialSession::Clean(Folder()); }
+    LobbyStepsTest() : s(Folder(), Backend::Offscreen) { TutorialSession::Clean(Folder()); }
     static std::string Folder() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
     void BuildLobby() {
@@ -135,6 +136,17 @@ TEST_F(LobbyStepsTest, TheLobbyStepsTakeThePlayerThroughTheHighlightedButtonsToT
         }
         ASSERT_EQ(static_cast<int>(battle.TutorialData.Value), c.target) << what;
         ASSERT_TRUE(panel->ClickObject_->gameObject().activeInHierarchy()) << what << ": the mask shows";
+        if (c.target == 0) {
+            // Drawn: the highlighted button bright in its hole, the others dark under the mask.
+            engine::SurfacePtr picture = s.Picture("tutorial_lobby_click.png");
+            ASSERT_NE(picture, nullptr);
+            auto brightness = [&](engine::Vector2 world) {
+                const Rgb p = PixelAt(*picture, static_cast<int>(world.x), picture->h - static_cast<int>(world.y));
+                return p.r + p.g + p.b;
+            };
+            EXPECT_GT(brightness(At(0)), 600) << "the hole shows the button as it is";
+            EXPECT_LT(brightness(At(6)), 300) << "the mask darkens the rest";
+        }
         const int other = (c.target + 1) % kTargets;
         const std::array<int, kTargets> before = presses;
         s.TapAt(At(other));

@@ -200,10 +200,11 @@ TEST_F(TutorialRunTest, AScriptedPlayerPassesSlotsOneToSixAndReachesTheTitle) {
     s.EnterTutorial();
     for (size_t i = 0; i < std::size(kSteps); ++i) {
         const StepCase& c = kSteps[i];
-        if (c.input != Input::Saved && c.input != Input::Title)
+        if (c.input != Input::Saved && c.input != Input::Title) {
             ASSERT_TRUE(s.Until([&] { return Showing(c); }, kStepLimit))
                 << Describe(c) << " shows; now slot " << s.battle().TutorialSlot << " step "
                 << static_cast<int>(s.battle().TutorialData.Type) << " " << s.battle().TutorialData.StrKey.talkText;
+        }
         Pass(c, i);
         if (HasFatalFailure()) return;
     }

@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/utilities/PrefKeys.h"
@@ -26,7 +27,7 @@ namespace zuli::app::tutorialtest {
 // stands in the lobby, with a user data folder of the test's own; input as SDL brings it.
 class TutorialSession {
 public:
-    explicit TutorialSession(const std::string& folder) {
+    explicit TutorialSession(const std::string& folder, Backend backend = Backend::Headless) : backend_(backend) {
         const char* build = std::getenv("ZULI_BUILD_DIR");
         options.userData = std::string(build ? build : ".") + "/test-home/tutorial/" + folder;
         options.headless = true;
@@ -40,9 +41,11 @@ public:
     }
 
     void Open() {
-        session = std::make_unique<AppSession>(options, Backend::Headless);
+        session = std::make_unique<AppSession>(options, backend_);
         std::string error;
         ASSERT_TRUE(session->Open(options, &error)) << error;
+        // Frames are drawn only for a picture: the software renderer takes its time.
+        session->loop.SetDrawing(false);
         ASSERT_TRUE(Settled(ScreenState::Lobby)) << "the session reaches the lobby";
     }
     void Close() { session.reset(); }
@@ -91,8 +94,24 @@ public:
     }
     BattleManager& battle() { return BattleManager::Instance(); }
 
+    // This moment drawn, written to the build's screenshots folder under name, and handed back.
+    engine::SurfacePtr Picture(const std::string& name) {
+        engine::SurfacePtr frame = session->loop.render().Capture();
+        const char* build = std::getenv("ZULI_BUILD_DIR");
+        const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
+        std::filesystem::create_directories(folder);
+        std::string error;
+        if (frame) {
+            EXPECT_TRUE(session->loop.render().SaveScreenshot(folder / name, &error)) << error;
+        }
+        return frame;
+    }
+
     AppOptions options;
     std::unique_ptr<AppSession> session;
+
+private:
+    Backend backend_;
 };
 
 }  // namespace zuli::app::tutorialtest
