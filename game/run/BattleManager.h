@@ -186,6 +186,8 @@ private:
     engine::Routine coTutorialRespawnProcess();
     void TutorialFrame(float dt);
     bool LobbyStepWaits() const;
+    // The next slot becomes the current one; false (and the lobby's panel closed) past the last.
+    bool AdvanceTutorialSlot();
 
     const TableManager* tables_ = nullptr;
     IGameScreen* screen_ = nullptr;

@@ -141,30 +141,23 @@ void BattleManager::NextDistance() {
     }
 }
 
-void BattleManager::SetNextTutorialSlot() {
+bool BattleManager::AdvanceTutorialSlot() {
     TutorialIdx = 0;
     const int finished = TutorialSlot;
     TutorialSlot += 1;
     TutorialListData = Script.GetTutorialSlot(TutorialSlot);
     LogRunEvent("tutorial", "type", finished);
-    if (!TutorialListData) {
-        if (lobbyTutorial_) lobbyTutorial_->TutoralClose();
-        return;
-    }
-    SetTutorial(0);
+    if (TutorialListData) return true;
+    if (lobbyTutorial_) lobbyTutorial_->TutoralClose();
+    return false;
+}
+
+void BattleManager::SetNextTutorialSlot() {
+    if (AdvanceTutorialSlot()) SetTutorial(0);
 }
 
 void BattleManager::SetNextLobbyTutorialSlot() {
-    TutorialIdx = 0;
-    const int finished = TutorialSlot;
-    TutorialSlot += 1;
-    TutorialListData = Script.GetTutorialSlot(TutorialSlot);
-    LogRunEvent("tutorial", "type", finished);
-    if (!TutorialListData) {
-        if (lobbyTutorial_) lobbyTutorial_->TutoralClose();
-        return;
-    }
-    SetLobbyTutorial(0);
+    if (AdvanceTutorialSlot()) SetLobbyTutorial(0);
 }
 
 void BattleManager::SetLobbyTutorial(int Idx) {

@@ -36,23 +36,17 @@ void ClickObject::Awake() {
         Log(" Same ClickObject", static_cast<int>(m_ClickObject));
         return;
     }
-    ClickObj entry{m_ClickComponent, &gameObject(), nullptr};
-    switch (m_ClickComponent) {
-        case eClickComponent::Btn:
-            if (!gameObject().GetComponent<engine::Button>()) {
-                Log(" Button error", static_cast<int>(m_ClickObject));
-                return;
-            }
-            entry.Click = &gameObject();
-            break;
-        case eClickComponent::Toggle:
-            if (!gameObject().GetComponent<engine::Toggle>()) {
-                Log(" Toggle error", static_cast<int>(m_ClickObject));
-                return;
-            }
-            entry.Click = &gameObject();
-            break;
-        default: entry.Click = m_ClickTarget; break;
+    ClickObj entry{m_ClickComponent, &gameObject(), m_ClickTarget};
+    const bool button = m_ClickComponent == eClickComponent::Btn, toggle = m_ClickComponent == eClickComponent::Toggle;
+    if (button || toggle) {
+        // Its own control is the one pressed.
+        const bool found = button ? gameObject().GetComponent<engine::Button>() != nullptr
+                                  : gameObject().GetComponent<engine::Toggle>() != nullptr;
+        if (!found) {
+            Log(button ? " Button error" : " Toggle error", static_cast<int>(m_ClickObject));
+            return;
+        }
+        entry.Click = &gameObject();
     }
     registry[m_ClickObject] = entry;
     registered_ = true;

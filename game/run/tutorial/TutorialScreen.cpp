@@ -33,10 +33,7 @@ void TutorialScreen::OnCloned(const engine::CloneMap& map) {
 }
 
 engine::Routine TutorialScreen::OnLoading() {
-    BgChange = nullptr;
-    EnsureScenery();
-    if (engine::GameObject* bg = engine().Find("Bg_Ruvo")) BgChange = bg->GetComponent<IScrollingBackground>();
-    if (!BgChange) engine().log().Error("===================== Bg Create Fail");
+    TakeScenery();
     co_await engine::WaitEndOfFrame();
     WireRun(*this);
     // The tutorial's swimmer wears the first costume, whatever the user save says.
