@@ -97,12 +97,14 @@ void BattleManager::SetTutorial(int Idx) {
         SetSpeedData();
         NextDistance();
     }
-    // The course moves during task steps and stands still while the character talks.
-    if (type != T::Talk) m_GamePlaying = true;
     if (IsLobbyStep(type)) {
+        // No run stands behind the lobby: the run stays stopped, so the next run's count-in
+        // takes no input.
         if (lobbyTutorial_) lobbyTutorial_->SetLobbyTutorial(TutorialData, [this] { NextLobbyTutorial(); });
         return;
     }
+    // The course moves during task steps and stands still while the character talks.
+    if (type != T::Talk) m_GamePlaying = true;
     if (tutorialScreen_) tutorialScreen_->SetTutorial(TutorialData, [this] { NextTutorial(); });
 }
 

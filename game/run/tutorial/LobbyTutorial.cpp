@@ -25,7 +25,9 @@ bool LobbyTutorial::IsPanelShown() const { return panel && panel->gameObject().a
 
 void LobbyTutorial::TutoralOpen() {
     BattleManager& battle = BattleManager::Instance();
-    if (battle.GetTutorialComplete()) return;
+    // The run's half belongs to the tutorial screen: played here it would bring the boss into
+    // the lobby and wait for ever on steps nothing shows.
+    if (battle.GetTutorialComplete() || !battle.GetTutorialScreenComplete()) return;
     battle.SetTutorialSlot();
 }
 

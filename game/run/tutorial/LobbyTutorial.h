@@ -17,7 +17,8 @@ public:
 
     TutorialObject* panel = nullptr;
 
-    // Resumes the tutorial's lobby steps unless the whole tutorial is done.
+    // Resumes the tutorial's lobby steps once the tutorial screen's half is done, unless the
+    // whole tutorial is.
     void TutoralOpen();
     bool IsPanelShown() const;
 

@@ -56,17 +56,34 @@ void Step_Click::Hook(const ClickObject::ClickObj& entry) {
         case Kind::Toggle:
         case Kind::SelectToggleObject:
             if (auto* toggle = entry.Click->GetComponent<engine::Toggle>())
-                toggle->onValueChanged.AddListener([press](bool) { press(); });
+                hooked_.push_back({hooked, entry.Click, toggle->onValueChanged.AddListener([press](bool) { press(); }), true});
             else
                 engine().log().Info("null");
             break;
         case Kind::Btn:
         case Kind::SelectButtonObject:
-            if (auto* button = entry.Click->GetComponent<engine::Button>()) button->onClick.AddListener(press);
-            else engine().log().Info("null");
+            if (auto* button = entry.Click->GetComponent<engine::Button>())
+                hooked_.push_back({hooked, entry.Click, button->onClick.AddListener(press), false});
+            else
+                engine().log().Info("null");
             break;
         default: break;
     }
+}
+
+void Step_Click::OnDestroy() {
+    const auto& registry = ClickObject::dicObject();
+    for (const Hooked& h : hooked_) {
+        // Only a control still registered is still there; a destroyed one took its entry along.
+        const auto it = registry.find(h.target);
+        if (it == registry.end() || it->second.Click != h.click) continue;
+        if (h.toggle) {
+            if (auto* toggle = h.click->GetComponent<engine::Toggle>()) toggle->onValueChanged.RemoveListener(h.listener);
+        } else if (auto* button = h.click->GetComponent<engine::Button>()) {
+            button->onClick.RemoveListener(h.listener);
+        }
+    }
+    hooked_.clear();
 }
 
 void Step_Click::ResetClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "game/run/tutorial/ClickObject.h"
 #include "game/run/tutorial/Step.h"
@@ -38,13 +40,22 @@ public:
     ClickObject::eClickObject target() const { return static_cast<ClickObject::eClickObject>(static_cast<int>(Data.Value)); }
 
     void OnCloned(const engine::CloneMap& map) override;
+    // The hooks go with the view: a control pressed later must not call into a view that is gone.
+    void OnDestroy() override;
 
 private:
+    struct Hooked {
+        ClickObject::eClickObject target;
+        engine::GameObject* click;
+        int listener;
+        bool toggle;
+    };
     const ClickObject::ClickObj* Find();
     void Place(const ClickObject::ClickObj& entry);
     void Hook(const ClickObject::ClickObj& entry);
 
     std::function<void()> remembered_;
+    std::vector<Hooked> hooked_;
 };
 
 }  // namespace zuli

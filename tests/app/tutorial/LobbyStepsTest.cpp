@@ -219,5 +219,37 @@ TEST_F(LobbyStepsTest, AClickStepWhoseTargetIsMissingWaitsUntilItIsRegistered) {
     EXPECT_NE(Step(), step);
 }
 
+TEST_F(LobbyStepsTest, TheLobbyLeavesTheRunsHalfToTheTutorialScreen) {
+    s.Open();
+    BuildLobby();
+    if (HasFatalFailure()) return;
+    s.prefs().SetInt(PrefKeys::Tutorial, 3);
+    lobbyTutorial->TutoralOpen();
+    s.Frames(30);
+    EXPECT_FALSE(lobbyTutorial->IsPanelShown());
+    EXPECT_EQ(s.engine().Find("Boss_01"), nullptr) << "no boss in the lobby";
+    EXPECT_EQ(s.Saved(), 3);
+}
+
+TEST_F(LobbyStepsTest, AHookedButtonOutlivesItsPanel) {
+    s.Open();
+    BuildLobby();
+    if (HasFatalFailure()) return;
+    s.prefs().SetInt(PrefKeys::Tutorial, 6);
+    lobbyTutorial->TutoralOpen();
+    for (int i = 0; i < 2; ++i) {
+        s.Tap(panel->TalkObject->gameObject());
+        s.Tap(panel->TalkObject->gameObject());
+    }
+    ASSERT_EQ(s.battle().TutorialData.Type, T::LobbyClick) << "the shop button is hooked";
+    s.engine().Destroy(panel->gameObject());
+    lobbyTutorial->panel = nullptr;
+    s.Frames(2);
+    const int step = Step();
+    s.TapAt(At(0));
+    EXPECT_EQ(presses[0], 1) << "the button still does its own work";
+    EXPECT_EQ(Step(), step) << "and nothing of the panel that went";
+}
+
 }  // namespace
 }  // namespace zuli::app::tutorialtest
