@@ -20,6 +20,8 @@ namespace zuli {
 
 namespace {
 
+constexpr float kTemplateOfLobbySize = 1.0f / 3;
+
 template <class Part>
 void ShowPart(Part* part, bool shown) {
     if (part) part->gameObject().SetActive(shown);
@@ -36,8 +38,13 @@ engine::Routine TutorialScreen::OnLoading() {
     TakeScenery();
     co_await engine::WaitEndOfFrame();
     WireRun(*this);
-    // The tutorial's swimmer wears the first costume, whatever the user save says.
-    if (player) player->SetSkinCostume(0);
+    if (player) {
+        // The run's wiring leaves the swimmer at the lobby's size; the tutorial's x 1.5 is meant
+        // for the template's size, a third of that, which makes it the run's size.
+        player->transform().SetLocalScale(player->transform().localScale() * kTemplateOfLobbySize);
+        // The tutorial's swimmer wears the first costume, whatever the user save says.
+        player->SetSkinCostume(0);
+    }
     BattleManager& battle = BattleManager::Instance();
     battle.SetTutorialScreen(this);
     battle.SetCostumeIdx(0);

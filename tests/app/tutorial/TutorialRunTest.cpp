@@ -84,7 +84,13 @@ protected:
         const TutorialData& d = s.battle().TutorialData;
         return s.battle().TutorialSlot == c.slot && d.Type == c.kind && d.StrKey.talkText == c.key;
     }
-    engine::Transform& Player() { return s.engine().Find("player")->transform(); }
+    // The swimmer's body, which touches coins, companions and items (it stands above the
+    // player's own position).
+    engine::Transform& Player() {
+        engine::GameObject* player = s.engine().Find("player");
+        engine::GameObject* body = player->FindChild("Body");
+        return body ? body->transform() : player->transform();
+    }
 
     // Holds the control while the player is below y and lets go above it.
     void SwimTowards(float y) {
@@ -276,6 +282,33 @@ TEST_F(TutorialRunTest, TheTutorialsPauseHasNoGiveUp) {
     ASSERT_NE(pause, nullptr);
     ASSERT_TRUE(UIPopupManager::Instance().IsShow(PopupType::Pause));
     EXPECT_FALSE(pause->buttonExitObj->activeSelf());
+}
+
+TEST_F(TutorialRunTest, CoinRowsComeEverySixtyUnitsUntilTheTaskIsDone) {
+    s.Open();
+    s.prefs().SetInt(PrefKeys::Tutorial, 1);
+    s.EnterTutorial();
+    const StepCase coins{2, T::GetCoin, "text_tutorial_goal_03", Input::Watch};
+    ASSERT_TRUE(s.Until([&] { return Showing(coins); }, kStepLimit));
+    BattleManager& battle = s.battle();
+    auto placed = [] {
+        int n = 0;
+        for (const CoinObj* c : EnemyManager::Instance().CoinObjList) n += c->State == CoinObj::kInPlay ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(placed(), 10) << "the first row";
+    EXPECT_FLOAT_EQ(battle.fDistance, 60);
+    EXPECT_TRUE(battle.IsGamePlaying()) << "the course moves during a task";
+    // Left alone, the swimmer lies on the floor under the rows.
+    ASSERT_TRUE(s.Until([&] { return battle.fCurrentDistance > 60; }, kStepLimit));
+    s.Frames(1);
+    EXPECT_FLOAT_EQ(battle.fDistance, 120) << "the next row is due 60 units on";
+    EXPECT_EQ(placed(), 10) << "a second row came as the first went";
+    for (const CoinObj* c : EnemyManager::Instance().CoinObjList)
+        if (c->State == CoinObj::kInPlay) {
+            EXPECT_GT(c->transform().position().x, Player().position().x) << "still ahead";
+        }
+    EXPECT_TRUE(Showing(coins)) << "the task waits for its coins";
 }
 
 }  // namespace
