@@ -4,6 +4,7 @@
 #include "app/MetaPictures.h"
 #include "app/ShopPictures.h"
 #include "app/StartScreenPictures.h"
+#include "app/TutorialPicture.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
 
@@ -38,6 +39,7 @@ constexpr ScreenPicture kPictures[] = {
     {"age", &OpenAgePicture},
     {"title", &OpenTitlePicture},
     {"boosters", &OpenBoosterPanel},
+    {"tutorial", &OpenTutorialPicture},
 };
 
 }  // namespace

@@ -36,6 +36,10 @@ public:
     virtual void SkillAdd(const skillRow& /*row*/) {}
     virtual void SetVariableMoveDownSpeed(float /*speed*/) {}
     virtual void SetcostumeSkill(const costumeRow& /*row*/) {}
+    // The tutorial's questions and its clean-up between steps.
+    virtual bool bMagnetOn() const { return false; }
+    virtual bool IsMoveUp() const { return false; }
+    virtual void TutoralFriendDelete() {}
     // The course friend indices of the companions following the player.
     virtual std::span<const int> ListFriend() const { return {}; }
 };

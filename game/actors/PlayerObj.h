@@ -73,9 +73,10 @@ public:
     float GetSkillTypeValue(SkillType type) const;
     // A companion swimming in was touched; the course friend index joins the list.
     void SetFriendObj(int friendIndex);
-    void TutoralFriendDelete();
+    void TutoralFriendDelete() override;
     bool bGiantOn() const { return bGiantOn_; }
-    bool bMagnetOn() const { return bMagnetOn_; }
+    bool bMagnetOn() const override { return bMagnetOn_; }
+    bool IsMoveUp() const override { return State == PlayerState::Move_Up; }
     PlayerMove* movement() const { return movement_; }
     // The run around the player; null outside a run.
     PlayerRunLinks* runLinks() const { return links_; }

@@ -71,7 +71,7 @@ bool BattleManager::Initialize(bool bTutorial) {
     ResultAd = false;
     GameAbility.Reset();
     if (TutorialMode) {
-        if (TutorialStartProcess) coInitStart = StartRoutine(TutorialStartProcess());
+        coInitStart = StartRoutine(TutorialStartProcess ? TutorialStartProcess() : coTutorialStartProcess());
     } else {
         GameAbility.fAddScoreRate = fUserScoreRate;
         UpdateScoreRate();

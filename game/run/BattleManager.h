@@ -7,6 +7,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/data/defineList.h"
 #include "game/frame/utilities/MonoSingleton.h"
 #include "game/actors/AddAbility.h"
@@ -14,6 +15,8 @@
 #include "game/run/HeadUpType.h"
 #include "game/run/RunSeams.h"
 #include "game/run/StageResultData.h"
+#include "game/run/tutorial/TutorialScript.h"
+#include "game/run/tutorial/TutorialSeams.h"
 
 namespace zuli {
 
@@ -51,6 +54,30 @@ public:
     void StartGame();
     void PlayGame();
     void TermiateBattle();
+
+    // The tutorial (game/run/tutorial/BattleManagerTutorial.cpp).
+    void SetTutorialScreen(ITutorialScreen* screen) { tutorialScreen_ = screen; }
+    // The lobby sets itself while it stands and clears itself when it goes.
+    void SetLobbyTutorialHook(ILobbyTutorial* lobby) { lobbyTutorial_ = lobby; }
+    void InitTutoriaTable() { Script.InitTutoriaTable(); }
+    const TutorialScript::Steps* GetTutorialSlot(int slot) const { return Script.GetTutorialSlot(slot); }
+    engine::Routine coTutorialStartProcess();
+    void TutorialInit();
+    void SetTutorialSlot();
+    void SetTutorial(int Idx);
+    void NextTutorial();
+    void NextDistance();
+    void SetNextTutorialSlot();
+    void SetLobbyTutorial(int Idx);
+    void NextLobbyTutorial();
+    void SetNextLobbyTutorialSlot();
+    void ResetLobbyTutorial();
+    void TutorialDelay(float fTime);
+    void InitBoss(std::function<void()> callback);
+    void ScreenMove();
+    bool GetTutorialScreenComplete() const;
+    bool GetTutorialComplete() const;
+    void SetLastTutorialComplete();
 
     // One played frame of the run routine, dt the frame's scaled time.
     void PlayFrame(float dt);
@@ -140,6 +167,13 @@ public:
     int32_t Analytics_Hit = 0, Analytics_Goal = 0;
     bool TutorialMode = false;
     float fUserScoreRate = 1;
+    // Tutorial state.
+    TutorialScript Script;  // DicData
+    const TutorialScript::Steps* TutorialListData = nullptr;
+    int32_t TutorialSlot = 0;
+    int32_t TutorialIdx = 0;
+    zuli::TutorialData TutorialData;
+    float fDistance = 0;
 
 private:
     engine::Routine coBattleStartProcess();
@@ -149,6 +183,11 @@ private:
     int Define(defineList::DefineType type) const;
     void ApplyBoosters();
     void AddScoreTerm(float term);
+    engine::Routine coTutorialRespawnProcess();
+    void TutorialFrame(float dt);
+    bool LobbyStepWaits() const;
+    // The next slot becomes the current one; false (and the lobby's panel closed) past the last.
+    bool AdvanceTutorialSlot();
 
     const TableManager* tables_ = nullptr;
     IGameScreen* screen_ = nullptr;
@@ -159,6 +198,9 @@ private:
     std::string noteText_;  // reused for the "+n" notes
     engine::PixelSize edgesOutput_{};  // the camera's view the edges were taken from
     float edgesHalfHeight_ = 0;
+    ITutorialScreen* tutorialScreen_ = nullptr;
+    ILobbyTutorial* lobbyTutorial_ = nullptr;
+    engine::Tween tutorialDelay_;
 };
 
 }  // namespace zuli

@@ -62,6 +62,13 @@ public:
     void SetObstaclePattern() override;
     void SetTime(float fTime) override;
     void Release() override;
+    // The tutorial's waves (game/run/tutorial/EnemyManagerTutorial.cpp).
+    void AddTutorialCoin(int cell, int slot) override;
+    void AddTutorialFriend(int idx) override;
+    void AddTutorialGoal(float x) override;
+    void AddTutorialMagnet(int cell, int slot) override;
+    void DeleteFriend() override;
+    void DeleteCoin() override;
 
     // Asked by actors.
     void SetTrigger(int Idx) override;

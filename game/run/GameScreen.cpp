@@ -47,11 +47,15 @@ void GameScreen::Start() {
     }
 }
 
-engine::Routine GameScreen::OnLoading() {
+void GameScreen::TakeScenery() {
     BgChange = nullptr;
     EnsureScenery();
     if (engine::GameObject* bg = engine().Find("Bg_Ruvo")) BgChange = bg->GetComponent<IScrollingBackground>();
     if (!BgChange) engine().log().Error("===================== Bg Create Fail");
+}
+
+engine::Routine GameScreen::OnLoading() {
+    TakeScenery();
     co_await engine::WaitEndOfFrame();
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("BGM_Ingame");
     WireRun(*this);

@@ -84,6 +84,8 @@ public:
 
     // Screen lifecycle (GameScreen.cpp).
     engine::Routine OnLoading() override;
+    // The scenery "Bg_Ruvo" (made if missing) as BgChange.
+    void TakeScenery();
     void Initialize();
     void ExitBattleResult() override;
     void onBack();

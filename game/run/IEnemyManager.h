@@ -16,6 +16,15 @@ public:
     virtual void SetObstaclePattern() {}
     virtual void SetTime(float /*fCurrentTime*/) {}
     virtual void Release() {}
+
+    // The tutorial's object waves: x in cells from the course origin, y in cells as a slot.
+    virtual void AddTutorialCoin(int /*cell*/, int /*slot*/) {}
+    virtual void AddTutorialFriend(int /*idx*/) {}
+    virtual void AddTutorialGoal(float /*x*/) {}
+    virtual void AddTutorialMagnet(int /*cell*/, int /*slot*/) {}
+    // Every companion not yet following runs off; every coin on the course vanishes.
+    virtual void DeleteFriend() {}
+    virtual void DeleteCoin() {}
 };
 
 }  // namespace zuli

@@ -27,6 +27,12 @@ public:
     virtual void SetHeadUp(HeadUpType /*type*/, float /*value*/) {}
     virtual void SetHeadUpText(HeadUpType /*type*/, std::string_view /*text*/) {}
     virtual void TutorialAddGetCoin() {}
+    // The tutorial's other task events: a companion joined, a fever dash or a magnet ended,
+    // the goal passed.
+    virtual void TutorialAddFriend() {}
+    virtual void TutorialAddFever() {}
+    virtual void TutorialAddGoal() {}
+    virtual void TutorialAddMagnet() {}
     // The fever charge effect around the fever button.
     virtual void FeverChargeEffect(bool /*shown*/) {}
     // Opens (or refreshes) the result popup, which calls back ResultAdCoin and StageResult;

@@ -11,6 +11,8 @@
 #include "game/run/FeverSystem.h"
 #include "game/run/GameLabel.h"
 #include "game/run/GameScreen.h"
+#include "game/run/GameScreenFields.h"
+#include "game/run/tutorial/RegisterTutorialComponents.h"
 #include "game/run/GoalRock.h"
 #include "game/run/HeadUp.h"
 #include "game/run/HudClearance.h"
@@ -33,37 +35,7 @@ namespace {
 
 using engine::kEaseNames;
 
-void RegisterGameScreen(engine::ComponentRegistry& r) {
-    r.Register<GameScreen>("GameScreen")
-        .Reference<engine::Text>("CoinText", &GameScreen::CoinText)
-        .Reference<engine::Text>("ScoreRateText", &GameScreen::ScoreRateText)
-        .Reference<engine::Text>("ScoreText", &GameScreen::ScoreText)
-        .Reference<engine::Text>("TreasureText", &GameScreen::TreasureText)
-        .Reference<engine::Text>("labelMsg", &GameScreen::labelMsg)
-        .Object("MoveRect", &GameScreen::MoveRect)
-        .Reference<FeverSystem>("FeverSystem_", &GameScreen::FeverSystem_)
-        .Reference<InGameBoosterSlot>("BoosterSlot_", &GameScreen::BoosterSlot_)
-        .Reference<DistanceSystem>("DistanceSystem_", &GameScreen::DistanceSystem_)
-        .Reference<engine::RectTransform>("GameScreenCanvas", &GameScreen::GameScreenCanvas)
-        .Object("HeadUpList", &GameScreen::HeadUpList)
-        .Reference<HeadUp>("PlayerHeadUp", &GameScreen::PlayerHeadUp)
-        .Reference<SkillSlot>("SkillSlot_", &GameScreen::SkillSlot_)
-        .Reference<GoalRock>("GoalRock_", &GameScreen::GoalRock_)
-        .Object("TreasureReward_", &GameScreen::TreasureReward_)
-        .Object("SpeedLine", &GameScreen::SpeedLine)
-        .Object("Celebration", &GameScreen::Celebration)
-        .Object("feverChargeEffect", &GameScreen::feverChargeEffect)
-        .Reference<UICoinCollect>("treasureCollect", &GameScreen::treasureCollect)
-        .Reference<UICoinCollect>("skillItemCollect", &GameScreen::skillItemCollect)
-        .Field("MissilePattern", &GameScreen::MissilePattern)
-        .Field("ObstaclePattern", &GameScreen::ObstaclePattern)
-        .Field("FriendPattern", &GameScreen::FriendPattern)
-        .Field("MissilePatternLine", &GameScreen::MissilePatternLine)
-        .Field("ObstaclePatternLine", &GameScreen::ObstaclePatternLine)
-        .Field("MagnetLen", &GameScreen::MagnetLen)
-        .Field("MoveDestory", &GameScreen::MoveDestory)
-        .Field("MoveDestoryRate", &GameScreen::MoveDestoryRate);
-}
+void RegisterGameScreen(engine::ComponentRegistry& r) { GameScreenFields(r.Register<GameScreen>("GameScreen")); }
 
 void RegisterNotes(engine::ComponentRegistry& r) {
     r.Register<HeadUp>("HeadUp")
@@ -190,6 +162,7 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
     RegisterSlots(r);
     RegisterPopups(r);
     RegisterScenery(r);
+    RegisterTutorialComponents(r);
 }
 
 }  // namespace zuli

@@ -209,4 +209,17 @@ void RunLinks::PlayEffectAt(std::string_view path, engine::Vector3 position) {
 
 void RunLinks::LogStagePlay(std::string_view key, int value) { LogRunEvent("stage_play", key, value); }
 
+// The tutorial's task events go to the screen (the tutorial screen while it runs).
+void RunLinks::TutorialAddFever() {
+    if (screen_) screen_->TutorialAddFever();
+}
+
+void RunLinks::TutorialAddMagnet() {
+    if (screen_) screen_->TutorialAddMagnet();
+}
+
+void RunLinks::TutorialAddFriend() {
+    if (screen_) screen_->TutorialAddFriend();
+}
+
 }  // namespace zuli

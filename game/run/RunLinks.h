@@ -53,6 +53,9 @@ public:
     void ScreenEffect(float strength) override;
     void ShakeCamera(float seconds, float strength, int vibrato, float randomness) override;
     void HidePlayerHeadUp() override;
+    void TutorialAddFever() override;
+    void TutorialAddMagnet() override;
+    void TutorialAddFriend() override;
 
     void FeverInitialize() override;
     void FeverAdd(float amount) override;

@@ -96,6 +96,8 @@ void SpriteScrollerChange::EndPass() {
         screen->CloseCelebrationEffect();
     }
     bChangeSprite = false;
+    if (TutorialMode && BattleManager::IsInstanceExists())
+        if (IGameScreen* tutorial = BattleManager::Instance().Screen()) tutorial->TutorialAddGoal();
 }
 
 }  // namespace zuli

@@ -16,6 +16,15 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_rank_weekinfo", "text_ranking_rank",
     "msg_not_enough_dia", "text_shop_buy_failed", "text_shop_countdown", "text_shop_use_diamond", "text_shop_use_gold",
     "text_lobby_coming_soon",
+    "text_pemmo", "text_submarine_collectcount", "text_tutorial_conv_01", "text_tutorial_conv_02",
+    "text_tutorial_conv_03", "text_tutorial_conv_04", "text_tutorial_conv_05", "text_tutorial_conv_06",
+    "text_tutorial_conv_07", "text_tutorial_conv_08", "text_tutorial_conv_09", "text_tutorial_conv_10",
+    "text_tutorial_conv_11", "text_tutorial_conv_12", "text_tutorial_conv_13", "text_tutorial_conv_14",
+    "text_tutorial_conv_15", "text_tutorial_conv_16", "text_tutorial_conv_17", "text_tutorial_conv_18",
+    "text_tutorial_conv_19", "text_tutorial_conv_20", "text_tutorial_conv_21", "text_tutorial_conv_22",
+    "text_tutorial_conv_23", "text_tutorial_conv_24", "text_tutorial_conv_25", "text_tutorial_conv_26",
+    "text_tutorial_goal_01", "text_tutorial_goal_02", "text_tutorial_goal_03", "text_tutorial_goal_04",
+    "text_tutorial_goal_05", "text_tutorial_goal_06", "text_tutorial_goal_07",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -46,6 +55,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/ShopPage", "Prefab/UI/ShopPage/Slot/UIShopSlot_Costume",
     "Prefab/Screen/LogoScreen", "Prefab/Screen/Age13Screen", "Prefab/Screen/TitleScreen",
     "Prefab/UI/UIPopup_AgeVerification",
+    "Prefab/Character/Boss", "Prefab/Screen/TutorialScreen", "Prefab/UI/TutorialPanel",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -63,6 +73,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "UI_Menu_Result_ScoreCount", "click",
     "UI_Shop_RandomMachine",
     "BGM_Lobby", "UI_Button_Close",
+    "Eff_Sound_Whoosh", "Eff_Treasurebox_Item", "UI_Talk_Pop", "Voice_Joy", "Voice_Sad",
 };
 
 }  // namespace

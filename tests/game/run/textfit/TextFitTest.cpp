@@ -29,6 +29,10 @@
 #include "game/meta/start/Age13Screen.h"
 #include "game/meta/start/TitleScreen.h"
 #include "game/meta/start/UIPopup_AgeVerification.h"
+#include "game/run/tutorial/Step_Talk.h"
+#include "game/run/tutorial/TutorialObject.h"
+#include "game/run/tutorial/TutorialScreen.h"
+#include "game/run/tutorial/TutorialScript.h"
 #include "tests/game/hud/HudShown.h"
 #include "tests/game/run/popups/PopupFixture.h"
 #include "tests/game/run/textfit/LabelFit.h"
@@ -348,6 +352,46 @@ TEST_P(TextFitTest, TheLobbyAndItsBoosterPanel) {
     const std::vector<std::string> faults = fit.Faults(*flying, false);
     EXPECT_TRUE(faults.empty()) << GetParam() << " lobby_boosters.png:" << Lines(faults);
     account.UserData = {};
+// Every text of the tutorial's script in the view that shows it: the talks with their text
+// whole, the up-and-down texts and the tasks with their counts.
+TEST_P(TextFitTest, TheTutorialsTalksAndTasks) {
+    engine::GameObject* object = InstanceManager::Instance().GetFromResources(TutorialScreen::kTemplatePath);
+    ASSERT_NE(object, nullptr) << templates.lastError();
+    object->SetActive(true);
+    TutorialScreen* screen = object->GetComponent<TutorialScreen>();
+    TutorialObject* panel = screen->TutorialObject_;
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject().SetActive(true);
+    // The clock shows with the goal's task, as on the screen.
+    screen->DistanceSystem_->gameObject().SetActive(true);
+    TutorialScript script;
+    script.InitTutoriaTable();
+    int shots = 0;
+    for (const auto& [slot, steps] : script.DicData) {
+        for (TutorialData step : steps) {
+            const eTutorialType t = step.Type;
+            const bool talk = t == eTutorialType::Talk || t == eTutorialType::LobbyTalk;
+            const bool task = t >= eTutorialType::UpDown && t <= eTutorialType::Magnet;
+            if (!talk && !task) continue;
+            const std::string name = "tutorial_" + std::to_string(slot) + "_" + step.StrKey.talkText;
+            for (int after = 0; after < (t == eTutorialType::UpDown ? 2 : 1); ++after) {
+                if (after) step.StrKey = step.StrAfterKey;
+                step.Type = talk ? eTutorialType::Talk : t;
+                panel->SetTutorialObject(step, [] {}, nullptr);
+                Frame();
+                if (talk) panel->TalkObject->ClickText();
+                Frame();
+                // A few to look at: the first talks, the coin task and the lobby's longest talk.
+                if (shots++ < 4 || t == eTutorialType::GetCoin || step.StrKey.talkText == "text_tutorial_conv_17") {
+                    ShotAndCheck((name + ".png").c_str(), {&panel->gameObject(), &screen->DistanceSystem_->gameObject()});
+                    continue;
+                }
+                const std::vector<std::string> faults = fit.Faults(panel->gameObject());
+                EXPECT_TRUE(faults.empty()) << GetParam() << " " << name << ":" << Lines(faults);
+            }
+        }
+    }
+    EXPECT_GT(shots, 30);
 }
 
 const char* const kLanguages[] = {"en", "ko", "jp", "cn", "hi", "ru", "de", "fr", "es", "it", "br", "tw", "tr"};
