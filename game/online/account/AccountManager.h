@@ -36,6 +36,7 @@ public:
 
     // The tables the queries read; none answers false and 0.
     void SetTables(const TableManager* tables) { tables_ = tables; }
+    const TableManager* tables() const { return tables_; }
     // Where a loaded save's user id goes (the analytics user id).
     static inline std::function<void(const std::string& uid)> OnUserId;
 
