@@ -1,6 +1,7 @@
 #include "app/ScreenPictures.h"
 
 #include "app/AppSession.h"
+#include "app/CollectionPicture.h"
 #include "game/frame/screens/ScreenManager.h"
 
 namespace zuli::app {
@@ -15,6 +16,9 @@ bool OpenLobby(AppSession&, std::string*) {
 // One row a screen; a screen's own file may hold its opener.
 constexpr ScreenPicture kPictures[] = {
     {"lobby", &OpenLobby},
+    {"collection", &OpenCollection},
+    {"collection-friends", &OpenCollectionFriends},
+    {"collection-treasures", &OpenCollectionTreasures},
 };
 
 }  // namespace

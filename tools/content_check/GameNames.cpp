@@ -11,6 +11,10 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
+    "text_collection_submarine", "text_collection_Friend", "text_collection_Treasure", "text_collection_reward",
+    "text_collection_assemble", "text_submarine_grade1", "text_submarine_grade2", "text_submarine_grade3",
+    "text_submarine_unidentified", "text_submarine_equip", "text_submarine_collect", "text_submarine_times",
+    "shop_gold", "shop_diamond",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -37,6 +41,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
+    "Prefab/UI/CollectionSlot", "Prefab/UI/Popup_Collection", "Prefab/UI/TreasureReward", "Prefab/UI/Treasureslot",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -52,6 +57,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "Eff_Sound_Obstacle_Hit", "Eff_Sound_Rescue", "Eff_Sound_Shop",
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
+    "UI_costume_Change_01", "Eff_Sound_Rescue_Reward", "Eff_Treasurebox_Open", "Eff_Treasurebox_Item",
 };
 
 }  // namespace
