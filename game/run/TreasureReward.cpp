@@ -45,7 +45,17 @@ void TreasureReward::SetData(const std::vector<TavorneWebApi::UserBox_Data>& lis
     SetActive(effOpen_Before, false);
     SetActive(effOpen_End, false);
     if (OutButton) OutButton->gameObject().SetActive(false);
+    // A panel shown during a frame's walk is active only at its end: the show starts then.
+    startPending_ = true;
+    if (gameObject().activeInHierarchy()) StartShow();
+}
 
+void TreasureReward::OnEnable() {
+    if (startPending_) StartShow();
+}
+
+void TreasureReward::StartShow() {
+    startPending_ = false;
     // The chest shakes, then springs open.
     chestDone_ = false;
     chest_.Kill();

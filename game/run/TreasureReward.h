@@ -50,14 +50,17 @@ public:
     std::function<void()> onClose;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    void StartShow();
     engine::Routine Watch();
     void ClearSlots();
     engine::Sequence chest_;
     bool chestDone_ = false;
+    bool startPending_ = false;
 };
 
 }  // namespace zuli
