@@ -170,7 +170,9 @@ void RegisterTreasureReward(engine::ComponentRegistry& r) {
         .Reference<engine::Button>("OutButton", &TreasureReward::OutButton)
         .Object("effOpen_Before", &TreasureReward::effOpen_Before)
         .Object("effOpen_End", &TreasureReward::effOpen_End)
-        .Reference<engine::RectTransform>("spawnObj", &TreasureReward::spawnObj);
+        .Reference<engine::RectTransform>("spawnObj", &TreasureReward::spawnObj)
+        .Reference<engine::Text>("TitleText", &TreasureReward::TitleText)
+        .Reference<engine::Text>("OutText", &TreasureReward::OutText);
     r.Register<TreasureSlot>("TreasureSlot")
         .Object("ItemObject", &TreasureSlot::ItemObject)
         .Reference<engine::RectTransform>("ItemBG", &TreasureSlot::ItemBG)

@@ -9,6 +9,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/frame/localisation/LocalString.h"
 #include "game/frame/sound/SoundManager.h"
 #include "game/frame/utilities/InstanceManager.h"
 #include "game/run/TreasureSlot.h"
@@ -22,11 +24,8 @@ void SetActive(engine::GameObject* g, bool on) {
 }  // namespace
 
 void TreasureReward::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(TreasureSkeleton), remap(ChestClosed), remap(ChestOpen), remap(TreasureScrollRect), remap(TreasureContent);
-    remap(OutButton), remap(effOpen_Before), remap(effOpen_End), remap(spawnObj);
+    map.MapEach(TreasureSkeleton, ChestClosed, ChestOpen, TreasureScrollRect, TreasureContent, OutButton,
+                effOpen_Before, effOpen_End, spawnObj, TitleText, OutText);
 }
 
 void TreasureReward::Awake() {
@@ -45,6 +44,8 @@ void TreasureReward::SetData(const std::vector<TavorneWebApi::UserBox_Data>& lis
     SetActive(effOpen_Before, false);
     SetActive(effOpen_End, false);
     if (OutButton) OutButton->gameObject().SetActive(false);
+    if (TitleText) TitleText->SetText(LocalString::Get("text_treasure_reward_title"));
+    if (OutText) OutText->SetText(LocalString::Get("text_confirm"));
     // A panel shown during a frame's walk is active only at its end: the show starts then.
     startPending_ = true;
     if (gameObject().activeInHierarchy()) StartShow();
@@ -132,6 +133,7 @@ void TreasureReward::UpdateSlot() {
 
 void TreasureReward::ClickClose() {
     if (!bOpen) return;
+    if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("UI_Button_Confirm");
     if (onClose) onClose();
 }
 

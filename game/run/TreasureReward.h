@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class ScrollRect;
+class Text;
 }  // namespace engine
 
 namespace zuli {
@@ -42,6 +43,8 @@ public:
     engine::GameObject* effOpen_Before = nullptr;
     engine::GameObject* effOpen_End = nullptr;
     engine::RectTransform* spawnObj = nullptr;
+    engine::Text* TitleText = nullptr;
+    engine::Text* OutText = nullptr;
     engine::RoutineHandle coAnimation;
     bool bOpen = false;
     int SlotIdx = 0;

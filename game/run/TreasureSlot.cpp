@@ -41,10 +41,7 @@ std::string TreasureRewardPicture(int type, int rewardid) {
 }
 
 void TreasureSlot::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(ItemObject), remap(ItemBG), remap(ItemImg), remap(ItemText), remap(effItem), remap(iconRoot), remap(iconImg);
+    map.MapEach(ItemObject, ItemBG, ItemImg, ItemText, effItem, iconRoot, iconImg);
 }
 
 void TreasureSlot::OnDisable() {

@@ -14,7 +14,8 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_collection_submarine", "text_collection_Friend", "text_collection_Treasure", "text_collection_reward",
     "text_collection_assemble", "text_submarine_grade1", "text_submarine_grade2", "text_submarine_grade3",
     "text_submarine_unidentified", "text_submarine_equip", "text_submarine_collect", "text_submarine_times",
-    "shop_gold", "shop_diamond",
+    "shop_gold", "shop_diamond", "text_treasure_reward_title", "text_friend_reward", "text_submarine_collectcount",
+    "text_submarine_no",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -41,7 +42,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
-    "Prefab/UI/CollectionSlot", "Prefab/UI/Popup_Collection", "Prefab/UI/TreasureReward", "Prefab/UI/Treasureslot",
+    "Prefab/UI/CollectionSlot", "Prefab/UI/Popup_Collection", "Prefab/UI/Treasureslot",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -58,6 +59,7 @@ constexpr std::string_view kCodeSoundNames[] = {
     "UI_Menu_Gameover", "UI_Menu_Gameover_Count", "UI_Menu_Result", "UI_Menu_Result_CoinCount",
     "UI_Menu_Result_ScoreCount", "click",
     "UI_costume_Change_01", "Eff_Sound_Rescue_Reward", "Eff_Treasurebox_Open", "Eff_Treasurebox_Item",
+    "UI_Button_Confirm",
 };
 
 }  // namespace

@@ -12,11 +12,7 @@
 namespace zuli {
 
 void CollectionBot::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(SubTitleText), remap(BarImg), remap(BarText), remap(RateTitleText), remap(RateText), remap(SecTitleText);
-    remap(SecText);
+    map.MapEach(SubTitleText, BarImg, BarText, RateTitleText, RateText, SecTitleText, SecText);
 }
 
 void CollectionBot::InitData() {

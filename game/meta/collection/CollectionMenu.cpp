@@ -8,10 +8,7 @@
 namespace zuli {
 
 void CollectionMenu::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(On), remap(Off), remap(Lock), remap(Text), remap(Alarm), remap(Btn);
+    map.MapEach(On, Off, Lock, Text, Alarm, Btn);
 }
 
 void CollectionMenu::Awake() {

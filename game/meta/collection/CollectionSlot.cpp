@@ -47,12 +47,8 @@ void ShowGrade(int grade, engine::GameObject* normal, engine::Text* normalText, 
 }
 
 void CollectionSlot::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(TitleText), remap(BaseBg), remap(GradeGroup), remap(GradeNormal), remap(NormalText), remap(GradeRare);
-    remap(RareText), remap(GradeEpic), remap(EpicText), remap(Alarm), remap(MainImg), remap(Text);
-    remap(_checkImage), remap(Btn);
+    map.MapEach(TitleText, BaseBg, GradeGroup, GradeNormal, NormalText, GradeRare, RareText, GradeEpic, EpicText,
+                Alarm, MainImg, Text, _checkImage, Btn);
 }
 
 void CollectionSlot::Awake() {

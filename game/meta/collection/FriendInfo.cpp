@@ -1,9 +1,5 @@
 #include "game/meta/collection/FriendInfo.h"
 
-#include <algorithm>
-#include <string>
-
-#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,27 +17,12 @@
 
 namespace zuli {
 
-void FriendInfo::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(TitleText), remap(MainImg), remap(BarImg), remap(BarText), remap(RewardText), remap(RewardButton);
-    remap(RewardButtonText), remap(AlarmImg);
-}
-
-void FriendInfo::Awake() {
-    if (RewardButton) RewardButton->onClick.AddListener([this] { ClickReward(); });
-}
-
 void FriendInfo::SetData(const friendRow* row) {
     FriendTableData = row;
     if (!row) return;
     const auto& save = AccountManager::Instance().UserData;
     const bool identified = CollectionState::IsFriendIdentified(save, *row);
-    std::string title = CollectionText::Number(row->Number);
-    title += ' ';
-    title += LocalString::Get(identified ? std::string_view(row->name_string) : "text_submarine_unidentified");
-    if (TitleText) TitleText->SetText(title);
+    ShowTitle(row->Number, identified, row->name_string);
     if (RewardText)
         RewardText->SetText(identified ? CollectionText::FriendReward(row->reward, row->reward_type)
                                        : LocalString::Get("text_submarine_unidentified"));
@@ -58,12 +39,7 @@ void FriendInfo::UpdateInfo() {
     const friendRow* row = FriendTableData;
     if (!row) return;
     const auto& save = AccountManager::Instance().UserData;
-    const int count = CollectionState::FriendCount(save, *row);
-    if (BarText) BarText->SetText(CollectionText::CollectCount(count, row->count));
-    if (BarImg) BarImg->SetFillAmount(row->count > 0 ? std::min(1.0f, static_cast<float>(count) / row->count) : 0.0f);
-    const bool claimable = CollectionState::CanClaimFriend(save, *row);
-    if (RewardButton) RewardButton->SetInteractable(claimable);
-    if (AlarmImg) AlarmImg->SetActive(claimable);
+    ShowBar(CollectionState::FriendCount(save, *row), row->count, CollectionState::CanClaimFriend(save, *row));
 }
 
 void FriendInfo::ClickReward() {

@@ -57,12 +57,8 @@ void LogCollection(std::string_view param, int64_t id) {
 
 void Popup_Collection::OnCloned(const engine::CloneMap& map) {
     UIPopupScale::OnCloned(map);
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(TitleKor), remap(TitleEng), remap(TitleJp), remap(SubMarineMenu), remap(FriendMenu), remap(TreasureMenu);
-    remap(SubMarineInfo_), remap(FriendInfo_), remap(TreasureInfo_), remap(ScrollRect_), remap(Content);
-    remap(CollectionBot_), remap(btnBack);
+    map.MapEach(TitleKor, TitleEng, TitleJp, SubMarineMenu, FriendMenu, TreasureMenu, SubMarineInfo_, FriendInfo_,
+                TreasureInfo_, ScrollRect_, Content, CollectionBot_, btnBack);
 }
 
 void Popup_Collection::Awake() {

@@ -23,6 +23,18 @@ using engine::Button;
 using engine::Image;
 using engine::Text;
 
+template <class T>
+void RewardInfoFields(engine::ComponentTypeBuilder<T> type) {
+    type.template Reference<Text>("TitleText", &T::TitleText)
+        .template Reference<Image>("MainImg", &T::MainImg)
+        .template Reference<Image>("BarImg", &T::BarImg)
+        .template Reference<Text>("BarText", &T::BarText)
+        .template Reference<Text>("RewardText", &T::RewardText)
+        .template Reference<Button>("RewardButton", &T::RewardButton)
+        .template Reference<Text>("RewardButtonText", &T::RewardButtonText)
+        .Object("AlarmImg", &T::AlarmImg);
+}
+
 void RegisterPanels(engine::ComponentRegistry& r) {
     r.Register<SubMarineInfo>("SubMarineInfo")
         .Reference<Text>("TitleText", &SubMarineInfo::TitleText)
@@ -36,24 +48,8 @@ void RegisterPanels(engine::ComponentRegistry& r) {
         .Reference<Text>("SkillText", &SubMarineInfo::SkillText)
         .Reference<Button>("ButtonEquip", &SubMarineInfo::ButtonEquip)
         .Reference<Text>("ButtonText", &SubMarineInfo::ButtonText);
-    r.Register<FriendInfo>("FriendInfo")
-        .Reference<Text>("TitleText", &FriendInfo::TitleText)
-        .Reference<Image>("MainImg", &FriendInfo::MainImg)
-        .Reference<Image>("BarImg", &FriendInfo::BarImg)
-        .Reference<Text>("BarText", &FriendInfo::BarText)
-        .Reference<Text>("RewardText", &FriendInfo::RewardText)
-        .Reference<Button>("RewardButton", &FriendInfo::RewardButton)
-        .Reference<Text>("RewardButtonText", &FriendInfo::RewardButtonText)
-        .Object("AlarmImg", &FriendInfo::AlarmImg);
-    r.Register<TreasureInfo>("TreasureInfo")
-        .Reference<Text>("TitleText", &TreasureInfo::TitleText)
-        .Reference<Image>("MainImg", &TreasureInfo::MainImg)
-        .Reference<Image>("BarImg", &TreasureInfo::BarImg)
-        .Reference<Text>("BarText", &TreasureInfo::BarText)
-        .Reference<Text>("RewardText", &TreasureInfo::RewardText)
-        .Reference<Button>("RewardButton", &TreasureInfo::RewardButton)
-        .Reference<Text>("RewardButtonText", &TreasureInfo::RewardButtonText)
-        .Object("AlarmImg", &TreasureInfo::AlarmImg);
+    RewardInfoFields(r.Register<FriendInfo>("FriendInfo"));
+    RewardInfoFields(r.Register<TreasureInfo>("TreasureInfo"));
     r.Register<CollectionBot>("CollectionBot")
         .Reference<Text>("SubTitleText", &CollectionBot::SubTitleText)
         .Reference<Image>("BarImg", &CollectionBot::BarImg)

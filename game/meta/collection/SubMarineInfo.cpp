@@ -22,11 +22,8 @@
 namespace zuli {
 
 void SubMarineInfo::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(TitleText), remap(MainImg), remap(GradeNormal), remap(NormalText), remap(GradeRare), remap(RareText);
-    remap(GradeEpic), remap(EpicText), remap(SkillText), remap(ButtonEquip), remap(ButtonText);
+    map.MapEach(TitleText, MainImg, GradeNormal, NormalText, GradeRare, RareText, GradeEpic, EpicText, SkillText,
+                ButtonEquip, ButtonText);
 }
 
 void SubMarineInfo::Awake() {

@@ -1,9 +1,5 @@
 #include "game/meta/collection/TreasureInfo.h"
 
-#include <algorithm>
-#include <string>
-
-#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,18 +17,6 @@
 
 namespace zuli {
 
-void TreasureInfo::OnCloned(const engine::CloneMap& map) {
-    auto remap = [&map](auto*& p) {
-        if (p) p = map.Map(p);
-    };
-    remap(TitleText), remap(MainImg), remap(BarImg), remap(BarText), remap(RewardText), remap(RewardButton);
-    remap(RewardButtonText), remap(AlarmImg);
-}
-
-void TreasureInfo::Awake() {
-    if (RewardButton) RewardButton->onClick.AddListener([this] { ClickReward(); });
-}
-
 void TreasureInfo::SetData(const TreasureRow* row) {
     TreasureTableData = row;
     if (!row) return;
@@ -42,12 +26,7 @@ void TreasureInfo::SetData(const TreasureRow* row) {
         MainImg->SetSpritePath(CollectionArt::TreasurePicture(row->treasure_res));
         MainImg->transform().SetLocalScale({0.7f, 0.7f, 1});
     }
-    std::string title = CollectionText::Number(row->Number);
-    if (!complete || !row->name_string.empty()) {
-        title += ' ';
-        title += LocalString::Get(complete ? std::string_view(row->name_string) : "text_submarine_unidentified");
-    }
-    if (TitleText) TitleText->SetText(title);
+    ShowTitle(row->Number, complete, row->name_string);
     if (RewardText)
         RewardText->SetText(LocalString::Get(complete ? std::string_view(row->skill_desc) : "text_submarine_unidentified"));
     if (RewardButtonText) RewardButtonText->SetText(LocalString::Get("text_collection_assemble"));
@@ -60,14 +39,9 @@ void TreasureInfo::UpdateInfo() {
     const auto& save = AccountManager::Instance().UserData;
     const bool complete = CollectionState::IsTreasureComplete(save, *row);
     if (MainImg) MainImg->SetColor(complete ? engine::Color::White() : CollectionColors::kTreasureMask);
-    const int shown = complete ? row->count : CollectionState::TreasurePieces(save, *row);
-    if (BarText) BarText->SetText(CollectionText::CollectCount(shown, row->count));
-    if (BarImg) BarImg->SetFillAmount(row->count > 0 ? std::min(1.0f, static_cast<float>(shown) / row->count) : 0.0f);
-    if (AlarmImg) AlarmImg->SetActive(false);
     const bool ready = CollectionState::CanAssembleTreasure(save, *row);
     if (ready && MainImg) MainImg->SetColor(engine::Color::White());
-    if (AlarmImg) AlarmImg->SetActive(ready);
-    if (RewardButton) RewardButton->SetInteractable(ready);
+    ShowBar(complete ? row->count : CollectionState::TreasurePieces(save, *row), row->count, ready);
 }
 
 void TreasureInfo::ClickReward() {
