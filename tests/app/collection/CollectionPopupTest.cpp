@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/ProgressionRows.h"
 #include "game/data/TableManager.h"
@@ -194,13 +195,30 @@ TEST_F(CollectionPopupTest, TheBottomBarAndTheTabsFollowTheSave) {
     EXPECT_TRUE(popup->SubMarineMenu->On->activeSelf());
     EXPECT_FALSE(popup->FriendMenu->On->activeSelf());
 
-    // Closing resets the tab, so the next opening starts again on the costumes.
+    // The friend table is shorter: the list keeps its slots and hides the surplus.
     Click(popup->FriendMenu);
+    engine::Transform& content = popup->Content->transform();
+    int shown = 0;
+    for (int i = 0; i < content.childCount(); ++i) shown += content.GetChild(i).gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, static_cast<int>(tables.friendlist.Data.size()));
+    EXPECT_EQ(content.childCount(), static_cast<int>(tables.costumelist.Data.size()));
+
+    // Closing resets the tab, so the next opening starts again on the costumes, centred on the
+    // current one.
     Click(popup->btnBack, 40);
     EXPECT_FALSE(UIPopupManager::Instance().IsShow(PopupType::Collection));
+    SetItem(11, 1);
+    Reload();
+    save().user_data.costume = 11;
     popup = OpenCollection();
     EXPECT_EQ(popup->CollectionType, eCollectionType::SubMarine);
     EXPECT_TRUE(popup->SubMarineInfo_->gameObject().activeSelf());
+    EXPECT_EQ(popup->SubMarineInfo_->CostumeTableData->id, 11);
+    const engine::RectF view = popup->ScrollRect_->viewport()->worldRect();
+    const engine::RectF slot = SlotOf(*popup, 11)->gameObject().GetComponent<engine::RectTransform>()->worldRect();
+    EXPECT_GT(popup->Content->anchoredPosition().y, 0) << "scrolled down to it";
+    EXPECT_GE(slot.y, view.y - 1);
+    EXPECT_LE(slot.y + slot.h, view.y + view.h + 1) << "the current costume stands in the view";
 }
 
 }  // namespace
