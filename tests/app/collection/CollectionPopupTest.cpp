@@ -219,6 +219,11 @@ TEST_F(CollectionPopupTest, TheBottomBarAndTheTabsFollowTheSave) {
     EXPECT_GT(popup->Content->anchoredPosition().y, 0) << "scrolled down to it";
     EXPECT_GE(slot.y, view.y - 1);
     EXPECT_LE(slot.y + slot.h, view.y + view.h + 1) << "the current costume stands in the view";
+
+    // The back key reaches the popup's own back-key button, which closes it.
+    session->Frame(GameLoop::kFixedFrameTime, [](engine::InputSystem& input) { engine::SyntheticInput(input).PressBack(); });
+    Frames(40);
+    EXPECT_FALSE(UIPopupManager::Instance().IsShow(PopupType::Collection));
 }
 
 }  // namespace
