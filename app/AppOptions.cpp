@@ -26,7 +26,7 @@ bool IsLanguageCode(const std::string& code) {
 }
 
 bool IsMoment(const std::string& name) {
-    for (const char* known : {"calm", "warning", "result", "scenery0", "scenery1", "scenery2"})
+    for (const char* known : {"calm", "warning", "result", "treasures", "scenery0", "scenery1", "scenery2"})
         if (name == known) return true;
     return false;
 }
@@ -86,7 +86,8 @@ const char* UsageText() {
            "  --runs K           with --headless --autoplay: play K runs, seeds N, N+1, ...\n"
            "  --record FILE      write the session's input log to FILE\n"
            "  --replay FILE      play a session back from its input log\n"
-           "  --moment NAME      with --screenshot: calm, warning, result, scenery0, scenery1, scenery2\n"
+           "  --moment NAME      with --screenshot: calm, warning, result, treasures, scenery0, scenery1,\n"
+           "                     scenery2\n"
            "  --screen NAME      with --screenshot: the screen to take (lobby, ...)\n"
            "  --no-ads           the user needs no advertisements (bonuses are granted at once)\n"
            "  --ads-fail-loads   every advertisement fails to load\n"
@@ -159,7 +160,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
         } else if (a == "--moment") {
             const std::string* v = next();
             if (!v || !IsMoment(*v))
-                return {std::nullopt, a + " needs one of calm warning result scenery0 scenery1 scenery2"};
+                return {std::nullopt, a + " needs one of calm warning result treasures scenery0 scenery1 scenery2"};
             o.moment = *v;
         } else if (a == "--screen") {
             const std::string* v = next();

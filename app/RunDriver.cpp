@@ -16,6 +16,7 @@
 #include "game/run/Popup_Result.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
+#include "game/run/TreasureReward.h"
 
 namespace zuli::app {
 
@@ -62,7 +63,16 @@ void RunDriver::BeforeFrame() {
     // The pilot reads the counts up to the end, then confirms.
     if (finished() && confirmResult_ && frame_ == resultFrame_ + kConfirmFrames && UIPopupManager::IsInstanceExists())
         if (auto* popup = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result)) popup->EventOkClick();
+    // ... and closes the treasure boxes once the last reward is shown.
+    if (finished() && confirmResult_) CloseTreasureReward();
     ++frame_;
+}
+
+void RunDriver::CloseTreasureReward() {
+    GameScreen* screen = GameScreen::Instance();
+    engine::GameObject* panel = screen ? screen->TreasureReward_ : nullptr;
+    if (!panel || !panel->activeSelf()) return;
+    if (auto* reward = panel->GetComponent<TreasureReward>(); reward && reward->bOpen) reward->ClickClose();
 }
 
 void RunDriver::PressFever() {

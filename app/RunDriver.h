@@ -45,7 +45,8 @@ public:
     RunDriver(const RunDriver&) = delete;
     RunDriver& operator=(const RunDriver&) = delete;
 
-    // After the result: confirm it (headless runs), so the run goes back to the lobby.
+    // After the result: confirm it (headless runs) and close the treasure boxes, so the run goes
+    // back to the lobby.
     void SetConfirmResult(bool confirm) { confirmResult_ = confirm; }
     // Whether the pilot presses the fever button and takes continue offers (it does by
     // default); off, it only steers and leaves those buttons to the caller.
@@ -67,6 +68,7 @@ private:
     // The pilot's presses of the fever button and of the continue offer's pay button; each
     // counts what it started.
     void PressFever();
+    void CloseTreasureReward();
     void TakeContinue();
 
     const TableManager& tables_;

@@ -5,6 +5,7 @@
 #include "app/ShopPictures.h"
 #include "app/StartScreenPictures.h"
 #include "app/TutorialPicture.h"
+#include "app/CollectionPicture.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
 
@@ -40,6 +41,9 @@ constexpr ScreenPicture kPictures[] = {
     {"title", &OpenTitlePicture},
     {"boosters", &OpenBoosterPanel},
     {"tutorial", &OpenTutorialPicture},
+    {"collection", &OpenCollection},
+    {"collection-friends", &OpenCollectionFriends},
+    {"collection-treasures", &OpenCollectionTreasures},
 };
 
 }  // namespace

@@ -17,8 +17,11 @@
 #include "game/actors/MissileRail.h"
 #include "game/run/BattleManager.h"
 #include "game/run/EnemyManager.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/GameScreen.h"
+#include "game/run/Popup_Result.h"
 #include "game/run/SpriteScrollerChange.h"
+#include "game/run/TreasureReward.h"
 
 namespace zuli::app {
 
@@ -193,17 +196,43 @@ void StepToDefaultPicture(AppSession& session, const AppOptions& options) {
     }
 }
 
+namespace {
+
+// From the result: OK, the booking, and the treasure boxes of its answer all shown.
+bool StepToTreasures(AppSession& session, std::string* error) {
+    auto* result = UIPopupManager::Instance().GetPopup<Popup_Result>(PopupType::Result);
+    if (!result) {
+        *error = "the run shows no result";
+        return false;
+    }
+    result->EventOkClick();
+    for (int i = 0; i < kRunLimit && !session.user->lastRun().done; ++i) session.Frame(kFrame);
+    const GameScreen* screen = GameScreen::Instance();
+    const engine::GameObject* panel = screen ? screen->TreasureReward_ : nullptr;
+    const auto* reward = panel ? panel->GetComponent<TreasureReward>() : nullptr;
+    if (!reward || !panel->activeSelf()) {
+        *error = "the run brought no treasure boxes (or the server did not book it)";
+        return false;
+    }
+    for (int i = 0; i < kRunLimit && !reward->bOpen; ++i) session.Frame(kFrame);
+    for (int i = 0; i < kResultFrames; ++i) session.Frame(kFrame);
+    return true;
+}
+
+}  // namespace
+
 bool StepToMoment(AppSession& session, const AppOptions& options, std::string* error) {
     const std::string& name = options.moment;
     Undrawn undrawn(session.loop);
-    if (name == "result") {
+    if (name == "result" || name == "treasures") {
         for (int i = 0; i < kRunLimit && !session.driver->finished(); ++i) session.Frame(kFrame);
         if (!session.driver->finished()) {
             *error = "the run did not end";
             return false;
         }
         for (int i = 0; i < kResultFrames; ++i) session.Frame(kFrame);
-        return true;
+        if (name == "result") return true;
+        return StepToTreasures(session, error);
     }
     const int leadIn = options.frames >= 0 ? options.frames : kRunScreenshotFrames;
     for (int i = 0; i < leadIn; ++i) session.Frame(kFrame);

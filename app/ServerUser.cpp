@@ -113,7 +113,11 @@ void ServerUser::SendResult(const StageResultData& result) {
         last_.done = true;
         last_.booked = booked;
         UpdateRunUser(user());
-        if (GameScreen* screen = GameScreen::Instance()) screen->ExitBattleResult();
+        GameScreen* screen = GameScreen::Instance();
+        if (!screen) return;
+        // Won boxes are opened on the game screen first; its close leads to the lobby.
+        if (booked && !last_.answer.box_result.empty()) screen->TreasureRewardOpen(last_.answer.box_result);
+        else screen->ExitBattleResult();
     };
     // No user known at all (never signed in): nothing to book it for.
     if (uid_.empty()) {

@@ -24,6 +24,12 @@ public:
         return it == components_.end() ? original : static_cast<T*>(it->second);
     }
 
+    // Re-points every reference that is set, as OnCloned does for its fields.
+    template <class... T>
+    void MapEach(T*&... refs) const {
+        ((refs = refs ? Map(refs) : refs), ...);
+    }
+
 private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;

@@ -7,6 +7,10 @@
 #include "game/meta/shop/RegisterShopComponents.h"
 #include "game/meta/start/RegisterStartComponents.h"
 #include "game/meta/lobby/RegisterLobbyComponents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/collection/RegisterCollectionComponents.h"
 
 namespace zuli {
 
@@ -17,6 +21,10 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
     RegisterShopComponents(r);
     RegisterStartComponents(r);
     RegisterLobbyComponents(r);
+    r.Register<PlainLobbyScreen>("PlainLobbyScreen")
+        .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
+        .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);
+    RegisterCollectionComponents(r);
 }
 
 }  // namespace zuli

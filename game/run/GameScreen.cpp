@@ -13,6 +13,7 @@
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/run/Popup_Result.h"
 #include "game/run/RunWiring.h"
+#include "game/run/TreasureReward.h"
 
 namespace zuli {
 
@@ -93,6 +94,18 @@ void GameScreen::onBack() {
     BattleManager::Instance().TermiateBattle();
     ReleaseRunWorld();
     ScreenManager::Instance().Set(ScreenState::Lobby);
+}
+
+void GameScreen::TreasureRewardOpen(const std::vector<TavorneWebApi::UserBox_Data>& boxes) {
+    TreasureReward* panel = TreasureReward_ ? TreasureReward_->GetComponent<TreasureReward>() : nullptr;
+    if (!panel) {
+        engine().log().Error("GameScreen: no treasure reward panel");
+        ExitBattleResult();
+        return;
+    }
+    panel->onClose = [this] { TreasureRewardClose(); };
+    TreasureReward_->SetActive(true);
+    panel->SetData(boxes);
 }
 
 void GameScreen::TreasureRewardClose() {

@@ -13,6 +13,7 @@
 #include "game/frame/screens/ScreenBase.h"
 #include "game/run/IGameScreen.h"
 #include "game/run/IScrollingBackground.h"
+#include "game/wire/ResponseRecords.h"
 
 namespace engine {
 class CloneMap;
@@ -132,8 +133,9 @@ public:
     static void ColliectTreasure(engine::Vector3 position, int amount, std::function<void()> onCompleted);
     static void ColliectSkillItem(engine::Vector3 position, int amount, std::function<void()> onCompleted);
 
-    // The treasure reward panel's close (the panel is its own work; until then the result goes
-    // straight on to the lobby).
+    // The treasure-box reward panel with the server's boxes; its close button calls
+    // TreasureRewardClose, which leaves for the lobby.
+    void TreasureRewardOpen(const std::vector<TavorneWebApi::UserBox_Data>& boxes);
     void TreasureRewardClose();
 
     // IGameScreen, for the run controller and the clock.

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/run/BoosterSlot.h"
 #include "game/run/DistanceSystem.h"
@@ -26,6 +27,8 @@
 #include "game/actors/SpriteScrollerChangeSlot.h"
 #include "game/run/ScreenEffectUI.h"
 #include "game/run/SkillSlot.h"
+#include "game/run/TreasureReward.h"
+#include "game/run/TreasureSlot.h"
 #include "game/run/UICoinCollect.h"
 #include "game/run/UIEffectText_CoinCash.h"
 #include "game/run/UI_RuvoShoot.h"
@@ -129,6 +132,29 @@ void RegisterPopups(engine::ComponentRegistry& r) {
         .Reference<engine::Button>("okButton", &Popup_Result::okButton);
 }
 
+void RegisterTreasureReward(engine::ComponentRegistry& r) {
+    r.Register<TreasureReward>("TreasureReward")
+        .Reference<engine::RectTransform>("TreasureSkeleton", &TreasureReward::TreasureSkeleton)
+        .Reference<engine::Image>("ChestClosed", &TreasureReward::ChestClosed)
+        .Reference<engine::Image>("ChestOpen", &TreasureReward::ChestOpen)
+        .Reference<engine::ScrollRect>("TreasureScrollRect", &TreasureReward::TreasureScrollRect)
+        .Reference<engine::RectTransform>("TreasureContent", &TreasureReward::TreasureContent)
+        .Reference<engine::Button>("OutButton", &TreasureReward::OutButton)
+        .Object("effOpen_Before", &TreasureReward::effOpen_Before)
+        .Object("effOpen_End", &TreasureReward::effOpen_End)
+        .Reference<engine::RectTransform>("spawnObj", &TreasureReward::spawnObj)
+        .Reference<engine::Text>("TitleText", &TreasureReward::TitleText)
+        .Reference<engine::Text>("OutText", &TreasureReward::OutText);
+    r.Register<TreasureSlot>("TreasureSlot")
+        .Object("ItemObject", &TreasureSlot::ItemObject)
+        .Reference<engine::RectTransform>("ItemBG", &TreasureSlot::ItemBG)
+        .Reference<engine::Image>("ItemImg", &TreasureSlot::ItemImg)
+        .Reference<engine::Text>("ItemText", &TreasureSlot::ItemText)
+        .Object("effItem", &TreasureSlot::effItem)
+        .Reference<engine::RectTransform>("iconRoot", &TreasureSlot::iconRoot)
+        .Reference<engine::Image>("iconImg", &TreasureSlot::iconImg);
+}
+
 void RegisterScenery(engine::ComponentRegistry& r) {
     r.Register<SpriteScrollerLayer>("SpriteScrollerLayer").Field("Speed", &SpriteScrollerLayer::Speed);
     r.Register<SpriteScroller>("SpriteScroller");
@@ -163,6 +189,7 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
     RegisterPopups(r);
     RegisterScenery(r);
     RegisterTutorialComponents(r);
+    RegisterTreasureReward(r);
 }
 
 }  // namespace zuli

@@ -25,6 +25,11 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_tutorial_conv_23", "text_tutorial_conv_24", "text_tutorial_conv_25", "text_tutorial_conv_26",
     "text_tutorial_goal_01", "text_tutorial_goal_02", "text_tutorial_goal_03", "text_tutorial_goal_04",
     "text_tutorial_goal_05", "text_tutorial_goal_06", "text_tutorial_goal_07",
+    "text_collection_submarine", "text_collection_Friend", "text_collection_Treasure", "text_collection_reward",
+    "text_collection_assemble", "text_submarine_grade1", "text_submarine_grade2", "text_submarine_grade3",
+    "text_submarine_unidentified", "text_submarine_equip", "text_submarine_collect", "text_submarine_times",
+    "shop_gold", "shop_diamond", "text_treasure_reward_title", "text_friend_reward", "text_submarine_collectcount",
+    "text_submarine_no",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -56,6 +61,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/Screen/LogoScreen", "Prefab/Screen/Age13Screen", "Prefab/Screen/TitleScreen",
     "Prefab/UI/UIPopup_AgeVerification",
     "Prefab/Character/Boss", "Prefab/Screen/TutorialScreen", "Prefab/UI/TutorialPanel",
+    "Prefab/UI/CollectionSlot", "Prefab/UI/Popup_Collection", "Prefab/UI/Treasureslot",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
@@ -74,6 +80,8 @@ constexpr std::string_view kCodeSoundNames[] = {
     "UI_Shop_RandomMachine",
     "BGM_Lobby", "UI_Button_Close",
     "Eff_Sound_Whoosh", "Eff_Treasurebox_Item", "UI_Talk_Pop", "Voice_Joy", "Voice_Sad",
+    "UI_costume_Change_01", "Eff_Sound_Rescue_Reward", "Eff_Treasurebox_Open", "Eff_Treasurebox_Item",
+    "UI_Button_Confirm",
 };
 
 }  // namespace

@@ -75,9 +75,14 @@ void WebApiManager::LogErrCode(int32_t code) {
 }
 
 template <class R>
-std::function<void(const WebApiManager::Json&)> WebApiManager::ThenLoggingErrCode(Success<R> success) {
-    return Then<R>(nullptr, [this, success = std::move(success)](const R& r) {
+std::function<void(const WebApiManager::Json&)> WebApiManager::ThenLoggingErrCode(Success<R> success, Failure refused) {
+    return Then<R>(nullptr, [this, success = std::move(success), refused = std::move(refused)](const R& r) {
         LogErrCode(r.err_code);
+        // A refusal is answered 200 with its err_code: the caller must not apply it.
+        if (r.err_code != 0) {
+            if (refused) refused();
+            return;
+        }
         if (success) success(r);
     });
 }
@@ -125,28 +130,31 @@ void WebApiManager::StageResult(const StageResult_Request& request, Success<Stag
 void WebApiManager::StageCostume(const Costume_Request& request, Success<Costume_Response> success, Failure failure) {
     if (log_) log_->Info("StageCostume");
     Send("zuli/collect/costume/equip", wire::ToText(request), "잠수함변경에 실패했습니다. (",
-         ThenLoggingErrCode<Costume_Response>(std::move(success)),
-         std::move(failure));
+         ThenLoggingErrCode<Costume_Response>(std::move(success), failure), failure);
 }
 
 void WebApiManager::FriednReward(const FriendReward_Request& request, Success<FriendReward_Response> success,
                                  Failure failure) {
     if (log_) log_->Info("FriednReward");
     Send("zuli/collect/friend/reward", wire::ToText(request), "친구 보상 요청 실패했습니다.. (",
-         Then<FriendReward_Response>(nullptr, [this, success = std::move(success)](const FriendReward_Response& r) {
+         Then<FriendReward_Response>(nullptr, [this, success = std::move(success), failure](const FriendReward_Response& r) {
              LogErrCode(r.err_code);
+             if (r.err_code != 0) {
+                 hasCollectPoint = false;
+                 if (failure) failure();
+                 return;
+             }
              ProcessReward(r.coin, r.fcash, r.pcash);
              if (success) success(r);
          }),
-         std::move(failure));
+         failure);
 }
 
 void WebApiManager::TreasureComplete(const Treasrue_Request& request, Success<Treasrue_Response> success,
                                      Failure failure) {
     if (log_) log_->Info("TreasureComplete");
     Send("zuli/collect/treasure/complete", wire::ToText(request), "보물 요청을 실패했습니다. (",
-         ThenLoggingErrCode<Treasrue_Response>(std::move(success)),
-         std::move(failure));
+         ThenLoggingErrCode<Treasrue_Response>(std::move(success), failure), failure);
 }
 
 void WebApiManager::RankingLoad(const RankingLoad_Request& request, Success<RankingLoad_Response> success,

@@ -107,9 +107,10 @@ private:
     template <class R>
     std::function<void(const Json&)> Then(const char* line, std::function<void(const R&)> handle);
     void LogErrCode(int32_t code);
-    // Then for the answers that only log their err_code before the caller has them.
+    // Then for the answers that log their err_code before the caller has them; a non-zero one
+    // goes to `refused` instead.
     template <class R>
-    std::function<void(const Json&)> ThenLoggingErrCode(Success<R> success);
+    std::function<void(const Json&)> ThenLoggingErrCode(Success<R> success, Failure refused);
     void Refresh();
 
     TavorneWebApi::UserData_Response* save_ = nullptr;

@@ -18,6 +18,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "tests/app/runs/RunSession.h"
 
 namespace zuli::app {
 namespace {
@@ -97,7 +98,10 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     const int64_t spent = battle.iUseCoin;
     result->EventOkClick();
     ScreenManager& screens = ScreenManager::Instance();
-    ASSERT_TRUE(Until(session, [&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600));
+    ASSERT_TRUE(Until(session, [&] {
+        runtest::CloseTreasureReward();
+        return screens.currentState() == ScreenState::Lobby && !screens.isSwitching();
+    }, 600));
     ASSERT_TRUE(Until(session, [&] { return session.user->lastRun().done; }, 60 * 60));
     const ServerUser::LastRun& last = session.user->lastRun();
     ASSERT_TRUE(last.booked);

@@ -28,6 +28,7 @@
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "tests/app/runs/RunSession.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
 #include "game/run/SkillSlot.h"
@@ -93,7 +94,10 @@ protected:
     }
     bool UntilLobby() {
         ScreenManager& screens = ScreenManager::Instance();
-        return Until([&] { return screens.currentState() == ScreenState::Lobby && !screens.isSwitching(); }, 600);
+        return Until([&] {
+            runtest::CloseTreasureReward();
+            return screens.currentState() == ScreenState::Lobby && !screens.isSwitching();
+        }, 600);
     }
 
     // Effects played since the mark, by sound key.

@@ -11,6 +11,8 @@
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
+#include "game/run/GameScreen.h"
+#include "game/run/TreasureReward.h"
 
 namespace zuli::app::runtest {
 
@@ -36,6 +38,17 @@ inline std::filesystem::path ShotFolder() {
     std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "screenshots";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// A run whose answer brings treasure boxes opens them before the lobby: closes the panel once
+// its last reward is shown, as a player would. True when it did.
+inline bool CloseTreasureReward() {
+    GameScreen* screen = GameScreen::Instance();
+    engine::GameObject* panel = screen ? screen->TreasureReward_ : nullptr;
+    auto* reward = panel && panel->activeSelf() ? panel->GetComponent<TreasureReward>() : nullptr;
+    if (!reward || !reward->bOpen) return false;
+    reward->ClickClose();
+    return true;
 }
 
 // A session stepped at the fixed frame time; frames are drawn only when a picture is taken, as
