@@ -13,6 +13,7 @@
 #include "game/online/web/WebRequest.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
+#include "game/run/PatternLineSwitch.h"
 
 namespace zuli::app {
 
@@ -53,6 +54,7 @@ bool AppSession::Open(const AppOptions& options, std::string* error) {
 }
 
 bool AppSession::Show(const AppOptions& options, std::string* error) {
+    SetPatternLinesForced(options.overlays);
     if (options.gallery) {
         gallery = std::make_unique<Gallery>();
         return gallery->Build(loop.engine(), loop.templates(), error);

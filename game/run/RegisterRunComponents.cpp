@@ -15,6 +15,7 @@
 #include "game/run/HeadUp.h"
 #include "game/run/HudClearance.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/run/PatternLineSwitch.h"
 #include "game/frame/popups/PopupFields.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Pause.h"
@@ -190,6 +191,7 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
     RegisterSlots(r);
     RegisterPopups(r);
     RegisterScenery(r);
+    RegisterPatternLineComponents(r);
 }
 
 }  // namespace zuli
