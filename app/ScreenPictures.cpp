@@ -1,6 +1,7 @@
 #include "app/ScreenPictures.h"
 
 #include "app/AppSession.h"
+#include "app/SettingsPicture.h"
 #include "game/frame/screens/ScreenManager.h"
 
 namespace zuli::app {
@@ -15,6 +16,7 @@ bool OpenLobby(AppSession&, std::string*) {
 // One row a screen; a screen's own file may hold its opener.
 constexpr ScreenPicture kPictures[] = {
     {"lobby", &OpenLobby},
+    {"settings", &OpenSettingsPicture},
 };
 
 }  // namespace

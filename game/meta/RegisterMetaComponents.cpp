@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/meta/PlainLobbyScreen.h"
+#include "game/meta/settings/RegisterSettingsComponents.h"
 
 namespace zuli {
 
@@ -11,6 +12,7 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
     r.Register<PlainLobbyScreen>("PlainLobbyScreen")
         .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
         .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);
+    RegisterSettingsComponents(r);
 }
 
 }  // namespace zuli

@@ -11,6 +11,7 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_pause_goon",  "text_pause_stop",   "text_ranking_WeekData", "text_ranking_week", "text_record",
     "text_remain_time", "text_score",        "text_shop_tab_money", "text_timeout",    "text_timeremain",
     "text_update_app",  "text_yes",
+    "text_changed_language", "text_settings_signout_ask",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -37,6 +38,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/AppGalleryButton", "Prefab/UI/GameLabel", "Prefab/UI/HeadUp", "Prefab/UI/Popup_Pause",
     "Prefab/UI/Popup_Playon", "Prefab/UI/Popup_Result", "Prefab/UI/Popup_SystemMessage", "Prefab/UI/Popup_Test",
     "Prefab/UI/ScreenPlaceholder", "Prefab/UI/ScreenTestUIScene", "Prefab/UI/UIMainRoot",
+    "Prefab/UI/Popup_Setting", "Prefab/UI/Settingslot",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {
