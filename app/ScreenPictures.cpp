@@ -17,6 +17,7 @@ bool OpenLobby(AppSession&, std::string*) {
 constexpr ScreenPicture kPictures[] = {
     {"lobby", &OpenLobby},
     {"settings", &OpenSettingsPicture},
+    {"languages", &OpenLanguagesPicture},
 };
 
 }  // namespace

@@ -170,7 +170,8 @@ void Popup_Settings::CloseScrollView(bool changedLanguage) {
         popups->SetActive(false);
         popups->SetActive(true);
     }
-    for (SettingSlot* slot : slots) slot->UpdateSetImg();
+    // The names too: the list is made once and would otherwise keep the old language's.
+    for (SettingSlot* slot : slots) slot->InitData(slot->SlotIdx, [this](bool changed) { CloseScrollView(changed); });
     ClosePopup(false);
 }
 
