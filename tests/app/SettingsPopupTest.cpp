@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/popups/UIMsgBox.h"
@@ -190,7 +191,7 @@ TEST_F(SettingsPopupTest, ChoosingALanguageRewritesTheLiveTextsAndNoKeepsThePopu
         const char* name;  // the language's own name in itself
     };
     const Case cases[] = {
-        {Language::jp, "設定", "BGM", "日本語"},
+        {Language::jp, "設定", "音楽", "日本語"},
         {Language::ru, "Настройки", "Музыка", "Русский"},
         {Language::ru, "Настройки", "Музыка", "Русский"},  // the current one again still asks
         {Language::en, "Settings", "Music", "English"},
@@ -271,6 +272,19 @@ TEST_F(SettingsPopupTest, TheCrossPromotionButtonFollowsTheRemoteValues) {
         opened.clear();
         button->OnClick();
         EXPECT_EQ(opened, std::vector<std::string>{c.address}) << c.name;
+        if (c.shown) {
+            // It bobs up by 10 over a second and back; hidden, it is back at its place.
+            auto* rect = button->Body->GetComponent<engine::RectTransform>();
+            const float rest = rect->anchoredPosition().y;
+            Frames(60);
+            EXPECT_NEAR(rect->anchoredPosition().y, rest + UIOtherGame::kBob, 0.5f) << c.name;
+            Frames(60);
+            EXPECT_NEAR(rect->anchoredPosition().y, rest, 0.5f) << c.name;
+            Frames(20);
+            button->gameObject().SetActive(false);
+            Frames(1);
+            EXPECT_NEAR(rect->anchoredPosition().y, rest, 0.2f) << c.name;
+        }
         session.reset();
         std::filesystem::remove_all(userData);
     }
