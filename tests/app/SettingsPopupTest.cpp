@@ -10,6 +10,7 @@
 #include "app/AppSession.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -214,6 +215,23 @@ TEST_F(SettingsPopupTest, ChoosingALanguageRewritesTheLiveTextsAndNoKeepsThePopu
         Frames(30);
         EXPECT_FALSE(UIPopupManager::Instance().IsShow(PopupType::Setting));
     }
+}
+
+TEST_F(SettingsPopupTest, TheBackKeyClosesTheListFirstThenThePopup) {
+    Open();
+    Popup_Settings& popup = Settings();
+    popup.ClickScrollView();
+    ASSERT_TRUE(popup.ListPanel->activeSelf());
+    auto back = [&] {
+        session->Frame(1.0f / 60, [](engine::InputSystem& input) { input.Push({engine::InputKind::BackKey, 0, 0, 0}); });
+    };
+    back();
+    EXPECT_FALSE(popup.ListPanel->activeSelf());
+    EXPECT_TRUE(UIPopupManager::Instance().IsShow(PopupType::Setting));
+    back();
+    Frames(30);
+    EXPECT_FALSE(UIPopupManager::Instance().IsShow(PopupType::Setting));
+    EXPECT_EQ(Box(), nullptr) << "the lobby's quit question came with the popup's close";
 }
 
 TEST_F(SettingsPopupTest, LinksQuitAndSignOutGoThroughTheDevice) {
