@@ -51,6 +51,20 @@ void OpenCountingIn(RunSession& s, const AppOptions& options) {
     ASSERT_FALSE(BattleManager::Instance().IsGamePlaying()) << "still in the count-in";
 }
 
+TEST(PatternLinesTest, TheOverlaysAreASettingOfTheSessionThatAReplayReadsBack) {
+    AppOptions options;
+    options.run = true;
+    options.overlays = true;
+    const std::vector<std::string> settings = SessionSettings(options);
+    EXPECT_NE(std::find(settings.begin(), settings.end(), "--overlays"), settings.end());
+    std::vector<std::string> args;
+    for (const std::string& line : settings) args.push_back(line.substr(0, line.find(' ')));
+    const ParsedOptions back = ParseOptions(args);
+    ASSERT_TRUE(back.options) << back.error;
+    EXPECT_TRUE(back.options->overlays);
+    EXPECT_FALSE(ParseOptions({"--run"}).options->overlays);
+}
+
 TEST(PatternLinesTest, WithTheSwitchesOffNoLineIsMade) {
     AppOptions options = runtest::RunOptions("patternlines");
     RunSession s(options, Backend::Headless);
