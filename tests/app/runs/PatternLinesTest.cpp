@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "game/run/BattleManager.h"
@@ -144,6 +145,14 @@ TEST(PatternLinesTest, TheGridAndMissileHeightsAreDrawnStillInTheCountInThenScro
     pressOverlay();
     EXPECT_TRUE(o.grid->shown());
     EXPECT_TRUE(o.missile->ListObj[9]->gameObject().activeSelf());
+
+    // The director's release at the run's end takes the lines with it.
+    EnemyManager::Instance().Release();
+    EXPECT_TRUE(o.grid->ListObj.empty());
+    EXPECT_TRUE(o.missile->ListObj.empty());
+    EXPECT_FALSE(o.grid->bMove);
+    s.Frames(1);
+    EXPECT_EQ(GameScreen::Instance()->MoveRect->transform().childCount(), 2) << "only the two line templates stay";
 }
 
 }  // namespace
