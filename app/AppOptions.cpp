@@ -63,7 +63,7 @@ bool ParseBoosters(const std::string& text, std::vector<int>& slots) {
 const char* UsageText() {
     return "usage: zuli [--headless] [--frames N] [--seed N] [--screenshot FILE] [--user-data DIR]\n"
            "            [--lang CODE] [--msgbox] [--gallery] [--bundles DIR]\n"
-           "            [--run] [--autoplay] [--runs K] [--record FILE] [--replay FILE]\n"
+           "            [--run] [--autoplay] [--overlays] [--runs K] [--record FILE] [--replay FILE]\n"
            "            [--moment NAME] [--screen NAME] [--no-ads] [--ads-fail-loads] [--ads-no-reward]\n"
            "            [--size WxH] [--boosters 1,2,3] [--server URL [--ca-file FILE] | --offline]\n"
            "       zuli --check-content [--content DIR]\n"
@@ -83,6 +83,7 @@ const char* UsageText() {
            "  --check-patterns   check that every obstacle pattern has a way through, and exit\n"
            "  --run              start straight into a run\n"
            "  --autoplay         a pilot plays the run; with --headless, one result line per run\n"
+           "  --overlays         runs draw the missile heights and the obstacle cell grid (G toggles)\n"
            "  --runs K           with --headless --autoplay: play K runs, seeds N, N+1, ...\n"
            "  --record FILE      write the session's input log to FILE\n"
            "  --replay FILE      play a session back from its input log\n"
@@ -145,6 +146,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, AppOptions base
             o.run = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--overlays") {
+            o.overlays = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
         } else if (a == "--ads-fail-loads") {
@@ -211,6 +214,7 @@ std::vector<std::string> SessionSettings(const AppOptions& o) {
         {o.run, "--run"},         {o.autoplay, "--autoplay"},         {o.gallery, "--gallery"},
         {o.msgbox, "--msgbox"},   {o.noAds, "--no-ads"},              {o.adsFailLoads, "--ads-fail-loads"},
         {o.adsNoReward, "--ads-no-reward"}, {o.offline, "--offline"},
+        {o.overlays, "--overlays"},
     };
     for (const auto& [on, flag] : flags)
         if (on) settings.emplace_back(flag);

@@ -23,6 +23,7 @@ struct AppOptions {
     bool msgbox = false;        // open the "Test Popup" message box once the test page is up
     bool run = false;           // start straight into a run
     bool autoplay = false;      // the pilot holds and releases the control
+    bool overlays = false;      // runs draw the pattern authoring overlays (G shows or hides them)
     int runs = 1;               // with --headless --autoplay: runs to play, one result line each
     std::string record;         // write the session's input log here
     std::string replay;         // play the session back from this input log

@@ -14,6 +14,7 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/screens/TestUIScene.h"
 #include "game/meta/lobby/LobbyScreen.h"
+#include "game/run/PatternLineSwitch.h"
 
 namespace zuli::app {
 
@@ -58,6 +59,7 @@ bool AppSession::Open(const AppOptions& options, std::string* error) {
 }
 
 bool AppSession::Show(const AppOptions& options, std::string* error) {
+    SetPatternLinesForced(options.overlays);
     if (options.gallery) {
         gallery = std::make_unique<Gallery>();
         return gallery->Build(loop.engine(), loop.templates(), error);

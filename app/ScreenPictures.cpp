@@ -6,6 +6,7 @@
 #include "app/StartScreenPictures.h"
 #include "app/TutorialPicture.h"
 #include "app/CollectionPicture.h"
+#include "app/SettingsPicture.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
 
@@ -44,6 +45,8 @@ constexpr ScreenPicture kPictures[] = {
     {"collection", &OpenCollection},
     {"collection-friends", &OpenCollectionFriends},
     {"collection-treasures", &OpenCollectionTreasures},
+    {"settings", &OpenSettingsPicture},
+    {"languages", &OpenLanguagesPicture},
 };
 
 }  // namespace

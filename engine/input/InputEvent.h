@@ -15,6 +15,7 @@ enum class InputKind : uint8_t {
     FocusGained,  // and got it back
     PointerCancel,  // a held pointer let go of without a release (the focus went): no click
     PauseKey,     // a desktop's P or Pause key pressed (Escape is the back key there)
+    OverlayKey,   // a desktop's G key pressed: the authoring overlays shown or hidden
 };
 
 // One input as the game sees it: mouse buttons and fingers alike become pointers, positions

@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view kHeader = "input-log 2";
 
 // One name per InputKind, in its order.
-constexpr std::string_view kKindNames[] = {"down", "move", "up", "back", "hold", "release", "blur", "focus", "cancel", "pause"};
-static_assert(std::size(kKindNames) == static_cast<size_t>(InputKind::PauseKey) + 1);
+constexpr std::string_view kKindNames[] = {"down", "move", "up", "back", "hold", "release", "blur", "focus", "cancel", "pause", "overlay"};
+static_assert(std::size(kKindNames) == static_cast<size_t>(InputKind::OverlayKey) + 1);
 
 std::optional<InputKind> KindOf(std::string_view name) {
     for (size_t i = 0; i < std::size(kKindNames); ++i)

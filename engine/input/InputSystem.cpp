@@ -16,6 +16,7 @@ void InputSystem::BeginFrame(int64_t frame) {
     frame_ = frame;
     events_.clear();
     downThisFrame_ = upThisFrame_ = backThisFrame_ = pauseThisFrame_ = focusLostThisFrame_ = focusGainedThisFrame_ = false;
+    overlayThisFrame_ = false;
     holdDownThisFrame_ = holdUpThisFrame_ = false;
     if (!replaying_) return;
     const int64_t logged = frame - replayFrom_;
@@ -85,6 +86,10 @@ bool InputSystem::HandleSdlEvent(const SDL_Event& e) {
                 if (down && !e.key.repeat) Push({InputKind::PauseKey, 0, 0, 0});
                 return true;
             }
+            if (key == SDLK_g) {
+                if (down && !e.key.repeat) Push({InputKind::OverlayKey, 0, 0, 0});
+                return true;
+            }
             if (key == SDLK_SPACE) {
                 if (!e.key.repeat) Push({down ? InputKind::HoldDown : InputKind::HoldUp, 0, 0, 0});
                 return true;
@@ -136,6 +141,9 @@ void InputSystem::Push(const InputEvent& event) {
             break;
         case InputKind::PauseKey:
             pauseThisFrame_ = true;
+            break;
+        case InputKind::OverlayKey:
+            overlayThisFrame_ = true;
             break;
         case InputKind::FocusLost:
             focusLostThisFrame_ = true;

@@ -54,6 +54,8 @@ public:
     bool GetBackDown() const { return backThisFrame_; }
     // The pause key (P or Pause on a desktop).
     bool GetPauseDown() const { return pauseThisFrame_; }
+    // The overlay key (G on a desktop): the authoring overlays shown or hidden.
+    bool GetOverlayDown() const { return overlayThisFrame_; }
     // The window lost the focus this frame (a running game pauses).
     bool GetFocusLost() const { return focusLostThisFrame_; }
     bool GetFocusGained() const { return focusGainedThisFrame_; }
@@ -98,6 +100,7 @@ private:
     bool downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false, pauseThisFrame_ = false,
          focusLostThisFrame_ = false,
          focusGainedThisFrame_ = false;
+    bool overlayThisFrame_ = false;
     bool hold_ = false, holdDownThisFrame_ = false, holdUpThisFrame_ = false;
     std::vector<InputEvent> events_;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/PlainLobbyScreen.h"
 #include "game/meta/collection/RegisterCollectionComponents.h"
+#include "game/meta/settings/RegisterSettingsComponents.h"
 
 namespace zuli {
 
@@ -25,6 +26,7 @@ void RegisterMetaComponents(engine::ComponentRegistry& r) {
         .Reference<engine::Button>("btnStart", &PlainLobbyScreen::btnStart)
         .Reference<engine::Text>("labelLast", &PlainLobbyScreen::labelLast);
     RegisterCollectionComponents(r);
+    RegisterSettingsComponents(r);
 }
 
 }  // namespace zuli

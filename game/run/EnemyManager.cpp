@@ -104,6 +104,7 @@ void EnemyManager::Initialize(IRunPlayer* player) {
     // player outside every list, so they go with the lists.
     DestroyActors();
     cPatternAddTime.Init();
+    SetPatternLines();
 }
 
 void EnemyManager::StartMissilePattern(int /*round*/) {
@@ -534,6 +535,7 @@ void EnemyManager::Release() {
             for (engine::Transform* child : front->transform().children()) engine().Destroy(child->gameObject());
     DestroyActors();
     Coins.ClearPattern();
+    ReleasePatternLines();
 }
 
 void EnemyManager::DestroyActors() {

@@ -21,6 +21,7 @@
 #include "game/run/PatternAddTime.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -33,6 +34,8 @@ class EnemyObj;
 class IRunPlayer;
 class ItemObj;
 class TableManager;
+class ToolMissileLine;
+class ToolObstacleLine;
 class TriggerObj;
 
 // The spawn director: fills the course from the pattern tables as the run advances, fires
@@ -108,6 +111,16 @@ public:
 
     // Switches of the game screen.
     bool MissilePattern = true, ObstaclePattern = true, FriendPattern = true;
+    // The authoring overlays on the play area (EnemyManagerLines.cpp), drawn when their switch is on.
+    struct PatternLines {
+        bool missile = false, obstacle = false;
+        engine::GameObject* area = nullptr;
+        ToolMissileLine* missileLine = nullptr;
+        ToolObstacleLine* obstacleLine = nullptr;
+    };
+    PatternLines patternLines;
+    void SetPatternLines();
+    void ReleasePatternLines();
     float MagnetLen = 36, MoveDestory = 100, MoveDestoryRate = 30;
 
     // Geometry.

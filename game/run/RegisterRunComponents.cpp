@@ -18,6 +18,7 @@
 #include "game/run/HeadUp.h"
 #include "game/run/HudClearance.h"
 #include "game/run/InGameBoosterSlot.h"
+#include "game/run/PatternLineSwitch.h"
 #include "game/frame/popups/PopupFields.h"
 #include "game/online/ads/UIButton_RewarderAD.h"
 #include "game/run/Popup_Pause.h"
@@ -190,6 +191,7 @@ void RegisterRunComponents(engine::ComponentRegistry& r) {
     RegisterScenery(r);
     RegisterTutorialComponents(r);
     RegisterTreasureReward(r);
+    RegisterPatternLineComponents(r);
 }
 
 }  // namespace zuli

@@ -14,6 +14,7 @@
 #include "game/run/EnemyManager.h"
 #include "game/run/FeverSystem.h"
 #include "game/run/GameScreen.h"
+#include "game/run/PatternLineSwitch.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunPools.h"
 #include "game/run/SkillSlot.h"
@@ -156,6 +157,7 @@ void WireRun(GameScreen& screen) {
     enemies.MissilePattern = screen.MissilePattern;
     enemies.ObstaclePattern = screen.ObstaclePattern;
     enemies.FriendPattern = screen.FriendPattern;
+    WirePatternLines(screen, enemies);
     enemies.MagnetLen = screen.MagnetLen;
     enemies.MoveDestory = screen.MoveDestory;
     enemies.MoveDestoryRate = screen.MoveDestoryRate;

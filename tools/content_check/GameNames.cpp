@@ -30,6 +30,7 @@ constexpr std::string_view kCodeTextKeys[] = {
     "text_submarine_unidentified", "text_submarine_equip", "text_submarine_collect", "text_submarine_times",
     "shop_gold", "shop_diamond", "text_treasure_reward_title", "text_friend_reward", "text_submarine_collectcount",
     "text_submarine_no",
+    "text_changed_language", "text_settings_signout_ask",
 };
 
 // The templates the code loads by a path written out; paths it builds from table cells are
@@ -62,6 +63,7 @@ constexpr std::string_view kCodeTemplatePaths[] = {
     "Prefab/UI/UIPopup_AgeVerification",
     "Prefab/Character/Boss", "Prefab/Screen/TutorialScreen", "Prefab/UI/TutorialPanel",
     "Prefab/UI/CollectionSlot", "Prefab/UI/Popup_Collection", "Prefab/UI/Treasureslot",
+    "Prefab/UI/Popup_Setting", "Prefab/UI/Settingslot",
 };
 
 constexpr TextArguments kFormatTextKeys[] = {

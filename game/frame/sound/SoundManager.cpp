@@ -25,6 +25,10 @@ void SoundManager::Awake() {
     m_fVolumeBGM = Clamp01(prefs.GetFloat(PrefKeys::SoundVolumeBgm, DefaultVolumeBGM));
     m_fVolumeSE = Clamp01(prefs.GetFloat(PrefKeys::SoundVolumeSe, DefaultVolumeSE));
     m_fVolumeVoice = Clamp01(prefs.GetFloat(PrefKeys::SoundVolumeVoice, DefaultVolumeVoice));
+    // A channel switched off in an earlier session is stored at 0; its switch starts off, so
+    // the unmute after an advertisement leaves it silent.
+    ownBgm_ = m_fVolumeBGM > 0;
+    ownSe_ = m_fVolumeSE > 0;
 }
 
 void SoundManager::OnDestroy() {

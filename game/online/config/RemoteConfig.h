@@ -16,7 +16,8 @@ struct RemoteConfigAddresses {
     std::string terms = "https://zuli.example.com/terms";
     std::string korPrivacyPolicy = "https://zuli.example.com/ko/privacy";
     std::string korTerms = "https://zuli.example.com/ko/terms";
-    std::string otherGame = "market://details?id=com.example.othergame";
+    // A web address: a desktop opens no store links.
+    std::string otherGame = "https://play.google.com/store/apps/details?id=com.example.othergame";
 };
 
 // Values that can change without a new client, read by key with a local default. The service

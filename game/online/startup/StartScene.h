@@ -7,6 +7,9 @@
 
 namespace zuli {
 
+// This client's version, as the version check and the settings show it.
+inline constexpr const char* kClientVersion = "1.0.0";
+
 // Brings the online game up once per launch: asks the game server whether this client may run
 // (maintenance, accepted versions) and stops with a message box when not; then starts sign-in
 // and advertising and hands over to the screen manager: at the logo, whose way leads to the
@@ -22,7 +25,7 @@ public:
     // The logo, the age gate and the title before the lobby; off, the start signs in itself and
     // opens the lobby (pictures of screens).
     bool startScreens = false;
-    std::string clientVersion = "1.0.0";
+    std::string clientVersion = kClientVersion;
     // The store page of this game; a desktop opens only web addresses, so the store's web form.
     std::string storeAddress = "https://play.google.com/store/apps/details?id=com.tavorne.zuli";
     bool switchOffLogging = false;  // the shipped game runs silent
