@@ -54,6 +54,7 @@ protected:
     void Open() {
         AppOptions options;
         options.headless = true;
+        options.startScreens = false;  // straight to the lobby, signed in
         options.userData = userData;
         options.bundles = BuiltBundles();
         session = std::make_unique<AppSession>(options, Backend::Headless);

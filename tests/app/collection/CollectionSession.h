@@ -36,6 +36,7 @@ protected:
         std::filesystem::create_directories(options.userData);
         options.run = run;
         options.autoplay = run;
+        options.startScreens = false;  // straight to the lobby, signed in
         session = std::make_unique<AppSession>(options, Backend::Offscreen);
         std::string error;
         ASSERT_TRUE(session->Open(options, &error)) << error;

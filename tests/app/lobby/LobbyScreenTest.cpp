@@ -16,6 +16,7 @@
 #include "game/run/UICoinCollect.h"
 #include "game/run/UIEffectText_CoinCash.h"
 #include "tests/app/lobby/LobbyFixture.h"
+#include "tests/app/runs/RunSession.h"
 
 namespace zuli::app::lobbytest {
 namespace {
@@ -164,6 +165,9 @@ TEST_F(LobbyScreenTest, TheThirdReturnFromARunBringsTheInterstitial) {
         ASSERT_TRUE(Until([&] { return popups.IsShow(PopupType::Result); }, 60 * 60 * 6)) << run;
         Frames(200);
         popups.GetPopup<Popup_Result>(PopupType::Result)->EventOkClick();
+        // A run that found treasure boxes opens them first.
+        Until([] { return runtest::CloseTreasureReward() || ScreenManager::Instance().currentState() == ScreenState::Lobby; },
+              60 * 30);
         ASSERT_TRUE(Settled(ScreenState::Lobby)) << run;
         lobby = LobbyScreen::Instance();
         EXPECT_EQ(Until(cardOpen, 120), run == 3) << "return " << run;

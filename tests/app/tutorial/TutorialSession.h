@@ -31,6 +31,7 @@ public:
         const char* build = std::getenv("ZULI_BUILD_DIR");
         options.userData = std::string(build ? build : ".") + "/test-home/tutorial/" + folder;
         options.headless = true;
+        options.startScreens = false;  // the tests open the screens they need
         options.seed = 3;
     }
     static void Clean(const std::string& folder) {

@@ -352,6 +352,8 @@ TEST_P(TextFitTest, TheLobbyAndItsBoosterPanel) {
     const std::vector<std::string> faults = fit.Faults(*flying, false);
     EXPECT_TRUE(faults.empty()) << GetParam() << " lobby_boosters.png:" << Lines(faults);
     account.UserData = {};
+}
+
 // Every text of the tutorial's script in the view that shows it: the talks with their text
 // whole, the up-and-down texts and the tasks with their counts.
 TEST_P(TextFitTest, TheTutorialsTalksAndTasks) {
