@@ -13,7 +13,13 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/utilities/PrefKeys.h"
 #include "game/frame/widgets/UIMainRoot.h"
+#include "game/meta/attendance/Popup_Attendance.h"
+#include "game/meta/collection/Popup_Collection.h"
 #include "game/meta/lobby/LobbyScreen.h"
+#include "game/meta/ranking/Popup_Rank.h"
+#include "game/meta/settings/Popup_Settings.h"
+#include "game/meta/shop/UIShopPage.h"
+#include "game/online/web/WebApiManager.h"
 #include "game/online/account/AccountManager.h"
 #include "game/run/BoosterSlot.h"
 
@@ -110,28 +116,72 @@ void LobbyScreen::GameStart() {
 
 void LobbyScreen::ComingSoon() { UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_lobby_coming_soon")); }
 
-// Until the shop lands: Request_ShopInfo, then UIShopPage::SetShopInfo and the page shown.
-void LobbyScreen::Shop() { ComingSoon(); }
+void LobbyScreen::Shop() {
+    WebApiManager::Instance().Request_ShopInfo(
+        [](const TavorneWebApi::ShopInfo_Response& info) {
+            UIShopPage::SetShopInfo(info);
+            LobbyScreen* lobby = Instance();
+            UIShopPage* page = lobby ? lobby->ShopPage() : nullptr;
+            if (!page) return;
+            page->ShowCostumePage();
+            if (LobbyTutorial.isShown && LobbyTutorial.isShown() && LobbyTutorial.reset) {
+                // The tutorial's mask goes where the page's buttons stand once it has opened.
+                lobby->engine().tweens().DelayedCall(0.1f, [] {
+                    if (LobbyTutorial.reset) LobbyTutorial.reset();
+                });
+            }
+        },
+        [](const std::string&) {
+            if (LobbyTutorial.isShown && LobbyTutorial.isShown()) return;
+            UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_internet_connection"));
+        });
+}
+
+UIShopPage* LobbyScreen::ShopPage() {
+    // The template's ShopPage object holds the page, made under it when first asked for.
+    if (!shopPage_) {
+        shopPage_ = UIShopPage::Create(_shopPage ? _shopPage : &gameObject());
+        if (!shopPage_) return nullptr;
+    }
+    if (_shopPage) _shopPage->SetActive(true);
+    return shopPage_;
+}
 
 void LobbyScreen::Collection() {
     if (_collectionAlarm) _collectionAlarm->SetActive(false);
-    // Until the collection lands: the Collection popup, SetSubMarine, CheckTutorialBackButton.
-    ComingSoon();
+    auto* popup = UIPopupManager::Instance().ShowPopup<Popup_Collection>(PopupType::Collection, true, false);
+    if (!popup) return;
+    popup->SetPlayerCostume = [](int costumeId) {
+        LobbyScreen* lobby = Instance();
+        const TableManager* tables = lobby ? lobby->tables() : nullptr;
+        if (!tables) return;
+        if (const costumeRow* row = tables->costumelist.GetRow(costumeId)) lobby->SetPlayerCostume(*row);
+    };
+    popup->SetSubMarine();
+    CheckTutorialBackButton(popup->gameObject(), true);
 }
 
-// Until the ranking lands: RankDatatoServer(1, 20, ...), then the Rank popup's world tab.
-void LobbyScreen::Ranking() { ComingSoon(); }
-
-void LobbyScreen::WeeklyPass() { OpenAttendance(false); }
-
-void LobbyScreen::OpenAttendance(bool byItself) {
-    // Until the calendar lands: the Attendance popup and its Set(). On arrival the red dot on
-    // the button says that today's reward is open.
-    if (!byItself) ComingSoon();
+void LobbyScreen::Ranking() {
+    AccountManager::Instance().RankDatatoServer(
+        1, 20,
+        [] {
+            if (auto* popup = UIPopupManager::Instance().ShowPopup<Popup_Rank>(PopupType::Rank, true, false))
+                popup->SetWorldRankData();
+        },
+        [] { UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_internet_connection")); });
 }
 
-// Until the settings land: the Setting popup and its SetSetting().
-void LobbyScreen::Option() { ComingSoon(); }
+void LobbyScreen::WeeklyPass() { OpenAttendance(); }
+
+void LobbyScreen::OpenAttendance() {
+    if (auto* popup = UIPopupManager::Instance().ShowPopup<Popup_Attendance>(PopupType::Attendance, true, false))
+        popup->Set();
+}
+
+void LobbyScreen::Option() {
+    if (auto* popup = UIPopupManager::Instance().ShowPopup<Popup_Settings>(PopupType::Setting, true, false))
+        popup->SetSetting();
+}
 
 void LobbyScreen::AddGold() {
     ComingSoon();

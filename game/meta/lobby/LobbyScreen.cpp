@@ -20,6 +20,7 @@
 #include "game/frame/utilities/SB.h"
 #include "game/frame/widgets/UIButtons.h"
 #include "game/frame/widgets/UIIndicators.h"
+#include "game/meta/shop/UIShopPage.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/account/UserSave.h"
 #include "game/online/ads/Global_InterstitialAD.h"
@@ -185,7 +186,7 @@ engine::Routine LobbyScreen::OnLoading() {
         if (tables() && UserSave::GetCostumeCount(save, *tables()) > 1) prefs.SetInt(PrefKeys::Tutorial, kTutorialLastStep + 1);
         else isTutorialTry = true;
     }
-    if (TutorialComplete() && AccountManager::Instance().IsTodayAttendance()) OpenAttendance(true);
+    // Today's open attendance reward shows as the red dot on its button (ShowAlarms).
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("BGM_Lobby");
     co_await engine::NextFrame();
 }
@@ -302,7 +303,12 @@ void LobbyScreen::CheckTutorialBackButton(engine::GameObject& root, bool force) 
 }
 
 void LobbyScreen::OnAndroidEscape() {
-    if (!TutorialComplete() || ShopPageShown() || BoosterPanelShown()) return;
+    if (!TutorialComplete() || BoosterPanelShown()) return;
+    if (ShopPageShown()) {
+        // The page's own back handling: its topmost overlay, else the page.
+        shopPage_->OnBack();
+        return;
+    }
     engine::Engine* e = &engine();
     UIPopupManager::Instance().ShowMsgBox(LocalString::Get("text_game_exit"), [e] { e->device().RequestQuit(); },
                                           [] {}, true);
@@ -310,6 +316,6 @@ void LobbyScreen::OnAndroidEscape() {
 
 bool LobbyScreen::BoosterPanelShown() const { return BoosterObj && BoosterObj->activeSelf(); }
 
-bool LobbyScreen::ShopPageShown() const { return _shopPage && _shopPage->activeSelf(); }
+bool LobbyScreen::ShopPageShown() const { return shopPage_ && shopPage_->IsShown(); }
 
 }  // namespace zuli

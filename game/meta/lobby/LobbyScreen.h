@@ -26,6 +26,7 @@ class PlayerObj;
 class TableManager;
 class UICoinCollect;
 class UIEffectText_CoinCash;
+class UIShopPage;
 struct costumeRow;
 
 // The hub between runs: the character in its costume over the scenery, the coin and diamond
@@ -140,9 +141,12 @@ private:
     void ChooseCaption();
     void PreparePlayer();
     void ShowAlarms();
-    void OpenAttendance(bool byItself);
+    void OpenAttendance();
+    // The shop page the lobby holds, made under `_shopPage` when first asked for.
+    UIShopPage* ShopPage();
+    UIShopPage* shopPage_ = nullptr;
     engine::Routine TapSessionBoosters();
-    // A button whose screen comes with a later merge: the feature is coming.
+    // The "+" buttons: the feature is coming.
     void ComingSoon();
     void Bind(engine::Button* button, void (LobbyScreen::*handler)());
     static void CollectInto(UICoinCollect* LobbyScreen::*which, engine::Transform* from, int64_t amount,

@@ -143,10 +143,8 @@ void Age13Screen::NextScreen() {
 }
 
 ScreenState Age13Screen::ScreenAfterAge(int tutorial) {
-    if (tutorial > 5) return ScreenState::Title;
-    // The tutorial screen is not built yet: a player who has not played it goes on to the title.
-    engine::Engine::Current()->log().Info("Age13Screen: the tutorial screen is not built yet, on to the title");
-    return ScreenState::Title;
+    // The tutorial screen's slots end at 6; a player short of that plays it first.
+    return tutorial > 5 ? ScreenState::Title : ScreenState::Tutorial;
 }
 
 }  // namespace zuli

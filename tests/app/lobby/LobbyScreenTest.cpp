@@ -13,6 +13,8 @@
 #include "game/online/ads/UIAdCard.h"
 #include "game/run/Popup_Result.h"
 #include "game/online/web/WebApiManager.h"
+#include "game/meta/shop/UIShopPage.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/run/UICoinCollect.h"
 #include "game/run/UIEffectText_CoinCash.h"
 #include "tests/app/lobby/LobbyFixture.h"
@@ -211,17 +213,39 @@ TEST_F(LobbyScreenTest, TheWaitingIndicatorShowsOnlyForAnAnswerThatTakesAMoment)
 }
 
 // The buttons whose screens come later say so, and the lobby stays as it was.
-TEST_F(LobbyScreenTest, EveryEntryButtonAnswersWithAMessageUntilItsScreenIsThere) {
+// Each entry button opens its screen over the lobby (the shop and the ranking after the
+// server's answer); the "+" buttons say the feature is coming.
+TEST_F(LobbyScreenTest, EveryEntryButtonOpensItsScreen) {
     Open();
-    for (const engine::Button* button : {lobby->BtnShop, lobby->BtnCollection, lobby->BtnRanking, lobby->BtnWeeklyPass,
-                                         lobby->BtnOption, lobby->BtnAddGold, lobby->BtnAddDia}) {
-        ASSERT_NE(button, nullptr);
+    UIPopupManager& popups = UIPopupManager::Instance();
+    struct Case {
+        const engine::Button* button;
+        PopupType popup;
+    };
+    const Case cases[] = {{lobby->BtnCollection, PopupType::Collection},
+                          {lobby->BtnRanking, PopupType::Rank},
+                          {lobby->BtnWeeklyPass, PopupType::Attendance},
+                          {lobby->BtnOption, PopupType::Setting}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        Tap(c.button);
+        EXPECT_TRUE(Until([&] { return popups.IsShow(c.popup); }, 120)) << c.button->gameObject().name();
+        popups.HidePopup(c.popup, true);
+        Frames(30);
+        EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Lobby);
+    }
+    Tap(lobby->BtnShop);
+    EXPECT_TRUE(Until([] { return UIShopPage::Instance && UIShopPage::Instance->IsShown(); }, 120));
+    Back();
+    EXPECT_TRUE(Until([] { return !UIShopPage::Instance->IsShown(); }, 120)) << "the back key closes the page";
+    for (const engine::Button* button : {lobby->BtnAddGold, lobby->BtnAddDia}) {
         Tap(button);
         EXPECT_EQ(MsgBoxText(), LocalString::Get("text_lobby_coming_soon")) << button->gameObject().name();
         CloseMsgBox();
-        EXPECT_EQ(ScreenManager::Instance().currentState(), ScreenState::Lobby);
     }
-    EXPECT_EQ(lobby->PlayerGold->text(), "1,000");
+    // The calendar claimed today's reward; the "+" rewrote the counter with it.
+    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(AccountManager::Instance().Coin()));
+    EXPECT_GT(AccountManager::Instance().Coin(), 1000);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 namespace zuli::app::starttest {
 namespace {
 
-// Plays from the first frame to the lobby as a player would: answers what the age screen
-// asks, taps the title. The back key is pressed on every screen and panel first and must
-// change nothing there.
-void PlayToLobby(StartFlow& f, int birthYear) {
+// Plays from the first frame to the lobby (or to `until`) as a player would: answers what the
+// age screen asks, taps the title. The back key is pressed on every screen and panel first and
+// must change nothing there.
+void PlayToLobby(StartFlow& f, int birthYear, ScreenState until = ScreenState::Lobby) {
     ScreenManager& screens = ScreenManager::Instance();
     std::vector<std::string> backTried;
     auto tryBack = [&](const std::string& where, const std::function<bool()> stillThere) {
@@ -31,7 +31,7 @@ void PlayToLobby(StartFlow& f, int birthYear) {
     for (int frame = 0; frame < 3000; ++frame) {
         const bool settled = StartFlow::Quiet();
         const auto state = screens.currentState();
-        if (settled && state == ScreenState::Lobby) return;
+        if (settled && state == until) return;
         if (settled && state == ScreenState::Logo) {
             tryBack("the logo", [&] { return screens.currentState() == ScreenState::Logo; });
         } else if (settled && state == ScreenState::Age13 && f.age()) {
@@ -59,7 +59,7 @@ void PlayToLobby(StartFlow& f, int birthYear) {
         }
         f.Frame();
     }
-    ADD_FAILURE() << "the lobby was not reached";
+    ADD_FAILURE() << ScreenStateName(until) << " was not reached";
 }
 
 struct Case {
@@ -90,19 +90,13 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
              p.SetInt("CheckTermsPrivacy", 1);
          },
          0, {"warning"}, "anonymous", 0},
-        {"tutorial screen done",
-         [](engine::PlayerPrefs& p) {
-             p.SetInt("AgeOver13", 13);
-             p.SetInt("CheckTermsPrivacy", 1);
-             p.SetInt("Tutorial", 6);
-         },
-         0, {}, "account", 13},
     };
     int i = 0;
     for (const Case& c : cases) {
         StartFlow f("flow" + std::to_string(i++));
         std::string error;
         ASSERT_TRUE(f.Open(&error)) << error;
+        f.engine().prefs().SetInt("Tutorial", 6);  // the tutorial screen played (below: not yet)
         if (c.prefs) c.prefs(f.engine().prefs());
         PlayToLobby(f, ThisYear() - c.age);
         EXPECT_EQ(f.screens, way) << c.name;
@@ -120,21 +114,37 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
     }
 }
 
+// A player who has not played the tutorial screen goes from the age screen to it, not to the
+// title; one who has goes to the title.
+TEST(StartFlowTest, TheTutorialScreenComesBetweenTheAgeScreenAndTheTitleUntilPlayed) {
+    for (const int tutorial : {0, 5, 6}) {
+        StartFlow f("tutorial" + std::to_string(tutorial));
+        std::string error;
+        ASSERT_TRUE(f.Open(&error)) << error;
+        f.engine().prefs().SetInt("AgeOver13", 13);
+        f.engine().prefs().SetInt("CheckTermsPrivacy", 1);
+        f.engine().prefs().SetInt("Tutorial", tutorial);
+        const ScreenState next = tutorial > 5 ? ScreenState::Title : ScreenState::Tutorial;
+        PlayToLobby(f, ThisYear() - 30, next);
+        EXPECT_EQ(f.screens, (std::vector<std::string>{"Logo", "Age13", std::string(ScreenStateName(next))})) << tutorial;
+    }
+}
+
 // A first start played through the screens with --record, played back by `zuli --headless
 // --replay` on a user data folder of its own: the same taps land on the same panels and it
-// stands where the recorded one stood, in the lobby of a new user.
+// stands where the recorded one stood, on the tutorial screen of a new user.
 TEST(StartFlowTest, AFirstStartRecordedThroughTheScreensReplaysToTheSameLobby) {
     StartFlow f("record");
     f.options.record = f.options.userData + "/start.log";
     std::string error;
     ASSERT_TRUE(f.Open(&error)) << error;
-    PlayToLobby(f, ThisYear() - 12);
+    PlayToLobby(f, ThisYear() - 12, ScreenState::Tutorial);
     f.Frames(30);
     const std::string recorded = SessionReportJson(*f.session, f.frames);
     ASSERT_TRUE(f.session->SaveRecord(f.options, stderr));
     const std::string log = f.options.record;
     f.session.reset();
-    EXPECT_NE(recorded.find("\"screen\":\"Lobby\""), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("\"screen\":\"Tutorial\""), std::string::npos) << recorded;
 
     StartFlow replay("replay");
     replay.options.replay = log;

@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(f.Open(&error)) << error;
         f.engine().prefs().SetInt("AgeOver13", 13);
         f.engine().prefs().SetInt("CheckTermsPrivacy", 1);
+        f.engine().prefs().SetInt("Tutorial", 6);  // the tutorial screen played
         ASSERT_TRUE(f.Settled(ScreenState::Title));
     }
     bool StartShown() { return f.title()->startRoot->activeSelf() && !f.title()->connectingRoot->activeSelf(); }
