@@ -112,10 +112,8 @@ void LobbyScreen::Awake() {
             button->onClick.AddListener([slot] { slot->ButtonClick(); });
     }
     BoosterSlot::UserCoins = [] { return AccountManager::Instance().Coin(); };
-    BoosterSlot::IsTutorialPanelShown = [] {
-        LobbyScreen* lobby = Instance();
-        return lobby && lobby->TutorialObject && lobby->TutorialObject->activeSelf();
-    };
+    WireTutorial();
+    BoosterSlot::IsTutorialPanelShown = [] { return LobbyTutorial.isShown && LobbyTutorial.isShown(); };
     // The reward handling of the server's answers shows its gains here.
     WebApiScreens& screens = WebApiManager::Instance().screens();
     screens.TopValueRefresh = &LobbyScreen::TopValueRefresh;
@@ -131,11 +129,13 @@ void LobbyScreen::OnDestroy() {
     startBob_->Kill();
     if (instance_ != this) return;
     instance_ = nullptr;
+    LobbyTutorial = {};
     UILoadingDot::Show = nullptr;
 }
 
 void LobbyScreen::OnEnable() {
     ChooseCaption();
+    TutorialTargets(true);
     engine::PlayerPrefs& prefs = engine().prefs();
     if (prefs.GetInt(PrefKeys::SlotTutorial) > 0) prefs.SetInt(PrefKeys::SlotTutorial, 0);
     UILoadingDot::Show = [this](bool show) {
@@ -153,6 +153,7 @@ void LobbyScreen::Update() {
 
 void LobbyScreen::OnDisable() {
     startBob_->Kill();
+    TutorialTargets(false);
     UILoadingDot::Show = nullptr;
 }
 
@@ -291,7 +292,7 @@ void LobbyScreen::TutoralClose() {
 }
 
 void LobbyScreen::ReSetLobbyTutorial() {
-    if (LobbyTutorial.reset && TutorialObject && TutorialObject->activeSelf()) LobbyTutorial.reset();
+    if (LobbyTutorial.reset && LobbyTutorial.isShown && LobbyTutorial.isShown()) LobbyTutorial.reset();
 }
 
 void LobbyScreen::CheckTutorialBackButton(engine::GameObject& root, bool force) {

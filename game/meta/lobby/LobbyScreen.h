@@ -139,6 +139,10 @@ private:
 
     const TableManager* tables() const;
     void ChooseCaption();
+    // Nests the tutorial's step panel, fills LobbyTutorial and names the lobby's click targets.
+    void WireTutorial();
+    // The lobby's own click targets, registered while it shows and taken off when it goes.
+    void TutorialTargets(bool registered);
     void PreparePlayer();
     void ShowAlarms();
     void OpenAttendance();

@@ -1,5 +1,7 @@
 #include "game/run/tutorial/ClickObject.h"
 
+#include <vector>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,7 +67,13 @@ void ClickObject::SetClickObject(eClickObject target, eClickComponent kind, engi
         return;
     }
     registry[target] = {kind, view, click};
-    if (view) view->AddComponent<ClickObjectRelease>().target = target;
+    if (!view) return;
+    // A control registered again (each time its panel shows) keeps one release per target.
+    std::vector<ClickObjectRelease*> releases;
+    view->GetComponents(releases);
+    for (const ClickObjectRelease* release : releases)
+        if (release->target == target) return;
+    view->AddComponent<ClickObjectRelease>().target = target;
 }
 
 const ClickObject::ClickObj* ClickObject::GetClickObject(eClickObject target) {

@@ -50,6 +50,8 @@ public:
     // Registers from code unless the target is registered already.
     static void SetClickObject(eClickObject target, eClickComponent kind, engine::GameObject* view,
                                engine::GameObject* click);
+    // Takes the entry off when it is still view's: a control that is put away points at nothing.
+    static void ReleaseClickObject(eClickObject target, const engine::GameObject* view) { Forget(target, view); }
     // The entry, or none.
     static const ClickObj* GetClickObject(eClickObject target);
     static const std::map<eClickObject, ClickObj>& dicObject() { return Registry(); }

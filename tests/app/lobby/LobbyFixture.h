@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,10 @@ protected:
         options.headless = true;
         options.startScreens = false;  // straight to the lobby, signed in
         options.seed = 6;
+        // A user past the tutorial: with it still ahead the lobby would lead instead (and hold the
+        // back key), which the tutorial's own tests cover.
+        std::ofstream(std::filesystem::path(options.userData) / "prefs.json")
+            << R"({"float": {}, "int": {"Tutorial": 9}, "string": {}, "version": 1})";
     }
     ~LobbyFixture() override { LobbyScreen::SessionBoosters.clear(); }
 

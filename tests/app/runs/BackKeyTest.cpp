@@ -8,9 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/frame/popups/UIMsgBox.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/frame/screens/ScreenManager.h"
+#include "game/frame/utilities/PrefKeys.h"
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Pause.h"
 
@@ -117,6 +119,8 @@ TEST_F(BackKeyTest, TheLobbyAsksBeforeQuittingAndTheOtherScreensDoNothing) {
     ASSERT_TRUE(Settled(ScreenState::Lobby));
     UIPopupManager& popups = UIPopupManager::Instance();
     engine::Engine& engine = session->loop.engine();
+    // Past the tutorial: while it is ahead the lobby holds the back key.
+    engine.prefs().SetInt(PrefKeys::Tutorial, 9);
 
     Back();
     Frames(20);

@@ -36,6 +36,8 @@ protected:
 
     void BuildLobby() {
         engine::Engine& e = s.engine();
+        // The session's own lobby is put away: its buttons and step panel would take the targets.
+        ScreenManager::Instance().Remove(ScreenState::Lobby);
         engine::GameObject& lobby = e.CreateGameObject("TestLobby");
         lobby.transform().SetParent(&UIMainRoot::Instance()->GetUIRoot(UIRootType::BG)->transform(), false);
         lobby.AddComponent<engine::RectTransform>().StretchToParent();
