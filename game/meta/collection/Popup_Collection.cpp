@@ -22,6 +22,7 @@
 #include "game/meta/collection/FriendInfo.h"
 #include "game/meta/collection/SubMarineInfo.h"
 #include "game/meta/collection/TreasureInfo.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/account/UserSave.h"
 #include "game/online/analytics/AnalyticsManager.h"
@@ -64,6 +65,10 @@ void Popup_Collection::OnCloned(const engine::CloneMap& map) {
 void Popup_Collection::Awake() {
     UIPopupScale::Awake();
     if (btnBack) btnBack->onClick.AddListener([this] { ClickBack(); });
+    using C = ClickObject::eClickObject;
+    if (btnBack) lobbytutorial::Target(C::Btn_Collection_Exit, &btnBack->gameObject());
+    if (SubMarineInfo_ && SubMarineInfo_->ButtonEquip)
+        lobbytutorial::Target(C::Btn_Collection_NewSubMarine_Ok, &SubMarineInfo_->ButtonEquip->gameObject());
     auto open = [this](eCollectionType type) {
         if (type == eCollectionType::SubMarine) SetSubMarine();
         else if (type == eCollectionType::Friend) SetFriend();
@@ -218,11 +223,20 @@ void Popup_Collection::SetScrollView() {
     if (CollectionType == eCollectionType::SubMarine) {
         const int costume = UserSave::GetCostumeIdx(AccountManager::Instance().UserData);
         const auto rows = SortedRows(tables->costumelist);
+        // The step that teaches wearing a new costume points at the tutorial's costume, held in view.
+        const bool leading = lobbytutorial::Shown() && costume != lobbytutorial::kCostume;
         for (size_t i = 0; i < rows.size(); ++i)
             if (CollectionSlot* s = SlotAt(static_cast<int>(i))) {
                 s->SetSubMarineSlot(CollectionType, rows[i]);
                 if (rows[i]->id == costume) current = s;
+                if (leading && rows[i]->costume_id == lobbytutorial::kCostume && s->Btn)
+                    lobbytutorial::Target(ClickObject::eClickObject::Btn_Collection_NewSubMarine, &s->Btn->gameObject());
             }
+        if (leading) {
+            if (ScrollRect_) ScrollRect_->SetVertical(false);
+            lobbytutorial::ContinueAfter(0.1f);
+            return;
+        }
     } else if (CollectionType == eCollectionType::Friend) {
         const auto rows = SortedRows(tables->friendlist);
         for (size_t i = 0; i < rows.size(); ++i)

@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/utilities/InstanceManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
+#include "game/online/account/AccountManager.h"
+#include "game/online/account/UserSave.h"
 #include "game/run/BattleManager.h"
 #include "game/run/BoosterSlot.h"
 #include "game/run/tutorial/ClickObject.h"
@@ -89,3 +92,25 @@ void LobbyScreen::WireTutorial() {
 }
 
 }  // namespace zuli
+
+namespace zuli::lobbytutorial {
+
+bool Shown() { return LobbyScreen::LobbyTutorial.isShown && LobbyScreen::LobbyTutorial.isShown(); }
+
+bool CostumeAhead() {
+    return AccountManager::IsInstanceExists() && !UserSave::GetCostume(AccountManager::Instance().UserData, kCostume);
+}
+
+void Target(ClickObject::eClickObject target, engine::GameObject* object, ClickObject::eClickComponent kind) {
+    if (object && !ClickObject::dicObject().contains(target)) ClickObject::SetClickObject(target, kind, object, object);
+}
+
+void Reset() {
+    if (Shown() && LobbyScreen::LobbyTutorial.reset) LobbyScreen::LobbyTutorial.reset();
+}
+
+void ContinueAfter(float seconds) {
+    if (Shown() && BattleManager::IsInstanceExists()) BattleManager::Instance().TutorialDelay(seconds);
+}
+
+}  // namespace zuli::lobbytutorial

@@ -15,6 +15,7 @@
 #include "game/frame/utilities/InstanceManager.h"
 #include "game/frame/utilities/SB.h"
 #include "game/frame/widgets/UIMainRoot.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
 #include "game/meta/shop/UIShopSlot_RewardAD.h"
 #include "game/meta/shop/UIShop_BuyMessageBox.h"
 #include "game/meta/shop/UIShop_GetCostume.h"
@@ -76,6 +77,10 @@ void UIShopPage::Awake() {
         _toggle_money->onValueChanged.AddListener([this](bool on) {
             if (on) ShowTab(false);
         });
+    using C = ClickObject::eClickObject;
+    if (_toggle_costume)
+        lobbytutorial::Target(C::Btn_Shop_SubMarineMenu, &_toggle_costume->gameObject(), ClickObject::eClickComponent::Toggle);
+    if (_close) lobbytutorial::Target(C::Btn_Shop_Exit, &_close->gameObject());
 }
 
 void UIShopPage::OnDestroy() {

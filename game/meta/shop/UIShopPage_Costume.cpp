@@ -6,6 +6,7 @@
 #include "game/data/DataTypes.h"
 #include "game/data/TableManager.h"
 #include "game/frame/widgets/UIPool.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
 #include "game/meta/shop/ShopSlotCommon.h"
 #include "game/meta/shop/UIShopPage.h"
 #include "game/meta/shop/UIShopSlot_Costume.h"
@@ -33,6 +34,10 @@ void UIShopPage_Costume::Awake() {
 void UIShopPage_Costume::OnEnable() {
     refresh_.Join([this] { RefreshAll(); });
     RefreshAll();
+    // The tab holds still under the step that points at its first costume.
+    const bool leading = lobbytutorial::Shown() && lobbytutorial::CostumeAhead();
+    if (CostumeScroll) CostumeScroll->SetHorizontal(!leading);
+    if (leading) lobbytutorial::ContinueAfter(0.1f);
 }
 
 void UIShopPage_Costume::OnDisable() {

@@ -11,6 +11,7 @@
 #include "game/data/TableManager.h"
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/utilities/SB.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
 #include "game/meta/shop/ShopSlotCommon.h"
 #include "game/meta/shop/UIShopPage.h"
 #include "game/online/account/AccountManager.h"
@@ -49,6 +50,8 @@ void UIShopSlot_Costume::Awake() {
 
 void UIShopSlot_Costume::SetData(const shopRow* row) {
     _data = row;
+    if (row && row->id == lobbytutorial::kShopProduct && _coinButton)
+        lobbytutorial::Target(ClickObject::eClickObject::Btn_Shop_SubMarine, &_coinButton->gameObject());
     Refresh();
 }
 

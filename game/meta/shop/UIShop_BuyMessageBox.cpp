@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataTypes.h"
@@ -96,7 +97,14 @@ void UIShop_BuyMessageBox::PopIn() {
     pop_.Kill();
     engine::Transform& t = punchScale->transform();
     t.SetLocalScale({1, 1, 1});
-    pop_ = engine().tweens().PunchScale(t, {0.1f, 0.1f, 0}, 0.3f, 6, 0.5f).SetUpdate(true).SetLink(*punchScale);
+    pop_ = engine().tweens().PunchScale(t, {0.1f, 0.1f, 0}, 0.3f, 6, 0.5f).SetUpdate(true).SetLink(*punchScale)
+               .OnComplete([this] {
+                   if (_buyProductId != lobbytutorial::kShopProduct || !lobbytutorial::Shown() ||
+                       !lobbytutorial::CostumeAhead() || !_BuyButton)
+                       return;
+                   lobbytutorial::Target(ClickObject::eClickObject::Btn_Shop_SubMarine_Buy, &_BuyButton->gameObject());
+                   lobbytutorial::Reset();
+               });
 }
 
 void UIShop_BuyMessageBox::Close() {

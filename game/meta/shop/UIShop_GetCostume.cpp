@@ -9,6 +9,7 @@
 #include "game/data/TableManager.h"
 #include "game/frame/localisation/LocalString.h"
 #include "game/frame/utilities/SB.h"
+#include "game/meta/lobby/LobbyTutorialHooks.h"
 #include "game/meta/shop/ShopSlotCommon.h"
 #include "game/meta/shop/UIShopPage.h"
 
@@ -49,6 +50,10 @@ void UIShop_GetCostume::Show(int costumeID) {
     ShowGrade(costume->grade);
     shown_ = costumeID;
     gameObject().SetActive(true);
+    if (costumeID == lobbytutorial::kCostume && _confirmButton) {
+        lobbytutorial::Target(ClickObject::eClickObject::Btn_Shop_SubMarine_Buy_Ok, &_confirmButton->gameObject());
+        lobbytutorial::ContinueAfter(0.6f);
+    }
 }
 
 void UIShop_GetCostume::ShowTreasure(int treasureID) {
