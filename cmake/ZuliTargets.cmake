@@ -5,6 +5,11 @@ target_compile_options(zuli_flags INTERFACE -Wall -Wextra -Wpedantic)
 if(ZULI_SANITIZE)
   target_compile_options(zuli_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(zuli_flags INTERFACE -fsanitize=address,undefined)
+  # clang 14 cannot emit its function-type check beside the fuzzer's coverage counters in a
+  # coroutine ("Cannot represent a difference across sections"); the other checks stay.
+  if(ZULI_FUZZ)
+    target_compile_options(zuli_flags INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 # zuli_library(<target> <folder> [DEPS ...] [EXCLUDE ...]): a static library of every .cpp below
