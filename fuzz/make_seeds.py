@@ -223,3 +223,9 @@ put("fuzz_web_answers", "cut_off", bytes([11, 6]))
 put("fuzz_web_answers", "fly_ins", bytes([12, 0x40]) + json.dumps(ANSWERS[12][2]).encode())
 put("fuzz_web_answers", "session", b"\0".join(bytes([op, 0x40 if op in (4, 11) else 0]) + json.dumps(answer).encode()
                                              for _, op, answer in ANSWERS))
+# Fields at the ends of their ranges (each of these once wrapped round in the save).
+put("fuzz_web_answers", "range_ends",
+    b"\0".join([bytes([1, 0]) + b'{"data":{"coin":-9223372036854775808,"attendance":{"day_count":-2147483648}}}',
+                bytes([2, 0]) + b'{"coin":1,"box_result":[{"type":6,"reward_id":201,"count":2147483647}]}',
+                bytes([2, 0]) + b'{"coin":1,"box_result":[{"type":6,"reward_id":201,"count":2147483647}]}',
+                bytes([8, 0x40]) + b'{"coin":9223372036854775807}']))
