@@ -2,6 +2,11 @@
 
 add_library(zuli_flags INTERFACE)
 target_compile_options(zuli_flags INTERFACE -Wall -Wextra -Wpedantic)
+# In a batch every source is an included file, so GCC takes the anonymous-namespace types in
+# its coroutine frames for a header's: a false alarm.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zuli_flags INTERFACE -Wno-subobject-linkage)
+endif()
 if(ZULI_SANITIZE)
   target_compile_options(zuli_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(zuli_flags INTERFACE -fsanitize=address,undefined)
