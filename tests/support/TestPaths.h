@@ -15,4 +15,14 @@ inline std::filesystem::path BuildDir() {
     return dir ? dir : ".";
 }
 
+// An empty folder for one test's user data: <build>/test-home/<area>/<name>.
+inline std::filesystem::path FreshTestHome(const std::string& area, const std::string& name) {
+    const char* build = std::getenv("ZULI_BUILD_DIR");
+    const auto folder = std::filesystem::path(build ? build : std::filesystem::temp_directory_path().string()) /
+                        "test-home" / area / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 }  // namespace zuli::test
