@@ -9,8 +9,7 @@
 #include "game/online/account/AccountManager.h"
 #include "game/online/account/UserSave.h"
 #include "game/online/web/WebApiManager.h"
-#include "tests/game/online/web/StubServer.h"
-#include "tests/game/online/web/WebFixture.h"
+#include "tests/game/online/web/ApiFixture.h"
 #include "tests/server/rules/ContentTables.h"
 
 namespace zuli::webtest {
@@ -20,11 +19,10 @@ using namespace TavorneWebApi;
 
 // Answers a server that is wrong or hostile may send, at the ends of their fields' ranges, each
 // through the operation and what its caller does with it, into the account's save.
-class HostileAnswersTest : public WebFixture {
+class HostileAnswersTest : public ApiFixture {
 protected:
     void SetUp() override {
-        WebFixture::SetUp();
-        WebApiManager::DestroyInstance();
+        ApiFixture::SetUp();
         account = &AccountManager::Instance();
         account->SetTables(tables.get());
         engine.Step(1.0f / 60);  // the account binds its save to the answers
@@ -34,14 +32,7 @@ protected:
             done();
         };
         api().SetScreens(screens);
-        web().SetClock([t = 0.0]() mutable { return t += 2; });
-        Connect(stub.Url());
     }
-    void TearDown() override {
-        WebApiManager::DestroyInstance();
-        WebFixture::TearDown();
-    }
-    WebApiManager& api() { return WebApiManager::Instance(); }
     UserData_Response& save() { return account->UserData; }
 
     // Sends `call` with the server answering `answer`, and runs the answer on the game thread.
@@ -66,8 +57,6 @@ protected:
     AccountManager* account = nullptr;
     engine::Transform* point = &engine.CreateGameObject("collect point").transform();
     std::vector<int> coinIcons;
-    std::string body = "{}";
-    StubServer stub{[this](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/json"); }};
 };
 
 TEST_F(HostileAnswersTest, AnAttendanceDayOfTheLeastIntIsNoDayToday) {
