@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/data/DataTypes.h"
+#include "game/data/TableResult.h"
 
 namespace zuli::test {
 
