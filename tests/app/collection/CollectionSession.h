@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/input/SyntheticInput.h"
@@ -47,6 +48,7 @@ protected:
             return screens.currentState() == ScreenState::Lobby && !screens.isSwitching() &&
                    !AccountManager::Instance().UserData.uid.empty();
         }, 1200)) << "the session reaches the lobby signed in";
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     }
 
     bool Until(const std::function<bool()>& done, int limit = 600) {

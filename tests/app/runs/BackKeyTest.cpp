@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"

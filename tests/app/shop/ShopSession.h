@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "app/OnlineSession.h"
 #include "engine/core/Engine.h"
@@ -48,6 +49,7 @@ protected:
                                       !AccountManager::Instance().UserData.uid.empty(); },
                           60 * 20))
             << "the lobby with the save";
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
         page = UIShopPage::Create();
         ASSERT_NE(page, nullptr);
     }

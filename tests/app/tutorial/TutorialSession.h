@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,7 @@ public:
         // Frames are drawn only for a picture: the software renderer takes its time.
         session->loop.SetDrawing(false);
         ASSERT_TRUE(Settled(ScreenState::Lobby)) << "the session reaches the lobby";
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     }
     void Close() { session.reset(); }
 
