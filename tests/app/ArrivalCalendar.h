@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/AppSession.h"
+#include "game/data/TableManager.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/online/account/AccountManager.h"
 
@@ -21,6 +22,11 @@ inline bool CloseArrivalCalendar(AppSession& session, int limit = 600) {
     popups.HidePopup(PopupType::Attendance, true);
     for (int j = 0; j < 10; ++j) session.Frame(GameLoop::kFixedFrameTime);
     return !AccountManager::Instance().IsTodayAttendance();
+}
+
+// What a new user's arrival claims: the calendar's first day, paid in coins.
+inline int64_t FirstDayAttendanceCoins(const TableManager& tables) {
+    return tables.attendanceList.Data.empty() ? 0 : tables.attendanceList.Data.begin()->second.item_value;
 }
 
 }  // namespace zuli::app

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -108,7 +109,10 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     int64_t boxCoins = 0;
     for (const auto& box : last.answer.box_result)
         if (box.type == 1) boxCoins += box.count;
-    EXPECT_EQ(session.user->user().coin, before + 2 * coins - spent + boxCoins)
+    // Back in the lobby the calendar claims the new user's first day.
+    ASSERT_TRUE(CloseArrivalCalendar(session));
+    const int64_t attendance = FirstDayAttendanceCoins(session.start->tables());
+    EXPECT_EQ(session.user->user().coin, before + 2 * coins - spent + boxCoins + attendance)
         << "the server booked the doubled coins less the continue's";
 }
 

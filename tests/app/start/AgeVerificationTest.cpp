@@ -2,6 +2,7 @@
 #include <string>
 
 #include "StartFlow.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@ protected:
         std::string error;
         ASSERT_TRUE(f.Open(&error)) << error;
         ASSERT_TRUE(f.Settled(ScreenState::Lobby));
+        ASSERT_TRUE(CloseArrivalCalendar(*f.session)) << "the calendar claims the day";
     }
     UIPopup_AgeVerification* Shown() {
         return UIPopupManager::Instance().GetPopup<UIPopup_AgeVerification>(PopupType::AgeVerification);
