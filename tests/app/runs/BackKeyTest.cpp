@@ -116,6 +116,7 @@ TEST_F(BackKeyTest, TheLobbyAsksBeforeQuittingAndTheOtherScreensDoNothing) {
     options.startScreens = false;
     Open();
     ASSERT_TRUE(Settled(ScreenState::Lobby));
+    ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     UIPopupManager& popups = UIPopupManager::Instance();
     engine::Engine& engine = session->loop.engine();
 
