@@ -7,7 +7,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "game/frame/utilities/SB.h"
 #include "GalleryFixture.h"
 #include "StubServer.h"
@@ -25,6 +24,7 @@
 #include "game/online/web/WebRequest.h"
 #include "game/meta/lobby/LobbyScreen.h"
 #include "server/GameServer.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app {
 namespace {

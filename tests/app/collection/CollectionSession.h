@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/input/SyntheticInput.h"
@@ -21,6 +20,7 @@
 #include "server/GameServer.h"
 #include "server/storage/ItemStore.h"
 #include "server/storage/Storage.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::collectiontest {
 

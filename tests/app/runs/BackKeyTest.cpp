@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -14,6 +13,7 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Pause.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/BoosterChoice.h"
 #include "app/ServerUser.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "game/run/InGameBoosterSlot.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/UI_RuvoShoot.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/runs/RunSession.h"
 
 namespace zuli::app {

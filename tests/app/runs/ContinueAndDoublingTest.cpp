@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/runs/RunSession.h"
 
 namespace zuli::app {

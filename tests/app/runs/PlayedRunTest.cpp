@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -29,6 +28,7 @@
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/runs/RunSession.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"

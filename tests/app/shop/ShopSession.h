@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "app/OnlineSession.h"
 #include "engine/core/Engine.h"
@@ -23,6 +22,7 @@
 #include "game/meta/shop/UIShopPage.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/web/WebApiManager.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::shoptest {
 

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "StartFlow.h"
-#include "tests/app/ArrivalCalendar.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/meta/start/UIChildLock.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::starttest {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "StartFlow.h"
-#include "tests/app/ArrivalCalendar.h"
 #include "app/SessionReport.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/HeadlessLines.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/ArrivalCalendar.h"
 #include "app/AppSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/tutorial/TutorialObject.h"
 #include "game/run/tutorial/TutorialScreen.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::tutorialtest {
 
