@@ -138,12 +138,9 @@ void LobbyScreen::Shop() {
 }
 
 UIShopPage* LobbyScreen::ShopPage() {
-    // The template's ShopPage object holds the page, made under it when first asked for.
-    if (!shopPage_) {
-        shopPage_ = UIShopPage::Create(_shopPage ? _shopPage : &gameObject());
-        if (!shopPage_) return nullptr;
-    }
-    if (_shopPage) _shopPage->SetActive(true);
+    // The page lives on the interface root's popup layer, as its template is laid out for it;
+    // the lobby holds the one it made (or found) there.
+    if (!shopPage_) shopPage_ = UIShopPage::Instance ? UIShopPage::Instance : UIShopPage::Create();
     return shopPage_;
 }
 

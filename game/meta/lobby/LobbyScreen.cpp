@@ -179,6 +179,7 @@ engine::Routine LobbyScreen::OnLoading() {
     }
     if (BoosterObj) BoosterObj->SetActive(false);
     if (_shopPage) _shopPage->SetActive(false);
+    if (shopPage_ && shopPage_->IsShown()) shopPage_->CloseShop();
     engine::PlayerPrefs& prefs = engine().prefs();
     const TavorneWebApi::UserData_Response& save = AccountManager::Instance().UserData;
     if (!TutorialComplete()) {
