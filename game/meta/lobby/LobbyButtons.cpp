@@ -21,6 +21,7 @@
 #include "game/meta/shop/UIShopPage.h"
 #include "game/online/web/WebApiManager.h"
 #include "game/online/account/AccountManager.h"
+#include "game/run/BattleManager.h"
 #include "game/run/BoosterSlot.h"
 
 namespace zuli {
@@ -124,12 +125,8 @@ void LobbyScreen::Shop() {
             UIShopPage* page = lobby ? lobby->ShopPage() : nullptr;
             if (!page) return;
             page->ShowCostumePage();
-            if (LobbyTutorial.isShown && LobbyTutorial.isShown() && LobbyTutorial.reset) {
-                // The tutorial's mask goes where the page's buttons stand once it has opened.
-                lobby->engine().tweens().DelayedCall(0.1f, [] {
-                    if (LobbyTutorial.reset) LobbyTutorial.reset();
-                });
-            }
+            // The tutorial's mask goes where the page's buttons stand once it has opened.
+            if (LobbyTutorial.isShown && LobbyTutorial.isShown()) BattleManager::Instance().TutorialDelay(0.1f);
         },
         [](const std::string&) {
             if (LobbyTutorial.isShown && LobbyTutorial.isShown()) return;
