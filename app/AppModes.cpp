@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/RenderSystem.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/online/web/WebRequest.h"
 
 namespace zuli::app {
@@ -155,7 +156,10 @@ int RunScreenshotMode(const AppOptions& given, std::FILE* err) {
         StepToDefaultPicture(session, options);
     }
     if (!options.screen.empty()) {
-        // The start has settled in the lobby: open the screen and let it settle in turn.
+        // The start has settled in the lobby: open the screen and let it settle in turn. The
+        // calendar that opened on arrival would cover it (the attendance row opens it again).
+        UIPopupManager& popups = UIPopupManager::Instance();
+        if (popups.IsShow(PopupType::Attendance)) popups.HidePopup(PopupType::Attendance, true);
         if (!FindScreenPicture(options.screen)->open(session, &error)) {
             std::fprintf(err, "zuli: screenshot failed: screen %s: %s\n", options.screen.c_str(), error.c_str());
             return 1;

@@ -11,7 +11,7 @@ namespace zuli::app {
 
 namespace {
 
-patterns::PatternSource ChooseSource(const AppOptions& options, std::FILE* out) {
+patterns::PatternSource ChoosePatternSource(const AppOptions& options, std::FILE* out) {
     if (!options.contentFolder.empty()) return patterns::FolderPatternSource(options.contentFolder);
     std::string error;
     if (std::optional<patterns::PatternSource> bundles = patterns::BundlePatternSource(content::DefaultBundleFolder(), error))
@@ -28,7 +28,7 @@ int RunPatternCheck(const AppOptions& options, std::FILE* out) {
         std::fprintf(out, "zuli: --content: \"%s\" is not a folder\n", options.contentFolder.c_str());
         return 1;
     }
-    const patterns::PatternReport report = patterns::CheckSource(ChooseSource(options, out));
+    const patterns::PatternReport report = patterns::CheckSource(ChoosePatternSource(options, out));
     for (const std::string& line : report.Lines()) std::fprintf(out, "%s\n", line.c_str());
     std::fprintf(out, "%s\n", report.Summary().c_str());
     return report.Ok() ? 0 : 1;

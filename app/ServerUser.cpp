@@ -96,9 +96,13 @@ RunSetup ServerUser::MakeRunSetup(const TableManager& tables) {
     RunSetup setup;
     setup.tables = &tables;
     setup.user = user();
-    setup.costumeIdx = UserSave::GetCostumeIdx(save);
-    setup.scoreRate = UserSave::GetCostumeRate(save, tables);
-    setup.addPlayTime = UserSave::GetCostumeAddTime(save, tables);
+    setup.refreshCostume = [&tables](RunSetup& s) {
+        const UserData_Response& now = AccountManager::Instance().UserData;
+        s.costumeIdx = UserSave::GetCostumeIdx(now);
+        s.scoreRate = UserSave::GetCostumeRate(now, tables);
+        s.addPlayTime = UserSave::GetCostumeAddTime(now, tables);
+    };
+    setup.refreshCostume(setup);
     setup.sendResult = [this](const StageResultData& result) { SendResult(result); };
     setup.analytics = [](std::string_view event, std::span<const AnalyticsParameter> parameters) {
         AnalyticsManager::Log(event, parameters);

@@ -47,8 +47,16 @@ void BM_LobbyFrame(benchmark::State& state) {
     }
     session.loop.SetDrawing(true);
     zuli::ScreenManager& screens = zuli::ScreenManager::Instance();
-    for (int i = 0; i < 600 && !(screens.currentState() == zuli::ScreenState::Lobby && !screens.isSwitching()); ++i)
-        session.Frame(GameLoop::kFixedFrameTime);
+    auto settle = [&] {
+        for (int i = 0; i < 600 && !(screens.currentState() == zuli::ScreenState::Lobby && !screens.isSwitching()); ++i)
+            session.Frame(GameLoop::kFixedFrameTime);
+    };
+    settle();
+    // A fresh player is shown the tutorial first; the lobby is what is measured.
+    if (screens.currentState() != zuli::ScreenState::Lobby) {
+        screens.Set(zuli::ScreenState::Lobby);
+        settle();
+    }
     zuli::LobbyScreen* lobby = zuli::LobbyScreen::Instance();
     if (!lobby) {
         state.SkipWithError("the lobby did not open");

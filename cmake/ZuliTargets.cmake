@@ -2,9 +2,19 @@
 
 add_library(zuli_flags INTERFACE)
 target_compile_options(zuli_flags INTERFACE -Wall -Wextra -Wpedantic)
+# In a batch every source is an included file, so GCC takes the anonymous-namespace types in
+# its coroutine frames for a header's: a false alarm.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zuli_flags INTERFACE -Wno-subobject-linkage)
+endif()
 if(ZULI_SANITIZE)
   target_compile_options(zuli_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(zuli_flags INTERFACE -fsanitize=address,undefined)
+  # clang 14 cannot emit its function-type check beside the fuzzer's coverage counters in a
+  # coroutine ("Cannot represent a difference across sections"); the other checks stay.
+  if(ZULI_FUZZ)
+    target_compile_options(zuli_flags INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 # zuli_library(<target> <folder> [DEPS ...] [EXCLUDE ...]): a static library of every .cpp below

@@ -178,3 +178,54 @@ for i, path in enumerate(sorted(PATHS)):
 # A tower of arrays in a free-form value (it once overflowed the server's stack).
 put("fuzz_server_dispatch", "deep-params", bytes([sorted(PATHS).index("analytics/events"), 1]) +
     b'{"events":[{"name":"x","params":' + b"[" * 1000 + b"]" * 1000 + b"}]}")
+
+# The online client's answers: one call per seed (its operation, how it ends, the body), and
+# one session of calls in a row, as fuzz_web_answers reads them.
+SAVE = {"uid": "u1", "name": "n", "coin": 1000, "fcash": 5, "pcash": 1,
+        "user_data": {"costume": 2, "season": 1, "rank": 3, "score": 900, "percent": 10},
+        "item_data": [{"item_id": 1, "count": 1}, {"item_id": 201, "count": 4}], "buy_data": [{"product_id": 1000}],
+        "attendance": {"day_count": 2, "reward": [True, False], "ad_reward": [False, False]},
+        "friend": [{"friend_id": 1, "friend_count": 9}], "treasure": [202], "err_code": 0}
+RANK = {"rank": 3, "percent": 10, "uid": "u1", "costume": 2, "name": "n", "score": 900}
+ANSWERS = [
+    ("login", 0, {"token": {"uid": "u1"}, "session_key": "s-1", "name": "n"}),
+    ("load", 1, {"err_msg": "", "data": SAVE}),
+    ("stage_result", 2, {"coin": 1300, "pcash": 1, "fcash": 5,
+                         "rank": {"costume": 2, "season": 1, "rank": 2, "score": 1200, "percent": 8},
+                         "box_result": [{"type": 6, "reward_id": 201, "count": 1}, {"type": 1, "reward_id": 1, "count": 50}],
+                         "friend": [{"friend_id": 1, "friend_count": 10}], "err_code": 0}),
+    ("costume", 3, {"err_code": 0, "err_msg": ""}),
+    ("friend_reward", 4, {"err_code": 0, "err_msg": "", "coin": 1500, "fcash": 5, "pcash": 1,
+                          "friend": {"friend_id": 1, "friend_count": 0}, "reward": {"type": 1, "count": 500}}),
+    ("treasure", 5, {"err_code": 0, "err_msg": "", "treasure": 201}),
+    ("ranking", 6, {"rank": RANK, "season": "2027-01", "err_msg": "", "top_100": [RANK, dict(RANK, rank=1, uid="u2")]}),
+    ("ranking_history", 7, {"rank_history": {"uid": "u1", "now_season": "2027-01", "now_rank": 3, "now_score": 900,
+                                             "now_costume": 2, "best_season": "2026-52", "best_rank": 1,
+                                             "best_score": 2000, "best_costume": 1, "join": 4, "top1_count": 1,
+                                             "top2_count": 0, "top3_count": 2, "top100_count": 4,
+                                             "top1percent_count": 1}, "result": "ok"}),
+    ("attendance", 8, {"err_code": 0, "err_msg": "", "coin": 1600, "fcash": 6, "pcash": 1,
+                       "reward": {"type": 1, "reward_id": 0, "count": 100}}),
+    ("attendance_ad", 9, {"err_code": 0, "err_msg": "", "coin": 1700, "fcash": 6, "pcash": 1,
+                          "reward": {"type": 2, "reward_id": 0, "count": 1}}),
+    ("shop_info", 10, {"result": "ok", "buy_info": [{"product_id": 1000, "at": 0}], "ad_data": {"at": 0, "view_count": 2}}),
+    ("buy_item", 11, {"coin": 700, "fcash": 6, "pcash": 1, "result": "ok",
+                      "reward": [{"type": 4, "reward_id": 3, "count": 1}, {"type": 4, "reward_id": 4, "count": 1}]}),
+    ("daily_reward", 12, {"coin": 1900, "fcash": 7, "pcash": 1, "ad_data": {"at": 60, "view_count": 3}, "result_id": 2}),
+    ("version", 13, {"version": {"maintenance": "", "ios_version": ["1.0.0"], "aos_version": ["1.0.0"]}}),
+]
+for name, op, answer in ANSWERS:
+    put("fuzz_web_answers", name, bytes([op, 0]) + json.dumps(answer).encode())
+# Refused (HTTP 500, a 401 with its re-login), cut off, and with the lobby's fly-ins.
+put("fuzz_web_answers", "refused", bytes([2, 4]) + b'{"err_msg":"no"}')
+put("fuzz_web_answers", "expired", bytes([1, 4 | 0x20]) + json.dumps(ANSWERS[0][2]).encode())
+put("fuzz_web_answers", "cut_off", bytes([11, 6]))
+put("fuzz_web_answers", "fly_ins", bytes([12, 0x40]) + json.dumps(ANSWERS[12][2]).encode())
+put("fuzz_web_answers", "session", b"\0".join(bytes([op, 0x40 if op in (4, 11) else 0]) + json.dumps(answer).encode()
+                                             for _, op, answer in ANSWERS))
+# Fields at the ends of their ranges (each of these once wrapped round in the save).
+put("fuzz_web_answers", "range_ends",
+    b"\0".join([bytes([1, 0]) + b'{"data":{"coin":-9223372036854775808,"attendance":{"day_count":-2147483648}}}',
+                bytes([2, 0]) + b'{"coin":1,"box_result":[{"type":6,"reward_id":201,"count":2147483647}]}',
+                bytes([2, 0]) + b'{"coin":1,"box_result":[{"type":6,"reward_id":201,"count":2147483647}]}',
+                bytes([8, 0x40]) + b'{"coin":9223372036854775807}']))

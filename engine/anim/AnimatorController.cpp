@@ -57,7 +57,7 @@ bool Boolean(const Json& j, const std::string& where) {
     return j.get<bool>();
 }
 
-const std::string& Text(const Json& j, const std::string& where) {
+const std::string& TextOf(const Json& j, const std::string& where) {
     if (!j.is_string()) Fail(where, "expected a text");
     return j.get_ref<const std::string&>();
 }
@@ -89,7 +89,7 @@ AnimationClip ParseClip(const std::string& name, const Json& j) {
     clip.name = name;
     if (auto it = j.find("frames"); it != j.end()) {
         if (!it->is_array()) Fail(where + " field 'frames'", "expected a list of sprite names");
-        for (const Json& f : *it) clip.frames.push_back(Text(f, where + " field 'frames'"));
+        for (const Json& f : *it) clip.frames.push_back(TextOf(f, where + " field 'frames'"));
     }
     if (auto it = j.find("fps"); it != j.end()) {
         clip.fps = Number(*it, where + " field 'fps'");
@@ -105,7 +105,7 @@ AnimationClip ParseClip(const std::string& name, const Json& j) {
             OnlyKeys(c, at, {"property", "smooth", "keys"});
             ClipCurve curve;
             if (!c.contains("property")) Fail(at, "expected a \"property\"");
-            curve.property = Property(Text(c["property"], at + " field 'property'"), at);
+            curve.property = Property(TextOf(c["property"], at + " field 'property'"), at);
             const bool smooth = c.contains("smooth") && Boolean(c["smooth"], at + " field 'smooth'");
             std::vector<Keyframe> keys;
             const auto k = c.find("keys");
@@ -150,7 +150,7 @@ public:
         }
         if (auto it = j.find("anyState"); it != j.end()) c_.anyState = Transitions(*it, "anyState", true);
         if (auto it = j.find("defaultState"); it != j.end()) {
-            c_.defaultState = c_.FindState(AnimatorStringToHash(Text(*it, "field 'defaultState'")));
+            c_.defaultState = c_.FindState(AnimatorStringToHash(TextOf(*it, "field 'defaultState'")));
             if (c_.defaultState < 0) Fail("field 'defaultState'", "unknown state '" + it->get<std::string>() + "'");
         }
     }
@@ -162,7 +162,7 @@ private:
         if (!it->is_object()) Fail("field 'parameters'", "expected an object of names and types");
         for (const auto& [name, type] : it->items()) {
             const std::string where = "parameter '" + name + "'";
-            const std::string& t = Text(type, where);
+            const std::string& t = TextOf(type, where);
             AnimatorParameter p{name, AnimatorStringToHash(name), AnimatorParameterType::Trigger};
             if (t == "trigger") p.type = AnimatorParameterType::Trigger;
             else if (t == "bool") p.type = AnimatorParameterType::Bool;
@@ -190,7 +190,7 @@ private:
         if (auto it = j.find("skins"); it != j.end()) {
             if (!it->is_object() || it->empty()) Fail("field 'skins'", "expected an object of skin folders by name");
             for (const auto& [name, folder] : it->items())
-                c_.skins.push_back({name, Text(folder, "skin '" + name + "'"), {}});
+                c_.skins.push_back({name, TextOf(folder, "skin '" + name + "'"), {}});
         } else {
             c_.skins.push_back({"", "", {}});
         }
@@ -199,7 +199,7 @@ private:
             for (const AnimationClip& clip : c_.clips)
                 for (const std::string& frame : clip.frames) skin.paths.push_back(skin.folder + frame);
         if (auto it = j.find("defaultSkin"); it != j.end()) {
-            c_.defaultSkin = c_.FindSkin(Text(*it, "field 'defaultSkin'"));
+            c_.defaultSkin = c_.FindSkin(TextOf(*it, "field 'defaultSkin'"));
             if (c_.defaultSkin < 0) Fail("field 'defaultSkin'", "unknown skin '" + it->get<std::string>() + "'");
         }
     }
@@ -207,13 +207,13 @@ private:
     void AddState(const Json& s) {
         if (!s.is_object() || !s.contains("name")) Fail("state " + std::to_string(c_.states.size() + 1), "expected a \"name\"");
         AnimatorState state;
-        state.name = Text(s["name"], "state " + std::to_string(c_.states.size() + 1) + " field 'name'");
+        state.name = TextOf(s["name"], "state " + std::to_string(c_.states.size() + 1) + " field 'name'");
         state.hash = AnimatorStringToHash(state.name);
         const std::string where = "state '" + state.name + "'";
         OnlyKeys(s, where, {"name", "clip", "speed", "transitions"});
         if (c_.FindState(state.hash) >= 0) Fail(where, "appears twice");
         if (auto it = s.find("clip"); it != s.end()) {
-            const std::string& clip = Text(*it, where + " field 'clip'");
+            const std::string& clip = TextOf(*it, where + " field 'clip'");
             for (size_t i = 0; i < c_.clips.size(); ++i)
                 if (c_.clips[i].name == clip) state.clip = static_cast<int>(i);
             if (state.clip < 0) Fail(where, "unknown clip '" + clip + "'");
@@ -231,7 +231,7 @@ private:
             OnlyKeys(t, where, {"to", "exitTime", "trigger", "conditions", "canTransitionToSelf"});
             AnimatorTransition tr;
             if (!t.contains("to")) Fail(where, "expected \"to\" with a state name");
-            const std::string& to = Text(t["to"], where + " field 'to'");
+            const std::string& to = TextOf(t["to"], where + " field 'to'");
             tr.to = c_.FindState(AnimatorStringToHash(to));
             if (tr.to < 0) Fail(where, "unknown state '" + to + "'");
             if (auto it = t.find("exitTime"); it != t.end()) {
@@ -265,7 +265,7 @@ private:
         for (const auto& [key, type] : kinds) {
             const auto it = c.find(key);
             if (it == c.end()) continue;
-            const std::string& name = Text(*it, where + " field '" + key + "'");
+            const std::string& name = TextOf(*it, where + " field '" + key + "'");
             AnimatorCondition cond;
             cond.parameter = c_.FindParameter(AnimatorStringToHash(name));
             if (cond.parameter < 0) Fail(where, "unknown parameter '" + name + "'");

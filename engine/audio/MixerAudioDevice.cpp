@@ -14,7 +14,7 @@ namespace {
 
 bool gOpen = false;
 
-AudioChannel HandleOf(int slot, uint32_t generation) {
+AudioChannel ChannelHandle(int slot, uint32_t generation) {
     return static_cast<AudioChannel>(generation) * MixerAudioDevice::kChannels + slot;
 }
 
@@ -200,7 +200,7 @@ AudioChannel MixerAudioDevice::PlayEffect(std::string_view name, AudioGroup grou
         lastError_ = "cannot play sound " + std::string(name) + ": " + Mix_GetError();
         return kNoChannel;
     }
-    return HandleOf(slot, ch.generation);
+    return ChannelHandle(slot, ch.generation);
 }
 
 void MixerAudioDevice::SetPitch(AudioChannel channel, float pitch) {
@@ -211,7 +211,7 @@ void MixerAudioDevice::SetPitch(AudioChannel channel, float pitch) {
 int MixerAudioDevice::SlotOf(AudioChannel channel) const {
     if (channel < 0) return -1;
     const int slot = static_cast<int>(channel % kChannels);
-    return HandleOf(slot, channels_[slot].generation) == channel ? slot : -1;
+    return ChannelHandle(slot, channels_[slot].generation) == channel ? slot : -1;
 }
 
 void MixerAudioDevice::Stop(AudioChannel channel) {

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-AudioChannel HandleOf(int slot, uint32_t generation) {
+AudioChannel VoiceHandle(int slot, uint32_t generation) {
     return static_cast<AudioChannel>(generation) * SilentAudioDevice::kChannels + slot;
 }
 
@@ -99,7 +99,7 @@ AudioChannel SilentAudioDevice::PlayEffect(std::string_view clip, AudioGroup gro
             v.position = 0;
             ++v.generation;
             Advance(v, std::max(0.0f, startSeconds));
-            handle = HandleOf(slot, v.generation);
+            handle = VoiceHandle(slot, v.generation);
             break;
         }
     }
@@ -111,7 +111,7 @@ AudioChannel SilentAudioDevice::PlayEffect(std::string_view clip, AudioGroup gro
 const SilentAudioDevice::Voice* SilentAudioDevice::Find(AudioChannel channel) const {
     if (channel < 0) return nullptr;
     const Voice& v = voices_[channel % kChannels];
-    if (!v.active || HandleOf(static_cast<int>(channel % kChannels), v.generation) != channel) return nullptr;
+    if (!v.active || VoiceHandle(static_cast<int>(channel % kChannels), v.generation) != channel) return nullptr;
     return &v;
 }
 

@@ -28,7 +28,9 @@ int SpriteCache::SizeBucket(int pixels) {
     if (pixels <= 8) return 8;
     int pow2 = 8;
     while (pow2 < pixels) pow2 *= 2;
-    const int step = std::max(8, pow2 / 8);
+    // Past 512 a step of 16 holds the usual screen heights (720, 1080, 1440) exactly, so
+    // full-screen scenery is drawn unscaled, which is what a software blit does fast.
+    const int step = pixels > 512 ? 16 : std::max(8, pow2 / 8);
     return (pixels + step - 1) / step * step;
 }
 

@@ -72,7 +72,8 @@ public:
     std::optional<PixelSize> NativeSize(SpriteId id);
 
     // Smallest bucket at or above pixels: multiples of an eighth of the next power of two
-    // (at least 8), so a bucket is at most a quarter (or 7 pixels) larger than asked for.
+    // (at least 8), and of 16 past 512, so a bucket is at most a quarter (or 7 pixels) larger
+    // than asked for.
     static int SizeBucket(int pixels);
 
     // Rasterises an SVG at pixelHeight on a worker thread, ahead of its first drawing (a

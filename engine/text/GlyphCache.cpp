@@ -105,25 +105,14 @@ const GlyphCache::Glyph* GlyphCache::GlyphOf(TTF_Font* font, char32_t cp) {
 
 const GlyphCache::FontInfo& GlyphCache::Info(TTF_Font* font) {
     if (auto it = info_.find(font); it != info_.end()) return it->second;
-    // The box TTF_SizeUTF8 gives glyphs laid side by side at their advances.
-    const auto sideBySide = [this, font](std::string_view probe) {
-        int pen = 0, low = 0, high = 0;
-        for (size_t pos = 0; pos < probe.size();) {
-            const Glyph* g = GlyphOf(font, utf8::Next(probe, pos));
-            low = std::min(low, pen + g->minx);
-            high = std::max(high, pen + std::max<int>(g->maxx, g->advance));
-            pen += g->advance;
-        }
-        return high - low;
-    };
     const auto shaped = [this, font](std::string_view probe) {
         scratch_.assign(probe);
         int w = 0, h = 0;
         return TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) == 0 ? w : -1;
     };
     FontInfo info;
-    info.glyphsNeutral = sideBySide(kNeutralProbe) == shaped(kNeutralProbe);
-    info.glyphsLetters = info.glyphsNeutral && sideBySide(kLetterProbe) == shaped(kLetterProbe);
+    info.glyphsNeutral = SideBySide(font, kNeutralProbe).width() == shaped(kNeutralProbe);
+    info.glyphsLetters = info.glyphsNeutral && SideBySide(font, kLetterProbe).width() == shaped(kLetterProbe);
     return info_.emplace(font, info).first->second;
 }
 
@@ -155,17 +144,22 @@ int GlyphCache::WordWidth(TTF_Font* font, std::string_view word) {
     return w.width;
 }
 
+GlyphCache::Box GlyphCache::SideBySide(TTF_Font* font, std::string_view text) {
+    Box box;
+    int pen = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const Glyph* g = GlyphOf(font, utf8::Next(text, pos));
+        box.low = std::min(box.low, pen + g->minx);
+        box.high = std::max(box.high, pen + std::max<int>(g->maxx, g->advance));
+        pen += g->advance;
+    }
+    return box;
+}
+
 int GlyphCache::Width(TTF_Font* font, std::string_view text) {
     if (!font || text.empty()) return 0;
     if (!ByGlyphs(Info(font), text)) return WordWidth(font, text);
-    int pen = 0, low = 0, high = 0;
-    for (size_t pos = 0; pos < text.size();) {
-        const Glyph* g = GlyphOf(font, utf8::Next(text, pos));
-        low = std::min(low, pen + g->minx);
-        high = std::max(high, pen + std::max<int>(g->maxx, g->advance));
-        pen += g->advance;
-    }
-    return high - low;
+    return SideBySide(font, text).width();
 }
 
 void GlyphCache::Draw(TTF_Font* font, std::string_view text, CoverageBuffer& out, int x, int y, TTF_Font* spacing) {
@@ -188,13 +182,7 @@ void GlyphCache::Draw(TTF_Font* font, std::string_view text, CoverageBuffer& out
         return;
     }
     // The rasteriser's picture starts at the leftmost ink when that lies left of the pen.
-    int low = 0, pen = 0;
-    for (size_t pos = 0; pos < text.size();) {
-        const Glyph* g = GlyphOf(spacing, utf8::Next(text, pos));
-        low = std::min(low, pen + g->minx);
-        pen += g->advance;
-    }
-    pen = x - low;
+    int pen = x - SideBySide(spacing, text).low;
     for (size_t pos = 0; pos < text.size();) {
         const char32_t cp = utf8::Next(text, pos);
         const int advance = GlyphOf(spacing, cp)->advance;

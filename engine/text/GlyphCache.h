@@ -69,6 +69,12 @@ private:
         bool glyphsNeutral = false;  // digits, spaces and ASCII punctuation are
     };
 
+    // The box TTF_SizeUTF8 gives glyphs laid side by side at their advances, from the pen.
+    struct Box {
+        int low = 0, high = 0;
+        int width() const { return high - low; }
+    };
+    Box SideBySide(TTF_Font* font, std::string_view text);
     const FontInfo& Info(TTF_Font* font);
     bool ByGlyphs(const FontInfo& info, std::string_view word) const;
     const Glyph* GlyphOf(TTF_Font* font, char32_t cp);

@@ -54,9 +54,9 @@ std::optional<int> ParseSize(std::string_view v) {
     return n;
 }
 
-class Parser {
+class RichTextParser {
 public:
-    Parser(const TextStyle& base, std::vector<TextSpan>& spans) : base_(base), spans_(spans) {}
+    RichTextParser(const TextStyle& base, std::vector<TextSpan>& spans) : base_(base), spans_(spans) {}
 
     void Run(std::string_view text) {
         size_t pos = 0;
@@ -160,7 +160,7 @@ TextColor TextColor::From(Color c) {
 }
 
 void ParseRichText(std::string_view text, const TextStyle& base, std::vector<TextSpan>& out) {
-    Parser(base, out).Run(text);
+    RichTextParser(base, out).Run(text);
 }
 
 std::vector<TextSpan> ParseRichText(std::string_view text, const TextStyle& base) {

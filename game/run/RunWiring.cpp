@@ -99,6 +99,7 @@ void EnsureScenery() {
 
 void WireRun(GameScreen& screen) {
     engine::Engine& e = screen.engine();
+    if (Setup().refreshCostume) Setup().refreshCostume(Setup());
     const RunSetup& setup = Setup();
     TakeWorld(e);
     ReserveRunPools();

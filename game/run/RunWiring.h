@@ -34,6 +34,9 @@ struct RunSetup {
     std::function<void(const StageResultData&)> sendResult;
     // Told when a run reaches its result (the totals are final), before the result shows.
     std::function<void()> onResult;
+    // Takes the costume and its bonuses anew before each run, so a costume worn since the
+    // setup was made is the one the run plays in.
+    std::function<void(RunSetup&)> refreshCostume;
     // Analytics events of the run ("stage_clear" from the result, ...).
     std::function<void(std::string_view event, std::span<const AnalyticsParameter> parameters)> analytics;
 };

@@ -5,6 +5,7 @@
 #include "game/wire/ResponseRecords.h"
 #include "server/core/ServerServices.h"
 #include "server/handlers/Handlers.h"
+#include "server/rules/RuleOutcome.h"
 #include "server/rules/UserSaveExtras.h"
 #include "server/storage/ItemStore.h"
 #include "server/storage/SessionStore.h"
@@ -14,10 +15,6 @@
 namespace zuli::server {
 
 namespace {
-
-int32_t Clamp32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-}
 
 // A new user's display name until the meta game lets them choose one.
 std::string DefaultName(const std::string& uid) { return "Diver-" + uid.substr(0, 6); }

@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "game/frame/utilities/SB.h"
 #include "GalleryFixture.h"
 #include "StubServer.h"
 #include "app/AppSession.h"
@@ -23,6 +24,7 @@
 #include "game/online/web/WebRequest.h"
 #include "game/meta/lobby/LobbyScreen.h"
 #include "server/GameServer.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app {
 namespace {
@@ -181,13 +183,16 @@ TEST_F(StartSceneTest, AnAcceptedVersionSignsInLogsInAndOpensTheLobbyWithTheServ
     EXPECT_EQ(AuthManager::Instance().User()->provider, "anonymous");
     EXPECT_TRUE(WebRequest::Instance().HasSessionKey());
     EXPECT_FALSE(WebRequest::Instance().IsNetworkError());
-    EXPECT_EQ(AccountManager::Instance().Coin(), 4321) << "the lobby has not the server's save";
+    // The server's save and the day's attendance the calendar claimed on arrival.
+    ASSERT_TRUE(CloseArrivalCalendar(*session));
+    const int64_t coins = 4321 + FirstDayAttendanceCoins(session->start->tables());
+    EXPECT_EQ(AccountManager::Instance().Coin(), coins) << "the lobby has not the server's save";
     EXPECT_EQ(AccountManager::Instance().UserData.uid, AuthManager::Instance().User()->uid);
     // What the lobby shows.
     Frames(60);
     auto* lobby = session->loop.engine().FindObjectOfType<LobbyScreen>(false);
     ASSERT_NE(lobby, nullptr);
-    EXPECT_EQ(lobby->PlayerGold->text(), "4,321");
+    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(coins));
     session.reset();
 }
 

@@ -9,8 +9,6 @@ namespace zuli::patterns {
 
 namespace {
 
-constexpr float kLoadObstacleSize = 100;
-
 bool Swings(int type) { return type == 11 || type == 12; }
 
 // EnemyMove's swing, frame by frame in its float arithmetic (a frame that would pass an end

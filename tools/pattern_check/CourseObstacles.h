@@ -10,6 +10,9 @@
 
 namespace zuli::patterns {
 
+// The cells of one course chunk the spawn director loads.
+inline constexpr float kLoadObstacleSize = 100;
+
 // An obstacle look as its template has it: the first capsule contact shape (its offset taken
 // with the positions of the objects above it) and the size of its first picture.
 struct ObstacleLook {

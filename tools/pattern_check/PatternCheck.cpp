@@ -9,7 +9,6 @@ namespace zuli::patterns {
 namespace {
 
 constexpr const char* kPlayerTemplate = "Prefab/Player/ZuliRuvo2";
-constexpr double kLoadObstacleSize = 100;
 
 // Chunks the spawn director loads for a level: one more each time until the loaded size
 // reaches the level's length.

@@ -21,6 +21,7 @@
 #include "game/meta/shop/UIShopPage.h"
 #include "game/online/web/WebApiManager.h"
 #include "game/online/account/AccountManager.h"
+#include "game/run/BattleManager.h"
 #include "game/run/BoosterSlot.h"
 
 namespace zuli {
@@ -124,12 +125,8 @@ void LobbyScreen::Shop() {
             UIShopPage* page = lobby ? lobby->ShopPage() : nullptr;
             if (!page) return;
             page->ShowCostumePage();
-            if (LobbyTutorial.isShown && LobbyTutorial.isShown() && LobbyTutorial.reset) {
-                // The tutorial's mask goes where the page's buttons stand once it has opened.
-                lobby->engine().tweens().DelayedCall(0.1f, [] {
-                    if (LobbyTutorial.reset) LobbyTutorial.reset();
-                });
-            }
+            // The tutorial's mask goes where the page's buttons stand once it has opened.
+            if (LobbyTutorial.isShown && LobbyTutorial.isShown()) BattleManager::Instance().TutorialDelay(0.1f);
         },
         [](const std::string&) {
             if (LobbyTutorial.isShown && LobbyTutorial.isShown()) return;
@@ -138,12 +135,9 @@ void LobbyScreen::Shop() {
 }
 
 UIShopPage* LobbyScreen::ShopPage() {
-    // The template's ShopPage object holds the page, made under it when first asked for.
-    if (!shopPage_) {
-        shopPage_ = UIShopPage::Create(_shopPage ? _shopPage : &gameObject());
-        if (!shopPage_) return nullptr;
-    }
-    if (_shopPage) _shopPage->SetActive(true);
+    // The page lives on the interface root's popup layer, as its template is laid out for it;
+    // the lobby holds the one it made (or found) there.
+    if (!shopPage_) shopPage_ = UIShopPage::Instance ? UIShopPage::Instance : UIShopPage::Create();
     return shopPage_;
 }
 

@@ -180,6 +180,7 @@ engine::Routine LobbyScreen::OnLoading() {
     }
     if (BoosterObj) BoosterObj->SetActive(false);
     if (_shopPage) _shopPage->SetActive(false);
+    if (shopPage_ && shopPage_->IsShown()) shopPage_->CloseShop();
     engine::PlayerPrefs& prefs = engine().prefs();
     const TavorneWebApi::UserData_Response& save = AccountManager::Instance().UserData;
     if (!TutorialComplete()) {
@@ -187,7 +188,9 @@ engine::Routine LobbyScreen::OnLoading() {
         if (tables() && UserSave::GetCostumeCount(save, *tables()) > 1) prefs.SetInt(PrefKeys::Tutorial, kTutorialLastStep + 1);
         else isTutorialTry = true;
     }
-    // Today's open attendance reward shows as the red dot on its button (ShowAlarms).
+    // Today's open attendance reward shows as the red dot on its button (ShowAlarms); once the
+    // tutorial is behind the player the calendar opens by itself, and opening it claims the day.
+    if (TutorialComplete() && AccountManager::Instance().IsTodayAttendance()) OpenAttendance();
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("BGM_Lobby");
     co_await engine::NextFrame();
 }

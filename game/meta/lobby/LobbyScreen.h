@@ -146,7 +146,7 @@ private:
     void PreparePlayer();
     void ShowAlarms();
     void OpenAttendance();
-    // The shop page the lobby holds, made under `_shopPage` when first asked for.
+    // The shop page the lobby holds, made when first asked for.
     UIShopPage* ShopPage();
     UIShopPage* shopPage_ = nullptr;
     engine::Routine TapSessionBoosters();

@@ -1,5 +1,7 @@
 #include "game/online/account/AccountManager.h"
 
+#include <cstdint>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/Logger.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -84,7 +86,8 @@ void AccountManager::UpdateRankData(const RankingLoad_Response& response, int st
 }
 
 bool AccountManager::IsTodayAttendance() const {
-    const int d = UserData.attendance.day_count - 1;
+    // In 64 bits: a day count of INT_MIN from the server must not wrap round.
+    const int64_t d = int64_t{UserData.attendance.day_count} - 1;
     if (d < 0 || !tables_) return false;
     if (static_cast<size_t>(d) >= tables_->attendanceList.Data.size()) return false;
     if (static_cast<size_t>(d) >= UserData.attendance.reward.size()) return false;

@@ -1,6 +1,7 @@
 #include "game/online/account/UserSave.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/data/SkillType.h"
 #include "game/data/TableManager.h"
@@ -81,7 +82,8 @@ bool GetTreasure(const UserData_Response& s, int idx) {
 void SetTreasure(UserData_Response& s, int idx, int cnt) {
     for (UserItem_Data& i : s.item_data)
         if (i.item_id == idx) {
-            i.count += cnt;
+            // Pieces the server sends are added; a sum past the count's range stops at its end.
+            i.count = static_cast<int32_t>(std::clamp<int64_t>(int64_t{i.count} + cnt, INT32_MIN, INT32_MAX));
             return;
         }
     s.item_data.push_back(UserItem_Data{idx, cnt});

@@ -7,17 +7,17 @@ namespace zuli {
 
 namespace {
 
-services::LocalPushService*& TheService() {
+services::LocalPushService*& ThePushService() {
     static services::LocalPushService* service = nullptr;
     return service;
 }
 
 }  // namespace
 
-void PushMessage::SetService(services::LocalPushService* service) { TheService() = service; }
+void PushMessage::SetService(services::LocalPushService* service) { ThePushService() = service; }
 
 void PushMessage::Start() {
-    services::LocalPushService* service = TheService();
+    services::LocalPushService* service = ThePushService();
     if (!service) return;
     engine::Engine* owner = &engine();
     service->Register([](const std::string&) {},

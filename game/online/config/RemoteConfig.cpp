@@ -11,19 +11,19 @@ namespace zuli {
 
 namespace {
 
-struct Binding {
+struct ConfigBinding {
     services::RemoteConfigService* service = nullptr;
     uint64_t generation = 0;
     RemoteConfigAddresses addresses;
 };
 
-Binding& TheBinding() {
-    static Binding binding;
+ConfigBinding& TheConfigBinding() {
+    static ConfigBinding binding;
     return binding;
 }
 
 std::optional<nlohmann::json> Read(RemoteConfigKey key) {
-    services::RemoteConfigService* service = TheBinding().service;
+    services::RemoteConfigService* service = TheConfigBinding().service;
     if (!service) return std::nullopt;
     return service->Value(std::string(RemoteConfigKeyName(key)));
 }
@@ -42,19 +42,19 @@ bool KoreanDevice() {
 RemoteConfig::RemoteConfig() = default;
 
 void RemoteConfig::SetService(services::RemoteConfigService* service) {
-    Binding& b = TheBinding();
+    ConfigBinding& b = TheConfigBinding();
     b.service = service;
     const uint64_t generation = ++b.generation;
     if (!service) return;
     service->SetFetchCompleted([generation](services::ConfigOrigin origin) {
         MainThreadQueue::AddJob([generation, origin] {
-            if (TheBinding().generation == generation) Instance().ApplyRemoteSettings(origin);
+            if (TheConfigBinding().generation == generation) Instance().ApplyRemoteSettings(origin);
         });
     });
 }
 
-void RemoteConfig::SetAddresses(RemoteConfigAddresses addresses) { TheBinding().addresses = std::move(addresses); }
-const RemoteConfigAddresses& RemoteConfig::Addresses() { return TheBinding().addresses; }
+void RemoteConfig::SetAddresses(RemoteConfigAddresses addresses) { TheConfigBinding().addresses = std::move(addresses); }
+const RemoteConfigAddresses& RemoteConfig::Addresses() { return TheConfigBinding().addresses; }
 
 // A value of the wrong type counts as missing: the default holds.
 int32_t RemoteConfig::GetInt(RemoteConfigKey key, int32_t value) {
@@ -83,7 +83,7 @@ bool RemoteConfig::GetBool(RemoteConfigKey key, bool value) {
 }
 
 void RemoteConfig::FetchConfigs() {
-    if (services::RemoteConfigService* service = TheBinding().service) service->Fetch();
+    if (services::RemoteConfigService* service = TheConfigBinding().service) service->Fetch();
 }
 
 std::string RemoteConfig::PrivacyPolicy_URL() const {
@@ -101,7 +101,7 @@ std::string RemoteConfig::Terms_URL() const {
 void RemoteConfig::ApplyRemoteSettings(services::ConfigOrigin origin) {
     switch (origin) {
         case services::ConfigOrigin::Remote:
-            if (services::RemoteConfigService* service = TheBinding().service) service->ActivateFetched();
+            if (services::RemoteConfigService* service = TheConfigBinding().service) service->ActivateFetched();
             Log("New settings loaded this session; update values accordingly.");
             ActionRemoteUpdate.Invoke();
             break;

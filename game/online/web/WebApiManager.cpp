@@ -1,5 +1,8 @@
 #include "game/online/web/WebApiManager.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/Logger.h"
@@ -316,13 +319,16 @@ void WebApiManager::ProcessReward(int64_t coin, int32_t fcash, int32_t pcash) {
 }
 
 void WebApiManager::ProcessCollectCoin(engine::Transform* position, int64_t coin) {
-    const int64_t delta = coin - (save_ ? save_->coin : 0);
+    // Totals from the server may lie anywhere in 64 bits: a gain past the range counts as the
+    // largest, and so does an icon count past an int's.
+    int64_t delta = 0;
+    if (__builtin_sub_overflow(coin, save_ ? save_->coin : 0, &delta)) delta = coin > 0 ? INT64_MAX : INT64_MIN;
     if (save_) save_->coin = coin;
     if (delta <= 0 || !screens_.ColliectCoin) {
         Refresh();
         return;
     }
-    const int icons = delta >= 100 ? static_cast<int>(delta / 100) : 1;
+    const int icons = delta >= 100 ? static_cast<int>(std::min<int64_t>(delta / 100, INT_MAX)) : 1;
     screens_.ColliectCoin(position, icons, [this] { Refresh(); });
 }
 

@@ -44,6 +44,7 @@ void WebRequest::SetClock(std::function<double()> clock) {
 
 void WebRequest::Configure(const WebSettings& settings) {
     Shutdown();
+    transport_ = {};
     requestURL_ = settings.requestURL;
     worker_ = std::make_unique<HttpWorker>(settings);
 }
@@ -96,6 +97,10 @@ void WebRequest::RequestAsync(const std::string& path, const std::string& jsonDa
             Complete(*call, result);
         });
     };
+    if (transport_) {
+        transport_(std::move(http), std::move(deliver));
+        return;
+    }
     if (!worker_) {
         HttpResult none;
         none.isNetworkError = true;

@@ -37,6 +37,7 @@ class Logger;
 namespace zuli {
 
 class HttpWorker;
+struct HttpCall;
 struct HttpResult;
 
 class WebRequest : public Singleton<WebRequest> {
@@ -75,6 +76,11 @@ public:
     // clock forgets the last call, whose time was on the old one.
     void SetClock(std::function<double()> clock);
 
+    // Where calls go instead of the HTTP worker, until Configure: `done` hands the answer back
+    // from any thread, as the worker does. The fuzz target answers calls this way, with no network.
+    using Transport = std::function<void(HttpCall&& call, std::function<void(HttpResult&&)> done)>;
+    void SetTransport(Transport transport) { transport_ = std::move(transport); }
+
     // Calls sent and not yet answered on the main thread.
     int InFlight() const { return inFlight_; }
 
@@ -90,6 +96,7 @@ private:
 
     std::string requestURL_;
     std::unique_ptr<HttpWorker> worker_;
+    Transport transport_;
     std::shared_ptr<int> life_;  // answers of a dropped worker find it gone
     std::function<void(bool)> busyHook_;
     std::function<std::string()> idTokenSource_;

@@ -15,7 +15,9 @@
 #include "game/meta/collection/FriendInfo.h"
 #include "game/meta/collection/SubMarineInfo.h"
 #include "game/meta/collection/TreasureInfo.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/online/account/UserSave.h"
+#include "game/run/RunWiring.h"
 #include "tests/app/collection/CollectionSession.h"
 
 namespace zuli::app::collectiontest {
@@ -83,6 +85,15 @@ TEST_F(CollectionPopupTest, AnOwnedCostumeIsEquippedOnTheServerAndAnUnownedOneNe
 
     Reload();
     EXPECT_EQ(save().user_data.costume, 3) << "the server holds the equipped costume";
+
+    // The next run plays in it, though the run's setup was made at the login.
+    UIPopupManager::Instance().HidePopup(PopupType::Collection, true);
+    ScreenManager::Instance().Set(ScreenState::Game);
+    ASSERT_TRUE(Until([] {
+        const ScreenManager& screens = ScreenManager::Instance();
+        return screens.currentState() == ScreenState::Game && !screens.isSwitching();
+    }, 900));
+    EXPECT_EQ(CurrentRunSetup().costumeIdx, 3);
 }
 
 TEST_F(CollectionPopupTest, AFriendRewardIsPaidOnceTheRescuesReachItsCount) {

@@ -20,6 +20,7 @@
 #include "server/GameServer.h"
 #include "server/storage/ItemStore.h"
 #include "server/storage/Storage.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::collectiontest {
 
@@ -47,6 +48,7 @@ protected:
             return screens.currentState() == ScreenState::Lobby && !screens.isSwitching() &&
                    !AccountManager::Instance().UserData.uid.empty();
         }, 1200)) << "the session reaches the lobby signed in";
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     }
 
     bool Until(const std::function<bool()>& done, int limit = 600) {

@@ -34,7 +34,9 @@ TEST_F(LobbyBoosterPanelTest, TapsChooseAndUnchooseWhileTheCoinsCoverTheChosenSl
     ASSERT_EQ(tables.definelist.GetValue(DefineType::BoosterSlotValue_1), 400);
     ASSERT_EQ(tables.definelist.GetValue(DefineType::BoosterSlotValue_2), 300);
     ASSERT_EQ(tables.definelist.GetValue(DefineType::BoosterSlotValue_3), 500);
-    ASSERT_EQ(AccountManager::Instance().Coin(), 1000);
+    // The cases are made for a new user's 1,000 coins, before the day's attendance adds to them.
+    ASSERT_GT(AccountManager::Instance().Coin(), 1000);
+    AccountManager::Instance().UserData.coin = 1000;
 
     struct Case {
         const char* what;
@@ -85,7 +87,8 @@ TEST_F(LobbyBoosterPanelTest, TheStartChecksTheChosenSlotsAgainstTheSavesCoins) 
 TEST_F(LobbyBoosterPanelTest, AStartWithABoosterPlaysARunWhoseBookedResultTheCountersShow) {
     options.boosters = {2};  // the session's booster, tapped on the panel as it opens
     Open();
-    EXPECT_EQ(lobby->PlayerGold->text(), "1,000");
+    const int64_t arrival = AccountManager::Instance().Coin();  // with the day's attendance
+    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(arrival));
     Tap(lobby->BtnBooster);
     EXPECT_EQ(Chosen(), (std::vector<int>{0, 1, 0}));
     Tap(lobby->BtnGameStart);
@@ -106,7 +109,7 @@ TEST_F(LobbyBoosterPanelTest, AStartWithABoosterPlaysARunWhoseBookedResultTheCou
     int64_t boxCoins = 0;
     for (const auto& box : last.answer.box_result)
         if (box.type == 1) boxCoins += box.count;
-    EXPECT_EQ(last.answer.coin, 1000 - last.spent + battle.iBattleCoin + boxCoins) << "the server's total";
+    EXPECT_EQ(last.answer.coin, arrival - last.spent + battle.iBattleCoin + boxCoins) << "the server's total";
     EXPECT_EQ(last.spent, 300);
     EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(last.answer.coin)) << "the counter shows it";
     EXPECT_EQ(Chosen(), (std::vector<int>{0, 0, 0})) << "no booster is chosen on arrival";

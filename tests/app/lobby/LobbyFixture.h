@@ -21,6 +21,7 @@
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::lobbytest {
 
@@ -43,9 +44,18 @@ protected:
         std::ofstream(std::filesystem::path(options.userData) / "prefs.json")
             << R"({"float": {}, "int": {"Tutorial": 9}, "string": {}, "version": 1})";
     }
-    ~LobbyFixture() override { LobbyScreen::SessionBoosters.clear(); }
+    ~LobbyFixture() override {
+        LobbyScreen::SessionBoosters.clear();
+        LobbyScreen::LobbyTutorial = {};
+    }
 
     void Open() {
+        Arrive();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
+    }
+    // The lobby as the player arrives in it, the calendar of an open day still over it.
+    void Arrive() {
         session = std::make_unique<AppSession>(options, Backend::Headless);
         std::string error;
         ASSERT_TRUE(session->Open(options, &error)) << error;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -28,7 +29,9 @@ using TavorneWebApi::UserData_Response;
 
 TEST_F(LobbyScreenTest, ShowsTheServersSaveInTheCounters) {
     Open();
-    EXPECT_EQ(lobby->PlayerGold->text(), "1,000");
+    // A new user's 1,000 coins and the day's attendance the calendar claimed on arrival.
+    EXPECT_GT(AccountManager::Instance().Coin(), 1000);
+    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(AccountManager::Instance().Coin()));
     EXPECT_EQ(lobby->PlayerDia->text(), "0");
     ASSERT_NE(lobby->player, nullptr) << "the character stands in the lobby";
     EXPECT_TRUE(lobby->player->gameObject().activeInHierarchy());
@@ -246,6 +249,48 @@ TEST_F(LobbyScreenTest, EveryEntryButtonOpensItsScreen) {
     // The calendar claimed today's reward; the "+" rewrote the counter with it.
     EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(AccountManager::Instance().Coin()));
     EXPECT_GT(AccountManager::Instance().Coin(), 1000);
+}
+
+TEST_F(LobbyScreenTest, TheCalendarOpensOnArrivalOnlyWhileTheDayIsOpenAndTheTutorialDone) {
+    UIPopupManager* popups = nullptr;
+    struct Arrival {
+        const char* name;
+        bool tutorialDone;
+        bool opens;
+        bool claimed;  // the day's reward in the save after the arrival
+    };
+    // One user, one day: each row arrives again after the last.
+    const Arrival arrivals[] = {{"the tutorial still to play", false, false, false},
+                                {"the first arrival of the day", true, true, true},
+                                {"the same day again", true, false, true}};
+    int64_t coins = 0;
+    int opened = 0;
+    for (const Arrival& a : arrivals) {
+        session.reset();
+        // The lobby's tutorial stands in only to say whether it is due.
+        LobbyScreen::LobbyTutorial = {};
+        if (!a.tutorialDone) LobbyScreen::LobbyTutorial.open = [] {};
+        std::ofstream(options.userData + "/prefs.json")
+            << R"({"float": {}, "int": {"Tutorial": )" << (a.tutorialDone ? 9 : 3)
+            << R"(}, "string": {}, "version": 1})";
+        Arrive();
+        if (HasFatalFailure()) break;
+        popups = &UIPopupManager::Instance();
+        const bool shown = popups->IsShow(PopupType::Attendance);
+        EXPECT_EQ(shown, a.opens) << a.name;
+        opened += shown;
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << a.name;
+        Frames(120);
+        const int64_t after = AccountManager::Instance().Coin();
+        const auto& days = AccountManager::Instance().UserData.attendance;
+        ASSERT_GT(days.day_count, 0) << a.name;
+        EXPECT_EQ(bool(days.reward[static_cast<size_t>(days.day_count - 1)]), a.claimed) << a.name;
+        // Against the last arrival's coins: the claim may land before the lobby has settled.
+        if (a.opens) EXPECT_GT(after, coins) << a.name << ": the claim pays";
+        else EXPECT_EQ(after, coins == 0 ? 1000 : coins) << a.name << ": nothing claimed";
+        coins = after;
+    }
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/frame/utilities/PrefKeys.h"
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Pause.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(BackKeyTest, TheLobbyAsksBeforeQuittingAndTheOtherScreensDoNothing) {
     options.startScreens = false;
     Open();
     ASSERT_TRUE(Settled(ScreenState::Lobby));
+    ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     UIPopupManager& popups = UIPopupManager::Instance();
     engine::Engine& engine = session->loop.engine();
     // Past the tutorial: while it is ahead the lobby holds the back key.

@@ -16,6 +16,7 @@
 #include "game/run/InGameBoosterSlot.h"
 #include "game/run/Popup_Pause.h"
 #include "game/run/UI_RuvoShoot.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/runs/RunSession.h"
 
 namespace zuli::app {
@@ -98,7 +99,10 @@ TEST_P(BoosterRunTest, ARunWithTheBoosterGetsItsItemAndBooksItsPrice) {
     int64_t boxCoins = 0;
     for (const auto& box : last.answer.box_result)
         if (box.type == kRewardCoin) boxCoins += box.count;
-    EXPECT_EQ(s.session.user->user().coin, kStartCoins + s.session.driver->report()->coins - booster.price + boxCoins);
+    // Back in the lobby the calendar claims the new user's first day.
+    ASSERT_TRUE(CloseArrivalCalendar(s.session));
+    EXPECT_EQ(s.session.user->user().coin, kStartCoins + s.session.driver->report()->coins - booster.price + boxCoins +
+                                               FirstDayAttendanceCoins(s.session.start->tables()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, BoosterRunTest, ::testing::Values(Booster{1, 400}, Booster{2, 300}, Booster{3, 500}),

@@ -18,6 +18,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/runs/RunSession.h"
 
 namespace zuli::app {
@@ -108,7 +109,10 @@ TEST_F(ContinueAndDoublingTest, AnAdvertisementContinuesTheRunAndAnotherDoublesI
     int64_t boxCoins = 0;
     for (const auto& box : last.answer.box_result)
         if (box.type == 1) boxCoins += box.count;
-    EXPECT_EQ(session.user->user().coin, before + 2 * coins - spent + boxCoins)
+    // Back in the lobby the calendar claims the new user's first day.
+    ASSERT_TRUE(CloseArrivalCalendar(session));
+    const int64_t attendance = FirstDayAttendanceCoins(session.start->tables());
+    EXPECT_EQ(session.user->user().coin, before + 2 * coins - spent + boxCoins + attendance)
         << "the server booked the doubled coins less the continue's";
 }
 

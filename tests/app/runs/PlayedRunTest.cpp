@@ -28,6 +28,7 @@
 #include "game/run/Popup_Pause.h"
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/runs/RunSession.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
@@ -229,7 +230,10 @@ TEST_F(PlayedRunTest, TheTreasureCounterWaitsForItsIconAndTheRunLeavesNothingBeh
     int64_t boxCoins = 0;
     for (const auto& box : session->user->lastRun().answer.box_result)
         if (box.type == 1) boxCoins += box.count;
-    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(coinsBefore + net + boxCoins))
+    // Back in the lobby the calendar claims the new user's first day.
+    ASSERT_TRUE(CloseArrivalCalendar(*session));
+    const int64_t attendance = FirstDayAttendanceCoins(session->start->tables());
+    EXPECT_EQ(lobby->PlayerGold->text(), SB::NumberStr(coinsBefore + net + boxCoins + attendance))
         << "the counter shows the server's coins: earned less spent";
 }
 

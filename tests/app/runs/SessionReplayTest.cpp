@@ -20,7 +20,7 @@
 namespace zuli::app {
 namespace {
 
-std::string UserData(const std::string& name) {
+std::string ReplayUserData(const std::string& name) {
     const char* build = std::getenv("ZULI_BUILD_DIR");
     const std::string dir = std::string(build ? build : ".") + "/test-home/session-replay/" + name;
     std::filesystem::remove_all(dir);
@@ -44,7 +44,7 @@ std::string Replay(const std::string& log, const std::string& name) {
     options.headless = true;
     options.seed = 999;  // the log's counts
     options.replay = log;
-    options.userData = UserData(name);
+    options.userData = ReplayUserData(name);
     int code = -1;
     const std::vector<std::string> lines = HeadlessLines(options, code);
     EXPECT_EQ(code, 0);
@@ -66,7 +66,7 @@ std::string RecordPageSession(const std::string& log, int& boxesSeen) {
     options.lang = "de";
     options.seed = 3;
     options.record = log;
-    options.userData = UserData("page-home");
+    options.userData = ReplayUserData("page-home");
     AppSession session(options, Backend::Headless);
     std::string error;
     EXPECT_TRUE(session.Open(options, &error)) << error;
@@ -92,7 +92,7 @@ std::string RecordPageSession(const std::string& log, int& boxesSeen) {
 }
 
 TEST(SessionReplayTest, ATestPageSessionWithBoxesTheBackKeyAndFocusChangesReplaysToTheSameState) {
-    const std::string log = UserData("page") + "/page.log";
+    const std::string log = ReplayUserData("page") + "/page.log";
     int boxesSeen = 0;
     const std::string recorded = RecordPageSession(log, boxesSeen);
     EXPECT_EQ(boxesSeen, 2) << "OK and the back key closed the box, the Popup button opened it; the focus going did not";
@@ -109,7 +109,7 @@ std::string RecordRun(const std::string& log, bool& paused, bool& offered) {
     options.run = true;
     options.seed = 5;
     options.record = log;
-    options.userData = UserData("run-home");
+    options.userData = ReplayUserData("run-home");
     AppSession session(options, Backend::Headless);
     std::string error;
     EXPECT_TRUE(session.Open(options, &error)) << error;
@@ -135,7 +135,7 @@ std::string RecordRun(const std::string& log, bool& paused, bool& offered) {
 
 // Played back it ends on the same totals, which differ from the same seed without the input.
 TEST(SessionReplayTest, ARunWithPausesTheBackKeyAndTheContinueOfferReplaysToTheSameEnd) {
-    const std::string log = UserData("run") + "/run.log";
+    const std::string log = ReplayUserData("run") + "/run.log";
     bool paused = false, offered = false;
     const std::string recorded = RecordRun(log, paused, offered);
     EXPECT_TRUE(paused) << "the focus going paused the run";
@@ -147,7 +147,7 @@ TEST(SessionReplayTest, ARunWithPausesTheBackKeyAndTheContinueOfferReplaysToTheS
     untouched.headless = true;
     untouched.run = true;
     untouched.seed = 5;
-    untouched.userData = UserData("run-untouched");
+    untouched.userData = ReplayUserData("run-untouched");
     int code = -1;
     const std::vector<std::string> lines = HeadlessLines(untouched, code);
     ASSERT_EQ(code, 0);

@@ -130,6 +130,7 @@ TEST_F(ShopPurchaseTest, ACostumeIsSoldOnce) {
 // Without enough coins or diamonds the dialog says so, offers no confirm and sends nothing.
 TEST_F(ShopPurchaseTest, WithoutEnoughTheDialogSaysSo) {
     Open();
+    const int64_t coins = Account().Coin();  // a new user's, with the day's attendance
     ShowShop();
     struct Case {
         int product;
@@ -147,7 +148,7 @@ TEST_F(ShopPurchaseTest, WithoutEnoughTheDialogSaysSo) {
         EXPECT_FALSE(box().gameObject().activeInHierarchy());
     }
     const TavorneWebApi::UserData_Response server = ServerSave();
-    EXPECT_EQ(server.coin, 1000);
+    EXPECT_EQ(server.coin, coins);
     EXPECT_FALSE(Owns(server, 13));
     EXPECT_FALSE(Owns(server, 8));
 }

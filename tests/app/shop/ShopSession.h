@@ -22,6 +22,7 @@
 #include "game/meta/shop/UIShopPage.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/web/WebApiManager.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::shoptest {
 
@@ -48,6 +49,7 @@ protected:
                                       !AccountManager::Instance().UserData.uid.empty(); },
                           60 * 20))
             << "the lobby with the save";
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
         page = UIShopPage::Create();
         ASSERT_NE(page, nullptr);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/meta/start/UIChildLock.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::starttest {
 namespace {
@@ -21,6 +22,7 @@ protected:
         std::string error;
         ASSERT_TRUE(f.Open(&error)) << error;
         ASSERT_TRUE(f.Settled(ScreenState::Lobby));
+        ASSERT_TRUE(CloseArrivalCalendar(*f.session)) << "the calendar claims the day";
     }
     UIPopup_AgeVerification* Shown() {
         return UIPopupManager::Instance().GetPopup<UIPopup_AgeVerification>(PopupType::AgeVerification);

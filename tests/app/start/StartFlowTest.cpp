@@ -4,6 +4,7 @@
 
 #include "StartFlow.h"
 #include "app/SessionReport.h"
+#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/HeadlessLines.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -107,8 +108,11 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
         EXPECT_EQ(f.engine().prefs().GetInt("AgeOver13", -1), c.ageOver13) << c.name;
         EXPECT_EQ(f.engine().prefs().GetInt("CheckTermsPrivacy"), 1) << c.name;
         EXPECT_EQ(AccountManager::Instance().UserData.uid, user->uid) << c.name << ": the lobby has the server's save";
-        EXPECT_EQ(AccountManager::Instance().Coin(), 1000) << c.name;
-        EXPECT_EQ(f.session->user->user().coin, 1000) << c.name << ": the run setup took the save";
+        // A new user's 1,000 and the first day the calendar claimed on arrival.
+        ASSERT_TRUE(CloseArrivalCalendar(*f.session)) << c.name;
+        const int64_t coins = 1000 + FirstDayAttendanceCoins(f.session->start->tables());
+        EXPECT_EQ(AccountManager::Instance().Coin(), coins) << c.name;
+        EXPECT_EQ(f.session->user->user().coin, coins) << c.name << ": the run setup took the save";
         EXPECT_FALSE(f.adBeforeTitle) << c.name;
         EXPECT_NE(Global_InterstitialAD::Instance().interstitialAD(), nullptr) << c.name << ": the title preloads one";
     }

@@ -20,6 +20,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/tutorial/TutorialObject.h"
 #include "game/run/tutorial/TutorialScreen.h"
+#include "tests/app/ArrivalCalendar.h"
 
 namespace zuli::app::tutorialtest {
 
@@ -48,6 +49,7 @@ public:
         // Frames are drawn only for a picture: the software renderer takes its time.
         session->loop.SetDrawing(false);
         ASSERT_TRUE(Settled(ScreenState::Lobby)) << "the session reaches the lobby";
+        ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     }
     void Close() { session.reset(); }
 

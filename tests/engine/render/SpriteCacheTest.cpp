@@ -42,7 +42,7 @@ TEST(SpriteCacheBuckets, RoundUpByAnEighthOfThePowerOfTwo) {
         int pixels, bucket;
     };
     const Case cases[] = {{-3, 8}, {0, 8}, {1, 8}, {8, 8}, {9, 16}, {17, 24}, {64, 64}, {65, 80},
-                          {100, 112}, {112, 112}, {129, 160}, {720, 768}, {1025, 1280}};
+                          {100, 112}, {112, 112}, {129, 160}, {720, 720}, {721, 736}, {1025, 1040}};
     for (const Case& c : cases) EXPECT_EQ(SpriteCache::SizeBucket(c.pixels), c.bucket) << c.pixels;
     for (int n = 1; n < 3000; ++n) {
         const int b = SpriteCache::SizeBucket(n);

@@ -11,7 +11,7 @@
 namespace zuli {
 namespace {
 
-struct FakeCourse : IActorCourse {
+struct SwimCourse : IActorCourse {
     float speed = 10;
     float GetMoveObject() const override { return speed; }
     float WidthLeft() const override { return -8; }
@@ -48,7 +48,7 @@ protected:
     }
 
     engine::Engine engine;
-    FakeCourse course;
+    SwimCourse course;
     FakeCrowd crowd;
     friendsList friends;
     engine::GameObject& player = engine.CreateGameObject("player");

@@ -17,15 +17,12 @@
 #include "game/data/skilltypeList.h"
 #include "game/data/speedList.h"
 #include "game/data/triggerList.h"
+#include "tests/game/data/LoadRows.h"
 
 namespace zuli {
 namespace {
 
-template <class List>
-void LoadOk(List& list, std::string_view text) {
-    const TableResult result = list.SetRow(text);
-    ASSERT_TRUE(result) << result.Error();
-}
+using test::LoadOk;
 
 template <class List>
 std::string LoadError(std::string_view text) {

@@ -5,15 +5,12 @@
 
 #include "game/data/DataTypes.h"
 #include "game/data/TableManager.h"
+#include "tests/game/data/LoadRows.h"
 
 namespace zuli {
 namespace {
 
-template <class List>
-void LoadOk(List& list, std::string_view text) {
-    const TableResult result = list.SetRow(text);
-    ASSERT_TRUE(result) << result.Error();
-}
+using test::LoadOk;
 
 class ProgressionTablesTest : public ::testing::Test {
 protected:

@@ -24,18 +24,10 @@
 #include "game/frame/localisation/LocalTextForLabel.h"
 #include "game/frame/utilities/PrefKeys.h"
 #include "game/frame/localisation/UITextLocalString.h"
+#include "tests/support/TestPaths.h"
 
 namespace zuli {
 namespace {
-
-std::filesystem::path TestHome(const char* name) {
-    const char* build = std::getenv("ZULI_BUILD_DIR");
-    const auto folder = std::filesystem::path(build ? build : std::filesystem::temp_directory_path().string()) /
-                        "test-home" / "localstring" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // Columns: key, kr, en, de, hi, ru, br, tw, it, fr, es, jp, tr, cn.
 constexpr const char* kTable =
@@ -81,7 +73,7 @@ TEST_F(LocalStringTest, LanguageComesFromThePreferenceOrElseTheDevice) {
         {13, "ko", "ko-KR", Language::en},            {-1, "it", "", Language::it},
     };
     engine::Logger logger;
-    const auto home = TestHome("choice");
+    const auto home = test::FreshTestHome("localstring", "choice");
     for (const Case& c : cases) {
         engine::PlayerPrefs prefs(home / "prefs.json", logger);
         if (c.saved) prefs.SetInt(PrefKeys::Language, *c.saved);
@@ -121,7 +113,7 @@ TEST_F(LocalStringTest, GetReadsTheCurrentColumnAsStoredAndInternalGetBreaksLine
 
 TEST_F(LocalStringTest, ChangingTheLanguageRewritesLiveLabelsAndSavesTheChoice) {
     engine::EngineConfig config;
-    config.userDataFolder = TestHome("change");
+    config.userDataFolder = test::FreshTestHome("localstring", "change");
     engine::Engine engine(config);
     engine::Text* titleTextPtr = nullptr;
     engine::Text* buttonTextPtr = nullptr;
@@ -203,7 +195,7 @@ TEST_F(LocalStringTest, TemplatesSetTheKeysByName) {
         "fields": {"_key": "text_unknown"}}]})", registry)) << "a key that is no TextKey is refused";
 
     engine::EngineConfig config;
-    config.userDataFolder = TestHome("template");
+    config.userDataFolder = test::FreshTestHome("localstring", "template");
     engine::Engine engine(config);
     LocalString::ForceInitialize(Language::ko);
     const auto built = engine::BuildTemplate(engine, *description.value());

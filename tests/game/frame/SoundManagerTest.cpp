@@ -23,20 +23,12 @@
 #include "game/frame/sound/SoundManager.h"
 #include "game/frame/sound/SoundManagerComponents.h"
 #include "game/frame/sound/UIPlaySound.h"
+#include "tests/support/TestPaths.h"
 
 namespace zuli {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-std::filesystem::path TestHome(const char* name) {
-    const char* build = std::getenv("ZULI_BUILD_DIR");
-    const auto folder = std::filesystem::path(build ? build : std::filesystem::temp_directory_path().string()) /
-                        "test-home" / "soundmanager" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 std::vector<uint8_t> Clip(float seconds) {
     const int rate = 8000;
@@ -64,7 +56,7 @@ protected:
         clips_ = {{"sound_bgm/BGM_Lobby.wav", Clip(4)},  {"sound_bgm/BGM_Ingame.wav", Clip(4)},
                   {"sound/Eff_Goal.wav", Clip(1)},       {"sound/Eff_Loop.wav", Clip(3)},
                   {"sound_voice/Voice_Joy.wav", Clip(1)}, {"sound/UI_Button_Default.wav", Clip(0.2f)}};
-        Start(TestHome(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Start(test::FreshTestHome("soundmanager", ::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
     void TearDown() override {
         engine_.reset();
@@ -265,7 +257,7 @@ TEST_F(SoundManagerTest, VolumesAreClampedSavedAndReadAfterARestart) {
         {1.7f, -3.0f, 2.0f, 1.0f, 0.0f, 1.0f},
         {NAN, 0.25f, -1.0f, 0.0f, 0.25f, 0.0f},
     };
-    const auto home = TestHome("restart");
+    const auto home = test::FreshTestHome("soundmanager", "restart");
     for (const Case& c : cases) {
         Start(home);
         sound().SetVolumeBGM(c.bgm);
@@ -387,7 +379,7 @@ TEST(SoundManagerMixerTest, PlaysUnderTheMixer) {
     if (audio->silent()) GTEST_SKIP() << "no mixer here: " << error;
     {
         engine::EngineConfig config;
-        config.userDataFolder = TestHome("mixer");
+        config.userDataFolder = test::FreshTestHome("soundmanager", "mixer");
         engine::Engine engine(config);
         engine.SetAudio(audio.get());
         std::vector<std::function<void()>> pending;

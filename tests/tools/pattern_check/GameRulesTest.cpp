@@ -22,11 +22,12 @@
 #include "game/data/TableManager.h"
 #include "game/run/EnemyManager.h"
 #include "tools/pattern_check/PatternCheck.h"
+#include "tests/support/TestPaths.h"
 
 namespace zuli::patterns {
 namespace {
 
-std::string ContentDir() { return std::string(ZULI_TEST_SOURCE_DIR) + "/content"; }
+using test::ContentDir;
 
 class HitCounter : public PlayerRunLinks {
 public:

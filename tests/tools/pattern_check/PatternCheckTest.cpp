@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "tools/pattern_check/PatternCheck.h"
+#include "tests/support/TestPaths.h"
 
 namespace zuli::patterns {
 namespace {
 
-std::string ContentDir() { return std::string(ZULI_TEST_SOURCE_DIR) + "/content"; }
+using test::ContentDir;
 
 // Crafted speed, level and pattern tables over the shipped looks and character.
 class CraftedPatternTest : public ::testing::Test {

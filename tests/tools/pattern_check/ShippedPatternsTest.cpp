@@ -4,11 +4,12 @@
 #include <string>
 
 #include "tools/pattern_check/PatternCheck.h"
+#include "tests/support/TestPaths.h"
 
 namespace zuli::patterns {
 namespace {
 
-std::string ContentDir() { return std::string(ZULI_TEST_SOURCE_DIR) + "/content"; }
+using test::ContentDir;
 
 TEST(ShippedPatternsTest, EveryPatternHasAWayThroughAtTheTopSpeed) {
     const PatternReport report = CheckSource(FolderPatternSource(ContentDir()));

@@ -19,11 +19,12 @@
 #include "game/run/DistanceSystem.h"
 #include "game/run/EnemyManager.h"
 #include "tools/pattern_check/PatternCheck.h"
+#include "tests/support/TestPaths.h"
 
 namespace zuli::patterns {
 namespace {
 
-std::string ContentDir() { return std::string(ZULI_TEST_SOURCE_DIR) + "/content"; }
+using test::ContentDir;
 
 // Runs the course as the run controller does each frame, after the actors have moved.
 class CourseClock : public engine::Component {

@@ -9,15 +9,13 @@
 #include "game/data/TableManager.h"
 #include "game/frame/bundles/AssetBundle.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
+#include "tests/support/TestPaths.h"
 
 using namespace zuli;
 
 namespace {
 
-std::filesystem::path BuildDir() {
-    const char* dir = std::getenv("ZULI_BUILD_DIR");
-    return dir ? dir : ".";
-}
+using zuli::test::BuildDir;
 
 // The bundles the build packed from content/, opened as the game opens them.
 class ShippedBundlesTest : public testkit::ResourceFixture {

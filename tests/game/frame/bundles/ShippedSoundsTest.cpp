@@ -14,15 +14,13 @@
 #include "game/frame/bundles/FileBytes.h"
 #include "game/frame/sound/SoundManager.h"
 #include "tests/game/frame/bundles/ResourceFixture.h"
+#include "tests/support/TestPaths.h"
 
 using namespace zuli;
 
 namespace {
 
-std::filesystem::path BuildDir() {
-    const char* dir = std::getenv("ZULI_BUILD_DIR");
-    return dir ? dir : ".";
-}
+using zuli::test::BuildDir;
 
 const char* ClipFolder(int32_t type) {
     switch (static_cast<SoundType>(type)) {

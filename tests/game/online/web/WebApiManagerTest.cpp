@@ -2,8 +2,7 @@
 #include <optional>
 
 #include "game/online/web/WebApiManager.h"
-#include "tests/game/online/web/StubServer.h"
-#include "tests/game/online/web/WebFixture.h"
+#include "tests/game/online/web/ApiFixture.h"
 
 namespace zuli::webtest {
 namespace {
@@ -11,11 +10,10 @@ namespace {
 using namespace TavorneWebApi;
 
 // The operations against a server of the tests' own that answers each path with a fixed body.
-class WebApiManagerTest : public WebFixture {
+class WebApiManagerTest : public ApiFixture {
 protected:
     void SetUp() override {
-        WebFixture::SetUp();
-        WebApiManager::DestroyInstance();
+        ApiFixture::SetUp();
         api().BindUserSave(&save);
         api().SetLogger(&logger);
         WebApiScreens screens;
@@ -31,21 +29,8 @@ protected:
             f();
         };
         api().SetScreens(screens);
-        web().SetClock([t = 0.0]() mutable { return t += 2; });
-        Connect(stub.Url());
     }
-    void TearDown() override {
-        WebApiManager::DestroyInstance();
-        WebFixture::TearDown();
-    }
-    WebApiManager& api() { return WebApiManager::Instance(); }
 
-    std::string body = "{}";
-    int status = 200;
-    StubServer stub{[this](const httplib::Request&, httplib::Response& res) {
-        res.status = status;
-        res.set_content(body, "application/json");
-    }};
     UserData_Response save;
     std::vector<std::string> events;
 };
