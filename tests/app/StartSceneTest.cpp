@@ -25,6 +25,7 @@
 #include "game/meta/lobby/LobbyScreen.h"
 #include "server/GameServer.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/PastTutorial.h"
 
 namespace zuli::app {
 namespace {
@@ -54,6 +55,8 @@ protected:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         options.userData = TestUserData("startscene") + "/" + test->name();
         std::filesystem::remove_all(options.userData);
+        // Straight to the lobby as one who has played the tutorial, so the calendar greets.
+        StartPastTutorial(options.userData);
         options.bundles = BuiltBundles();
         session = std::make_unique<AppSession>(options, Backend::Headless);
         std::string error;

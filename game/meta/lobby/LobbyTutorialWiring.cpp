@@ -50,10 +50,6 @@ void LobbyScreen::TutorialTargets(bool registered) {
     }
 }
 
-namespace {
-
-}  // namespace
-
 void LobbyScreen::WireTutorial() {
     // The step panel stands over every lobby panel and popup: the template's place for it is
     // given a canvas of its own, last among the lobby's children.

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/PastTutorial.h"
 
 namespace zuli::app::lobbytest {
 
@@ -39,10 +39,7 @@ protected:
         options.headless = true;
         options.startScreens = false;  // straight to the lobby, signed in
         options.seed = 6;
-        // A user past the tutorial: with it still ahead the lobby would lead instead (and hold the
-        // back key), which the tutorial's own tests cover.
-        std::ofstream(std::filesystem::path(options.userData) / "prefs.json")
-            << R"({"float": {}, "int": {"Tutorial": 9}, "string": {}, "version": 1})";
+        StartPastTutorial(options.userData);
     }
     ~LobbyFixture() override {
         LobbyScreen::SessionBoosters.clear();

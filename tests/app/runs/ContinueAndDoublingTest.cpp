@@ -19,6 +19,7 @@
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/PastTutorial.h"
 #include "tests/app/runs/RunSession.h"
 
 namespace zuli::app {
@@ -36,6 +37,7 @@ protected:
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(options.userData);
         std::filesystem::create_directories(options.userData);
+        StartPastTutorial(options.userData);  // the lobby the run returns to greets with the calendar
         options.headless = true;
         options.run = true;
         options.autoplay = true;

@@ -29,6 +29,7 @@
 #include "game/run/Popup_Playon.h"
 #include "game/run/Popup_Result.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/PastTutorial.h"
 #include "tests/app/runs/RunSession.h"
 #include "game/run/RunLinks.h"
 #include "game/run/RunWiring.h"
@@ -49,6 +50,7 @@ protected:
         options.userData = std::string(build ? build : ".") + "/test-home/runs/played/" + info->name();
         std::filesystem::remove_all(options.userData);
         std::filesystem::create_directories(options.userData);
+        StartPastTutorial(options.userData);  // the lobby the run returns to greets with the calendar
         options.headless = true;
         options.run = true;
         options.autoplay = true;

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/run/GameScreen.h"
 #include "game/run/TreasureReward.h"
+#include "tests/app/PastTutorial.h"
 
 namespace zuli::app::runtest {
 
@@ -27,6 +28,7 @@ inline AppOptions RunOptions(const std::string& group) {
     options.userData = std::string(build ? build : ".") + "/test-home/runs/" + group + "/" + name;
     std::filesystem::remove_all(options.userData);
     std::filesystem::create_directories(options.userData);
+    StartPastTutorial(options.userData);  // the lobby a run returns to leads no steps
     options.run = true;
     options.autoplay = true;
     return options;

@@ -4,7 +4,6 @@
 
 #include "StartFlow.h"
 #include "app/SessionReport.h"
-#include "tests/app/ArrivalCalendar.h"
 #include "tests/app/HeadlessLines.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -12,6 +11,7 @@
 #include "game/online/account/AccountManager.h"
 #include "game/online/auth/AuthManager.h"
 #include "game/online/config/RemoteConfig.h"
+#include "game/meta/lobby/LobbyScreen.h"
 
 namespace zuli::app::starttest {
 namespace {
@@ -108,9 +108,10 @@ TEST(StartFlowTest, TheStartingPreferencesDecideThePanelsShownAndTheSignInUsed) 
         EXPECT_EQ(f.engine().prefs().GetInt("AgeOver13", -1), c.ageOver13) << c.name;
         EXPECT_EQ(f.engine().prefs().GetInt("CheckTermsPrivacy"), 1) << c.name;
         EXPECT_EQ(AccountManager::Instance().UserData.uid, user->uid) << c.name << ": the lobby has the server's save";
-        // A new user's 1,000 and the first day the calendar claimed on arrival.
-        ASSERT_TRUE(CloseArrivalCalendar(*f.session)) << c.name;
-        const int64_t coins = 1000 + FirstDayAttendanceCoins(f.session->start->tables());
+        // A new user's 1,000: the lobby's tutorial steps lead, and the calendar waits until they are done.
+        EXPECT_TRUE(LobbyScreen::LobbyTutorial.isShown && LobbyScreen::LobbyTutorial.isShown()) << c.name;
+        EXPECT_FALSE(UIPopupManager::Instance().IsShow(PopupType::Attendance)) << c.name;
+        const int64_t coins = 1000;
         EXPECT_EQ(AccountManager::Instance().Coin(), coins) << c.name;
         EXPECT_EQ(f.session->user->user().coin, coins) << c.name << ": the run setup took the save";
         EXPECT_FALSE(f.adBeforeTitle) << c.name;
