@@ -47,6 +47,7 @@ void Toggle::Set(bool on, bool notify) {
 void Toggle::OnPointerClick(PointerEventData& /*data*/) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn_);
+    onClick.Invoke();
 }
 
 void Toggle::OnEnable() {

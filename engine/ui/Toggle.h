@@ -26,6 +26,8 @@ public:
     void SetGroup(ToggleGroup* g);
 
     UiEvent<bool> onValueChanged;
+    // Every press, also one that leaves the value as it was (the last one on in its group).
+    UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& data) override;
     void OnEnable() override;

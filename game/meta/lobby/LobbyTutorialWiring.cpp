@@ -102,7 +102,9 @@ void Target(ClickObject::eClickObject target, engine::GameObject* object, ClickO
 }
 
 void Reset() {
-    if (Shown() && LobbyScreen::LobbyTutorial.reset) LobbyScreen::LobbyTutorial.reset();
+    // The step is loaded again, not only placed: a target registered after its step was shown
+    // has not been hooked yet.
+    if (Shown() && BattleManager::IsInstanceExists()) BattleManager::Instance().ResetLobbyTutorial();
 }
 
 void ContinueAfter(float seconds) {

@@ -55,8 +55,10 @@ void Step_Click::Hook(const ClickObject::ClickObj& entry) {
     switch (entry.Com) {
         case Kind::Toggle:
         case Kind::SelectToggleObject:
+            // A press, not a value change: the tab the step points at may be the one already on,
+            // which a press leaves on.
             if (auto* toggle = entry.Click->GetComponent<engine::Toggle>())
-                hooked_.push_back({hooked, entry.Click, toggle->onValueChanged.AddListener([press](bool) { press(); }), true});
+                hooked_.push_back({hooked, entry.Click, toggle->onClick.AddListener(press), true});
             else
                 engine().log().Info("null");
             break;
@@ -78,7 +80,7 @@ void Step_Click::OnDestroy() {
         const auto it = registry.find(h.target);
         if (it == registry.end() || it->second.Click != h.click) continue;
         if (h.toggle) {
-            if (auto* toggle = h.click->GetComponent<engine::Toggle>()) toggle->onValueChanged.RemoveListener(h.listener);
+            if (auto* toggle = h.click->GetComponent<engine::Toggle>()) toggle->onClick.RemoveListener(h.listener);
         } else if (auto* button = h.click->GetComponent<engine::Button>()) {
             button->onClick.RemoveListener(h.listener);
         }

@@ -164,6 +164,8 @@ TEST_F(ToggleTest, GroupKeepsOneOn) {
     auto& group = engine.CreateGameObject("Group", &canvas->gameObject()).AddComponent<ToggleGroup>();
     Toggle& a = MakeToggle("A", 100, &group);
     Toggle& b = MakeToggle("B", 300, &group);
+    int pressesOfB = 0;
+    b.onClick.AddListener([&] { ++pressesOfB; });
     Step();
     Tap({150, 150});
     Tap({350, 150});
@@ -171,6 +173,7 @@ TEST_F(ToggleTest, GroupKeepsOneOn) {
     EXPECT_TRUE(b.isOn());
     Tap({350, 150});
     EXPECT_TRUE(b.isOn()) << "the one that is on stays on";
+    EXPECT_EQ(pressesOfB, 2) << "a press that leaves it on is still a press";
     EXPECT_EQ(group.ActiveToggle(), &b);
     EXPECT_EQ(changes, (std::vector<std::string>{"A+", "A-", "B+"}));
 
