@@ -6,6 +6,7 @@
 #include "app/StartScreenPictures.h"
 #include "app/TutorialPicture.h"
 #include "app/CollectionPicture.h"
+#include "app/LobbyTutorialPicture.h"
 #include "app/SettingsPicture.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/meta/lobby/LobbyScreen.h"
@@ -47,6 +48,9 @@ constexpr ScreenPicture kPictures[] = {
     {"collection-treasures", &OpenCollectionTreasures},
     {"settings", &OpenSettingsPicture},
     {"languages", &OpenLanguagesPicture},
+    {"lobby-tutorial", &OpenLobbyTutorialPicture},
+    {"lobby-tutorial-shop", &OpenLobbyTutorialShopPicture},
+    {"lobby-tutorial-collection", &OpenLobbyTutorialCollectionPicture},
 };
 
 }  // namespace

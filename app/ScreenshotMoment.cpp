@@ -6,6 +6,7 @@
 
 #include "app/AppSession.h"
 #include "app/RunDriver.h"
+#include "app/Undrawn.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -57,20 +58,6 @@ constexpr float kGaugesTop = -2.5f;
 constexpr int kRunLimit = 30 * 60 * 60;
 // The result popup open this long before the picture, so its counts have run up.
 constexpr int kResultFrames = 90;
-
-// Steps frames without drawing them (a picture may lie minutes into a run, and the software
-// renderer takes its time); the picture draws its own frame when it is written.
-class Undrawn {
-public:
-    explicit Undrawn(GameLoop& loop) : loop_(loop), was_(loop.drawing()) { loop_.SetDrawing(false); }
-    ~Undrawn() { loop_.SetDrawing(was_); }
-    Undrawn(const Undrawn&) = delete;
-    Undrawn& operator=(const Undrawn&) = delete;
-
-private:
-    GameLoop& loop_;
-    bool was_;
-};
 
 engine::GameObject* Player(AppSession& session) { return session.loop.engine().Find("player"); }
 

@@ -71,9 +71,12 @@ void BuildHoleMesh(UiMesh& mesh, RectF r, const UiHole& hole, int segments, Colo
     // rectangle and any corner in between make a convex polygon, drawn as a fan.
     for (int i = 0; i < segments; ++i) {
         const float a0 = step * static_cast<float>(i), a1 = a0 + step;
+        // The last slice ends on the first one's ray exactly: 2 pi in floats is not quite 0, and
+        // the sliver between the two would show as a line from the hole to the border.
+        const float end = i + 1 == segments ? 0.0f : a1;
         const Vector2 c0 = ClampInto(r, {c.x + std::cos(a0) * hole.radius, c.y + std::sin(a0) * hole.radius});
-        const Vector2 c1 = ClampInto(r, {c.x + std::cos(a1) * hole.radius, c.y + std::sin(a1) * hole.radius});
-        const Vector2 e0 = ExitOf(r, c, a0), e1 = ExitOf(r, c, a1);
+        const Vector2 c1 = ClampInto(r, {c.x + std::cos(end) * hole.radius, c.y + std::sin(end) * hole.radius});
+        const Vector2 e0 = ExitOf(r, c, a0), e1 = ExitOf(r, c, end);
         const int first = mesh.AddVertex(c0, St(r, c0), color);
         int prev = mesh.AddVertex(c1, St(r, c1), color);
         auto add = [&](Vector2 p) {

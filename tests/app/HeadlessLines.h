@@ -40,6 +40,15 @@ inline std::vector<std::string> HeadlessLines(const AppOptions& options, int& co
     return lines;
 }
 
+// `zuli --screenshot` for options: its exit code, with what it wrote to stderr in err.
+inline int Screenshot(const AppOptions& options, std::string& err) {
+    std::FILE* errors = std::tmpfile();
+    const int code = RunScreenshotMode(options, errors);
+    err = ReadAll(errors);
+    std::fclose(errors);
+    return code;
+}
+
 // A number field of a JSON line ("score" of {"score":12,...}), or -1 when it has none.
 inline double LineField(const std::string& line, const std::string& key) {
     const size_t at = line.find("\"" + key + "\":");

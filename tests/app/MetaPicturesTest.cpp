@@ -5,8 +5,8 @@
 #include <string>
 
 #include "GalleryFixture.h"
+#include "HeadlessLines.h"
 #include "PicturePixels.h"
-#include "app/AppModes.h"
 
 namespace zuli::app {
 namespace {
@@ -34,14 +34,8 @@ TEST(MetaPicturesTest, TheCalendarAndBothRankingTabsAreDrawnFromTheServer) {
         options.screenshot = (dir / (std::string(c.screen) + ".png")).string();
         options.screen = c.screen;
         options.userData = (dir / "user").string();
-        std::FILE* errors = std::tmpfile();
-        const int code = RunScreenshotMode(options, errors);
         std::string err;
-        std::rewind(errors);
-        char line[512] = {};
-        while (std::fgets(line, sizeof line, errors)) err += line;
-        std::fclose(errors);
-        ASSERT_EQ(code, 0) << c.screen << ": " << err;
+        ASSERT_EQ(Screenshot(options, err), 0) << c.screen << ": " << err;
         Picture shot(IMG_Load(options.screenshot.c_str()));
         ASSERT_TRUE(shot) << IMG_GetError();
         const Rgb got = PixelAt(*shot, c.x, c.y);

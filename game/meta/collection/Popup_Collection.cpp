@@ -111,7 +111,33 @@ void Popup_Collection::ShowTitles() {
 
 void Popup_Collection::OnEnable() { ShowTitles(); }
 
+void Popup_Collection::OnDisable() {
+    entered_ = false;
+    if (tutorialHeld_) lobbytutorial::Hold(false);
+    tutorialHeld_ = false;
+}
+
+void Popup_Collection::LeadTutorial() {
+    if (ScrollRect_) ScrollRect_->SetVertical(false);
+    // Placed during the pop-in, the mask would miss the slot it points at.
+    if (!entered_) {
+        lobbytutorial::Hold(true);
+        tutorialHeld_ = true;
+        return;
+    }
+    lobbytutorial::ContinueAfter(0.1f);
+}
+
+void Popup_Collection::ReleaseTutorial() {
+    if (!tutorialHeld_) return;
+    tutorialHeld_ = false;
+    lobbytutorial::Hold(false);
+    lobbytutorial::ContinueAfter(0.1f);
+}
+
 void Popup_Collection::OnEnter() {
+    entered_ = true;
+    ReleaseTutorial();
     ShowTitles();
     if (CollectionBot_) CollectionBot_->InitData();
     UpdateTabAlarm();
@@ -233,8 +259,7 @@ void Popup_Collection::SetScrollView() {
                     lobbytutorial::Target(ClickObject::eClickObject::Btn_Collection_NewSubMarine, &s->Btn->gameObject());
             }
         if (leading) {
-            if (ScrollRect_) ScrollRect_->SetVertical(false);
-            lobbytutorial::ContinueAfter(0.1f);
+            LeadTutorial();
             return;
         }
     } else if (CollectionType == eCollectionType::Friend) {

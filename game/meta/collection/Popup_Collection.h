@@ -72,6 +72,7 @@ public:
     void OnExit() override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
@@ -83,6 +84,12 @@ private:
     CollectionSlot* SlotAt(int index) const;
     void Select(eCollectionType type, int id);
     void ShowOnlyPanel(eCollectionType type);
+    // The lobby tutorial's step on the costume list waits for the pop-in.
+    void LeadTutorial();
+    void ReleaseTutorial();
+
+    bool entered_ = false;  // the pop-in is over
+    bool tutorialHeld_ = false;
 };
 
 }  // namespace zuli

@@ -19,6 +19,9 @@ void Target(ClickObject::eClickObject target, engine::GameObject* object,
 void Reset();
 // Shows the current step again after seconds, once a panel has opened or moved into place.
 void ContinueAfter(float seconds);
+// Holds the lobby's steps and hides the one on show while a panel pops in (its controls are not
+// where they will be pressed yet); released, ContinueAfter shows it again.
+void Hold(bool on);
 
 // The shop row and costume the lobby's steps buy and wear.
 inline constexpr int kShopProduct = 1000;

@@ -107,6 +107,13 @@ void Reset() {
     if (Shown() && BattleManager::IsInstanceExists()) BattleManager::Instance().ResetLobbyTutorial();
 }
 
+void Hold(bool on) {
+    LobbyTutorial* steps = Steps();
+    if (!Shown() || !steps || !steps->panel) return;
+    steps->panel->SetDelayTutorial(on);
+    if (on) steps->panel->HideAll();
+}
+
 void ContinueAfter(float seconds) {
     if (Shown() && BattleManager::IsInstanceExists()) BattleManager::Instance().TutorialDelay(seconds);
 }

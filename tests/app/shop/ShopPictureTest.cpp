@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppModes.h"
 #include "app/AppOptions.h"
+#include "tests/app/HeadlessLines.h"
 #include "tests/app/PicturePixels.h"
 
 namespace zuli::app {
@@ -46,9 +46,8 @@ TEST(ShopPictureTest, TheShopAndTheWheelAreDrawn) {
         std::filesystem::remove_all(options.userData);
         options.screenshot = (dir / (std::string(c.screen) + ".png")).string();
         options.screen = c.screen;
-        std::FILE* errors = std::tmpfile();
-        ASSERT_EQ(RunScreenshotMode(options, errors), 0) << c.screen;
-        std::fclose(errors);
+        std::string err;
+        ASSERT_EQ(Screenshot(options, err), 0) << c.screen << ": " << err;
         Picture shot(IMG_Load(options.screenshot.c_str()));
         ASSERT_NE(shot, nullptr) << IMG_GetError();
         ASSERT_EQ(shot->w, 1280);

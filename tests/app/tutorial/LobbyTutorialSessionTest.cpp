@@ -3,20 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/HoleOverlay.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "app/LobbyTutorialPlayer.h"
 #include "game/meta/lobby/LobbyScreen.h"
+#include "game/run/tutorial/ClickObject.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/account/UserSave.h"
 #include "game/run/GameScreen.h"
 #include "game/actors/PlayerObj.h"
-#include "game/run/tutorial/ButtonClickMask.h"
-#include "game/run/tutorial/ClickObject.h"
-#include "game/run/tutorial/LobbyTutorial.h"
-#include "game/run/tutorial/Step_Click.h"
-#include "game/run/tutorial/Step_Talk.h"
 #include "tests/app/PastTutorial.h"
 #include "tests/app/tutorial/TutorialSession.h"
 
@@ -43,81 +36,29 @@ protected:
     }
     static std::string Folder() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-    TutorialObject* Panel() {
-        LobbyScreen* lobby = LobbyScreen::Instance();
-        auto* steps = lobby ? lobby->gameObject().GetComponent<LobbyTutorial>() : nullptr;
-        return steps && steps->IsPanelShown() ? steps->panel : nullptr;
-    }
+    LobbyTutorialPlayer Player() { return LobbyTutorialPlayer(*s.session); }
+    TutorialObject* Panel() { return Player().Panel(); }
     const TutorialData& Shown() { return s.battle().TutorialData; }
-    std::string Describe() {
-        const TutorialData& d = Shown();
-        return "slot " + std::to_string(s.battle().TutorialSlot) + " step " + std::to_string(s.battle().TutorialIdx) +
-               (d.Type == T::LobbyTalk ? " talk " + d.StrKey.talkText
-                                       : " click " + std::to_string(static_cast<int>(d.Value)));
-    }
-
-    // What a press at this UI world point reaches first, as the event system finds it.
-    bool Reaches(engine::Vector2 world, const engine::GameObject& object) {
-        const engine::Vector2 screen{world.x, static_cast<float>(s.engine().screen().height) - world.y};
-        const engine::GameObject* hit = s.session->loop.eventSystem().Raycast(screen).object;
-        return hit && hit->transform().IsChildOf(object.transform());
-    }
-    // Where the player taps now: the talk's text, or the hole's middle once the hole stands on its
-    // control; none while a press there would not reach it (a panel on its way, a fade over all).
-    std::optional<engine::Vector2> TapPoint() {
-        TutorialObject* panel = Panel();
-        if (!panel || panel->DelayTutorial()) return std::nullopt;
-        const TutorialData& d = Shown();
-        if (d.Type == T::LobbyTalk) {
-            const engine::GameObject& talk = panel->TalkObject->gameObject();
-            if (!talk.activeInHierarchy()) return std::nullopt;
-            const engine::RectF r = talk.GetComponent<engine::RectTransform>()->worldRect();
-            const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-            return Reaches(centre, talk) ? std::optional(centre) : std::nullopt;
-        }
-        const Step_Click& click = *panel->ClickObject_;
-        if (d.Type != T::LobbyClick || !click.gameObject().activeInHierarchy() || !click.mask) return std::nullopt;
-        const auto* overlay = click.mask->gameObject().GetComponent<engine::HoleOverlay>();
-        const auto& targets = ClickObject::dicObject();
-        const auto entry = targets.find(click.target());
-        if (!overlay || overlay->hole().shape == engine::UiHole::Shape::None || entry == targets.end() ||
-            !entry->second.Click)
-            return std::nullopt;
-        const engine::Vector2 centre = overlay->rectTransform().LocalToWorld(overlay->hole().centre);
-        return Reaches(centre, *entry->second.Click) ? std::optional(centre) : std::nullopt;
-    }
-    // The step's tap point, unchanged for a sixth of a second (the panels have stopped moving).
-    std::optional<engine::Vector2> Ready() {
-        std::optional<engine::Vector2> last;
-        int still = 0;
-        for (int i = 0; i < 900 && still < 10; ++i) {
-            s.Frames(1);
-            const auto now = TapPoint();
-            still = now && last && now->x == last->x && now->y == last->y ? still + 1 : 0;
-            last = now;
-        }
-        return still >= 10 ? last : std::nullopt;
-    }
 
     // Taps through the lobby's steps until the tutorial is done, or until the click step on quitAt
     // stands ready (untapped). False, with the step that waited, when one never stands ready or
     // its tap does not go on.
     bool Lead(std::optional<Target> quitAt = std::nullopt) {
+        LobbyTutorialPlayer player = Player();
         for (int taps = 0; taps < 60; ++taps) {
             if (s.Saved() == 9) return true;
-            const auto point = Ready();
+            const auto point = player.Ready();
             if (!point) {
-                ADD_FAILURE() << Describe() << ": the step never stands ready on its control";
+                ADD_FAILURE() << player.Describe() << ": the step never stands ready on its control";
                 return false;
             }
             if (quitAt && Shown().Type == T::LobbyClick && static_cast<Target>(static_cast<int>(Shown().Value)) == *quitAt)
                 return true;
             const int slot = s.battle().TutorialSlot, idx = s.battle().TutorialIdx;
-            const std::string what = Describe();
-            s.TapAt(*point);
-            if (Shown().Type == T::LobbyTalk) s.TapAt(*point);  // the first tap shows the whole text
+            const std::string what = player.Describe();
+            player.Tap(*point);
             if (!s.Until([&] { return s.battle().TutorialSlot != slot || s.battle().TutorialIdx != idx || s.Saved() == 9; }, 600)) {
-                ADD_FAILURE() << what << ": tapping it does not go on" ;
+                ADD_FAILURE() << what << ": tapping it does not go on";
                 return false;
             }
         }
