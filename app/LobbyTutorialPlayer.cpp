@@ -64,6 +64,20 @@ std::optional<engine::Vector2> LobbyTutorialPlayer::TapPoint() const {
     return centre;
 }
 
+std::optional<engine::Vector2> LobbyTutorialPlayer::TargetCentre() const {
+    if (!BattleManager::IsInstanceExists()) return std::nullopt;
+    const TutorialData& step = BattleManager::Instance().TutorialData;
+    if (step.Type != eTutorialType::LobbyClick) return std::nullopt;
+    const auto& targets = ClickObject::dicObject();
+    const auto entry = targets.find(static_cast<ClickObject::eClickObject>(static_cast<int>(step.Value)));
+    const auto* view = entry != targets.end() && entry->second.View
+                           ? entry->second.View->GetComponent<engine::RectTransform>()
+                           : nullptr;
+    if (!view) return std::nullopt;
+    const engine::RectF r = view->worldRect();
+    return engine::Vector2{r.x + r.w / 2, r.y + r.h / 2};
+}
+
 std::optional<engine::Vector2> LobbyTutorialPlayer::Ready(int limit) {
     std::optional<engine::Vector2> last;
     int still = 0;

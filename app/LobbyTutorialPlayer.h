@@ -29,6 +29,9 @@ public:
     // the mask's hole; none while a press there would not reach the talk or the highlighted
     // control (a panel on its way, a fade over everything, the target not registered yet).
     std::optional<engine::Vector2> TapPoint() const;
+    // The middle of the control the click step on show points at, as it stands now; none for a
+    // talk or a target not registered.
+    std::optional<engine::Vector2> TargetCentre() const;
     // Frames until the tap point has stood still for a sixth of a second; none after limit frames.
     std::optional<engine::Vector2> Ready(int limit = 900);
     // A tap at point, twice for a talk (the first shows the whole text).

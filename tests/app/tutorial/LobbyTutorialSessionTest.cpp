@@ -56,6 +56,11 @@ protected:
                 return true;
             const int slot = s.battle().TutorialSlot, idx = s.battle().TutorialIdx;
             const std::string what = player.Describe();
+            if (const auto centre = player.TargetCentre()) {
+                // The hole on the control as it stands, not where it stood as its panel moved in.
+                EXPECT_NEAR(point->x, centre->x, 2) << what;
+                EXPECT_NEAR(point->y, centre->y, 2) << what;
+            }
             player.Tap(*point);
             if (!s.Until([&] { return s.battle().TutorialSlot != slot || s.battle().TutorialIdx != idx || s.Saved() == 9; }, 600)) {
                 ADD_FAILURE() << what << ": tapping it does not go on";
