@@ -70,9 +70,9 @@ void BuildHoleMesh(UiMesh& mesh, RectF r, const UiHole& hole, int segments, Colo
     // Each slice between two rays from the centre: the chord of the circle, the border of the
     // rectangle and any corner in between make a convex polygon, drawn as a fan.
     for (int i = 0; i < segments; ++i) {
-        const float a0 = step * static_cast<float>(i), a1 = a0 + step;
-        // The last slice ends on the first one's ray exactly: 2 pi in floats is not quite 0, and
-        // the sliver between the two would show as a line from the hole to the border.
+        // Each slice ends on the next one's ray exactly (the same float, and 0 for the last one
+        // rather than 2 pi): a sliver between two would show as a line from the hole to the border.
+        const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
         const float end = i + 1 == segments ? 0.0f : a1;
         const Vector2 c0 = ClampInto(r, {c.x + std::cos(a0) * hole.radius, c.y + std::sin(a0) * hole.radius});
         const Vector2 c1 = ClampInto(r, {c.x + std::cos(end) * hole.radius, c.y + std::sin(end) * hole.radius});

@@ -38,8 +38,6 @@ namespace {
 constexpr const char* kPlayerPath = "Prefab/Player/ZuliRuvo2";
 // "Tutorial" above this: every step is done.
 constexpr int kTutorialLastStep = 8;
-// "Tutorial" from this on: the lobby's steps have bought their costume.
-constexpr int kTutorialCostumeBought = 7;
 
 }  // namespace
 
@@ -186,11 +184,8 @@ engine::Routine LobbyScreen::OnLoading() {
     engine::PlayerPrefs& prefs = engine().prefs();
     const TavorneWebApi::UserData_Response& save = AccountManager::Instance().UserData;
     if (!TutorialComplete()) {
-        // A player who owns more than one costume is not new, unless the costume is the one the
-        // lobby's steps had bought when they were left (slot 7 saved, so they resume after it).
-        const bool boughtInSteps = prefs.GetInt(PrefKeys::Tutorial) >= kTutorialCostumeBought;
-        if (!boughtInSteps && tables() && UserSave::GetCostumeCount(save, *tables()) > 1)
-            prefs.SetInt(PrefKeys::Tutorial, kTutorialLastStep + 1);
+        // A player who owns more than one costume is not new.
+        if (tables() && UserSave::GetCostumeCount(save, *tables()) > 1) prefs.SetInt(PrefKeys::Tutorial, kTutorialLastStep + 1);
         else isTutorialTry = true;
     }
     // Today's open attendance reward shows as the red dot on its button (ShowAlarms); once the
