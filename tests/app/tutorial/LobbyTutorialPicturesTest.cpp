@@ -1,12 +1,8 @@
-#include <SDL_image.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tests/app/GalleryFixture.h"
-#include "tests/app/HeadlessLines.h"
-#include "tests/app/PicturePixels.h"
+#include "tests/app/ScreenPictureProbes.h"
 
 namespace zuli::app {
 namespace {
@@ -14,13 +10,7 @@ namespace {
 // `zuli --screenshot F --screen lobby-tutorial|lobby-tutorial-shop|lobby-tutorial-collection`:
 // a new user's lobby steps played up to the picture's, read back from it.
 TEST(LobbyTutorialPicturesTest, TheStepsArePlayedUpToThePicturesOwn) {
-    struct Case {
-        const char* screen;
-        const char* what;
-        int x, y;  // a pixel of it at 1280 x 720, y down
-        bool (*looks)(Rgb);
-    };
-    const Case cases[] = {
+    const PictureProbe probes[] = {
         {"lobby-tutorial", "the talk's window", 700, 150, [](Rgb c) { return c.r > 230 && c.g > 230 && c.b > 230; }},
         {"lobby-tutorial", "the lobby not darkened while Pemmo talks", 1150, 600, [](Rgb c) { return c.r > 180; }},
         {"lobby-tutorial-shop", "the first suit's price in the hole", 350, 567, [](Rgb c) { return c.r > 180; }},
@@ -30,20 +20,8 @@ TEST(LobbyTutorialPicturesTest, TheStepsArePlayedUpToThePicturesOwn) {
     };
     const std::filesystem::path dir = TestUserData("lobby-tutorial-pictures");
     std::filesystem::remove_all(dir);
-    for (const Case& c : cases) {
-        AppOptions options;
-        options.screenshot = (dir / (std::string(c.screen) + ".png")).string();
-        options.screen = c.screen;
-        // A new user each time: the steps buy their costume on the way.
-        options.userData = (dir / "user" / std::to_string(&c - cases)).string();
-        std::filesystem::create_directories(options.userData);
-        std::string err;
-        ASSERT_EQ(Screenshot(options, err), 0) << c.screen << ": " << err;
-        Picture shot(IMG_Load(options.screenshot.c_str()));
-        ASSERT_TRUE(shot) << IMG_GetError();
-        const Rgb got = PixelAt(*shot, c.x, c.y);
-        EXPECT_TRUE(c.looks(got)) << c.screen << ", " << c.what << ": " << got.r << "," << got.g << "," << got.b;
-    }
+    // A new user each time: the steps buy their suit on the way.
+    ExpectScreenPictures(probes, dir, [&](size_t i) { return (dir / "user" / std::to_string(i)).string(); });
 }
 
 }  // namespace
