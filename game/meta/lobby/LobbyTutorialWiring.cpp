@@ -109,7 +109,9 @@ void Reset() {
 
 void Hold(bool on) {
     LobbyTutorial* steps = Steps();
-    if (!Shown() || !steps || !steps->panel) return;
+    // A release always lets go, also of a panel closed meanwhile: a hold left on it would keep
+    // every later step from showing.
+    if (!steps || !steps->panel || (on && !Shown())) return;
     steps->panel->SetDelayTutorial(on);
     if (on) steps->panel->HideAll();
 }
