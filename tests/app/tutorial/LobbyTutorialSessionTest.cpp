@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/LobbyTutorialPlayer.h"
-#include "game/meta/lobby/LobbyScreen.h"
-#include "game/run/tutorial/ClickObject.h"
+#include "game/actors/PlayerObj.h"
+#include "game/frame/popups/UIPopupManager.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/account/UserSave.h"
 #include "game/run/GameScreen.h"
-#include "game/actors/PlayerObj.h"
+#include "game/run/tutorial/ClickObject.h"
 #include "tests/app/PastTutorial.h"
 #include "tests/app/tutorial/TutorialSession.h"
 
