@@ -9,6 +9,7 @@
 
 #include "GalleryFixture.h"
 #include "HeadlessLines.h"
+#include "PastTutorial.h"
 #include "PicturePixels.h"
 #include "app/AppModes.h"
 #include "app/AppSession.h"
@@ -51,11 +52,14 @@ TEST(UndrawnFramesTest, AScreenshotIsThePictureOfEveryFrameDrawn) {
         options.run = c.run;
         options.autoplay = c.run;
         options.frames = c.frames;
+        // Users past the tutorial, as the lobby's picture has always shown: the calendar over it.
         options.userData = (dir / "home-undrawn").string();
+        StartPastTutorial(options.userData);
         options.screenshot = (dir / "undrawn.png").string();
         ASSERT_EQ(RunScreenshotMode(options, stderr), 0) << c.name;
 
         options.userData = (dir / "home-drawn").string();
+        StartPastTutorial(options.userData);
         options.screenshot.clear();
         options.startScreens = false;  // a picture's session signs in at once
         AppSession session(options, Backend::Offscreen);
