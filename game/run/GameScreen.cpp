@@ -9,7 +9,6 @@
 #include "game/frame/widgets/UIMainRoot.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
-#include "game/run/LastRun.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/run/Popup_Result.h"
 #include "game/run/RunWiring.h"
@@ -124,8 +123,6 @@ bool GameScreen::OpenResultPopup() {
         const RunSetup& setup = CurrentRunSetup();
         if (setup.onResult) setup.onResult();
     }
-    // What the run leaves on the balance: coins earned less what the run spent.
-    SetLastRun(battle.BattleScore.ToInt32(), battle.iBattleCoin - battle.iUseCoin);
     popup->Set(battle.Player(), [] { BattleManager::Instance().ResultAdCoin(); },
                [] { BattleManager::Instance().StageResult(); });
     return true;

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/frame/sound/SoundManager.h"
 #include "game/frame/sound/TsSound.h"
+#include "game/meta/lobby/LobbyScreen.h"
 #include "game/meta/settings/Popup_Settings.h"
 #include "game/meta/settings/SettingSlot.h"
 #include "game/meta/settings/UIOtherGame.h"
@@ -73,10 +74,11 @@ protected:
                ScreenManager::Instance().currentState() == ScreenState::Lobby && !ScreenManager::Instance().isSwitching();
     }
     Popup_Settings& Settings() {
-        auto* popup = UIPopupManager::Instance().ShowPopup<Popup_Settings>(PopupType::Setting, true, true);
+        // As the lobby's button opens it: the popup pops in and enters after its setting is applied.
+        LobbyScreen::Instance()->Option();
+        Frames(30);  // the pop-in, and the switches reaching the sound manager through the job queue
+        auto* popup = UIPopupManager::Instance().GetPopup<Popup_Settings>(PopupType::Setting);
         EXPECT_NE(popup, nullptr);
-        popup->SetSetting();
-        Frames(2);  // the switches reach the sound manager through the job queue
         return *popup;
     }
     engine::DesktopDevice& device() { return dynamic_cast<engine::DesktopDevice&>(session->loop.engine().device()); }
@@ -294,6 +296,10 @@ TEST_F(SettingsPopupTest, TheCrossPromotionButtonFollowsTheRemoteValues) {
         if (c.shown) {
             // It bobs up by 10 over a second and back; hidden, it is back at its place.
             auto* rect = button->Body->GetComponent<engine::RectTransform>();
+            // Its bob began with the pop-in; shown again, it begins from its place.
+            button->gameObject().SetActive(false);
+            Frames(1);
+            button->gameObject().SetActive(true);
             const float rest = rect->anchoredPosition().y;
             Frames(60);
             EXPECT_NEAR(rect->anchoredPosition().y, rest + UIOtherGame::kBob, 0.5f) << c.name;

@@ -91,10 +91,6 @@ void Popup_Settings::Awake() {
 }
 
 void Popup_Settings::OnEnter() {
-    // The switches read the stored volumes; the settings count a missing one as full.
-    const engine::PlayerPrefs& prefs = engine().prefs();
-    bSound = prefs.GetFloat(PrefKeys::SoundVolumeBgm, PrefKeys::SettingsVolumeDefault) > 0;
-    bEffectSound = prefs.GetFloat(PrefKeys::SoundVolumeSe, PrefKeys::SettingsVolumeDefault) > 0;
     if (VerText) VerText->SetText(kClientVersion);
     ShowList(false);
 }
@@ -102,6 +98,12 @@ void Popup_Settings::OnEnter() {
 void Popup_Settings::SetSetting() {
     if (IDText) IDText->SetText(AccountManager::IsInstanceExists() ? AccountManager::Instance().UserData.uid : "");
     if (LangText) LangText->SetText(GlobalUtils::GetLanguage(static_cast<int>(LocalString::lang)));
+    // The switches read the stored volumes here, not on entering: a popup that pops in enters
+    // only after this has applied them, and stale switches would switch the music back on.
+    // The settings count a missing volume as full.
+    const engine::PlayerPrefs& prefs = engine().prefs();
+    bSound = prefs.GetFloat(PrefKeys::SoundVolumeBgm, PrefKeys::SettingsVolumeDefault) > 0;
+    bEffectSound = prefs.GetFloat(PrefKeys::SoundVolumeSe, PrefKeys::SettingsVolumeDefault) > 0;
     UpdateSound();
     UpdateEffectSound();
 }
