@@ -21,6 +21,7 @@
 #include "server/storage/ItemStore.h"
 #include "server/storage/Storage.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/SessionSteps.h"
 
 namespace zuli::app::collectiontest {
 
@@ -51,13 +52,8 @@ protected:
         ASSERT_TRUE(CloseArrivalCalendar(*session)) << "the calendar claims the day";
     }
 
-    bool Until(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) session->Frame(GameLoop::kFixedFrameTime);
-        return done();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame(GameLoop::kFixedFrameTime);
-    }
+    bool Until(const std::function<bool()>& done, int limit = 600) { return steps::Until(*session, done, limit); }
+    void Frames(int n) { steps::Frames(*session, n); }
 
     TavorneWebApi::UserData_Response& save() { return AccountManager::Instance().UserData; }
     server::Database& db() { return session->online->server()->database(); }

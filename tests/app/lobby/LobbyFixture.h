@@ -22,6 +22,7 @@
 #include "game/meta/lobby/LobbyScreen.h"
 #include "tests/app/ArrivalCalendar.h"
 #include "tests/app/PastTutorial.h"
+#include "tests/app/SessionSteps.h"
 
 namespace zuli::app::lobbytest {
 
@@ -60,13 +61,8 @@ protected:
         lobby = LobbyScreen::Instance();
         ASSERT_NE(lobby, nullptr);
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame(GameLoop::kFixedFrameTime);
-    }
-    bool Until(auto done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) session->Frame(GameLoop::kFixedFrameTime);
-        return done();
-    }
+    void Frames(int n) { steps::Frames(*session, n); }
+    bool Until(const std::function<bool()>& done, int limit) { return steps::Until(*session, done, limit); }
     // The screen is up and the loading overlay has faded out (it takes the taps till then).
     bool Settled(ScreenState state) {
         ScreenManager& screens = ScreenManager::Instance();
@@ -78,10 +74,7 @@ protected:
     }
     template <typename Press>
     void FrameWith(Press press) {
-        session->Frame(GameLoop::kFixedFrameTime, [&](engine::InputSystem& input) {
-            engine::SyntheticInput keys(input);
-            press(keys);
-        });
+        steps::FrameWith(*session, press);
     }
     void Back() {
         FrameWith([](engine::SyntheticInput& k) { k.PressBack(); });

@@ -16,6 +16,7 @@
 #include "game/run/BattleManager.h"
 #include "game/run/Popup_Pause.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/SessionSteps.h"
 
 namespace zuli::app {
 namespace {
@@ -37,23 +38,12 @@ protected:
     // One frame with input made as SDL would bring it.
     template <typename Press>
     void FrameWith(Press press) {
-        session->Frame(GameLoop::kFixedFrameTime, [&](engine::InputSystem& input) {
-            engine::SyntheticInput keys(input);
-            press(keys);
-        });
+        steps::FrameWith(*session, press);
     }
     void Back() { FrameWith([](engine::SyntheticInput& k) { k.PressBack(); }); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame(GameLoop::kFixedFrameTime);
-    }
-    bool Until(auto done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) session->Frame(GameLoop::kFixedFrameTime);
-        return done();
-    }
-    bool Settled(ScreenState state) {
-        ScreenManager& screens = ScreenManager::Instance();
-        return Until([&] { return screens.currentState() == state && !screens.isSwitching(); }, 600);
-    }
+    void Frames(int n) { steps::Frames(*session, n); }
+    bool Until(const std::function<bool()>& done, int limit) { return steps::Until(*session, done, limit); }
+    bool Settled(ScreenState state) { return steps::Settled(*session, state, 600); }
     void Open() {
         session = std::make_unique<AppSession>(options, Backend::Headless);
         std::string error;

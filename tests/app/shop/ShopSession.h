@@ -23,6 +23,7 @@
 #include "game/online/account/AccountManager.h"
 #include "game/online/web/WebApiManager.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/SessionSteps.h"
 
 namespace zuli::app::shoptest {
 
@@ -68,13 +69,8 @@ protected:
         Frames(2);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame(GameLoop::kFixedFrameTime);
-    }
-    bool Until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) session->Frame(GameLoop::kFixedFrameTime);
-        return done();
-    }
+    void Frames(int n) { steps::Frames(*session, n); }
+    bool Until(const std::function<bool()>& done, int limit) { return steps::Until(*session, done, limit); }
     // A tap at the centre of the object, as a finger or the mouse gives it.
     void Tap(const engine::GameObject& object) {
         const auto* rect = object.GetComponent<engine::RectTransform>();

@@ -21,6 +21,7 @@
 #include "game/run/tutorial/TutorialObject.h"
 #include "game/run/tutorial/TutorialScreen.h"
 #include "tests/app/ArrivalCalendar.h"
+#include "tests/app/SessionSteps.h"
 
 namespace zuli::app::tutorialtest {
 
@@ -57,23 +58,12 @@ public:
     engine::PlayerPrefs& prefs() { return engine().prefs(); }
     int Saved() { return prefs().GetInt(PrefKeys::Tutorial); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) session->Frame(GameLoop::kFixedFrameTime);
-    }
-    bool Until(auto done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) session->Frame(GameLoop::kFixedFrameTime);
-        return done();
-    }
-    bool Settled(ScreenState state) {
-        ScreenManager& screens = ScreenManager::Instance();
-        return Until([&] { return screens.currentState() == state && !screens.isSwitching(); }, 900);
-    }
+    void Frames(int n) { steps::Frames(*session, n); }
+    bool Until(const std::function<bool()>& done, int limit) { return steps::Until(*session, done, limit); }
+    bool Settled(ScreenState state) { return steps::Settled(*session, state, 900); }
     template <typename Press>
     void FrameWith(Press press) {
-        session->Frame(GameLoop::kFixedFrameTime, [&](engine::InputSystem& input) {
-            engine::SyntheticInput keys(input);
-            press(keys);
-        });
+        steps::FrameWith(*session, press);
     }
     // A tap at a UI world point (pixels, y up), as a mouse would make it.
     void TapAt(engine::Vector2 world) {
