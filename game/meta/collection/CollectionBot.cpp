@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/TableManager.h"
 #include "game/frame/localisation/LocalString.h"
+#include "game/meta/collection/CollectionState.h"
 #include "game/meta/collection/CollectionText.h"
 #include "game/online/account/AccountManager.h"
 #include "game/online/account/UserSave.h"
@@ -26,7 +27,10 @@ void CollectionBot::InitData() {
         return;
     }
     const auto& save = account.UserData;
-    SetData(static_cast<int>(tables->costumelist.Data.size()), UserSave::GetCostumeCount(save, *tables),
+    // Counted as the slots show ownership: the first costume is everybody's without an item in the save.
+    int owned = 0;
+    for (const auto& [id, row] : tables->costumelist.Data) owned += CollectionState::IsCostumeOwned(save, row) ? 1 : 0;
+    SetData(static_cast<int>(tables->costumelist.Data.size()), owned,
             UserSave::GetCostumeRate(save, *tables), UserSave::GetCostumeAddTime(save, *tables));
 }
 

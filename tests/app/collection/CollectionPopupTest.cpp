@@ -201,7 +201,8 @@ TEST_F(CollectionPopupTest, TheBottomBarAndTheTabsFollowTheSave) {
     ASSERT_NE(popup, nullptr);
     const TableManager& tables = *AccountManager::Instance().tables();
     const float rate = UserSave::GetCostumeRate(save(), tables);
-    EXPECT_EQ(popup->CollectionBot_->BarText->text(), "2/" + std::to_string(tables.costumelist.Data.size()));
+    EXPECT_EQ(popup->CollectionBot_->BarText->text(), "3/" + std::to_string(tables.costumelist.Data.size()))
+        << "costumes 3 and 7, and the first one everybody has";
     EXPECT_EQ(popup->CollectionBot_->RateText->text(), "x" + std::to_string(static_cast<int>(rate * 100 + 1e-4)) + "%");
     EXPECT_TRUE(popup->SubMarineMenu->On->activeSelf());
     EXPECT_FALSE(popup->FriendMenu->On->activeSelf());
