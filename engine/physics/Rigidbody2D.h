@@ -115,6 +115,7 @@ private:
     bool rotationBlended_ = false;  // the Transform shows a blended angle
     bool poseRefused_ = false;      // warned about a Transform at no finite place
     bool followsTransform_ = false;  // carried to the game's move by velocity this step
+    bool parked_ = false;  // left in Box2D at an older pose, far from every dynamic body
 };
 
 }  // namespace engine
