@@ -1,9 +1,6 @@
 #include "game/online/analytics/AnalyticsManager.h"
 
 #include <string>
-#include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "game/online/web/WebRequest.h"
 #include "services/analytics/AnalyticsService.h"
@@ -17,9 +14,17 @@ services::AnalyticsService*& TheService() {
     return service;
 }
 
+bool& Held() {
+    static bool held = false;
+    return held;
+}
+
 }  // namespace
 
-void AnalyticsManager::SetService(services::AnalyticsService* service) { TheService() = service; }
+void AnalyticsManager::SetService(services::AnalyticsService* service) {
+    TheService() = service;
+    Held() = false;
+}
 
 void AnalyticsManager::SetUserId(std::string_view uid) {
     if (services::AnalyticsService* service = TheService()) service->SetUserId(std::string(uid));
@@ -32,30 +37,23 @@ void AnalyticsManager::Log(std::string_view key, std::string_view param, int64_t
     Log(key, parameters);
 }
 
+void AnalyticsManager::HoldSends(bool hold) {
+    if (Held() && !hold && IsInstanceExists()) Instance().sinceSend_ = kSendSeconds;
+    Held() = hold;
+}
+
 void AnalyticsManager::Log(std::string_view key, std::span<const AnalyticsParameter> parameters) {
-    services::AnalyticsService* service = TheService();
-    if (!service) return;
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const AnalyticsParameter& p : parameters) {
-        std::visit([&](const auto& value) {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::string_view>) {
-                params[std::string(p.name)] = std::string(value);
-            } else {
-                params[std::string(p.name)] = value;
-            }
-        }, p.value);
-    }
-    service->LogEvent(std::string(key), std::move(params));
+    if (services::AnalyticsService* service = TheService()) service->LogEvent(key, parameters);
 }
 
 void AnalyticsManager::Update() {
     services::AnalyticsService* service = TheService();
     if (!service) return;
     sinceSend_ += engine().time().unscaledDeltaTime();
-    if (sinceSend_ < kSendSeconds && service->pending() < kSendCount) return;
+    const size_t pending = service->pending();
+    if (Held() ? pending < kHeldSendCount : sinceSend_ < kSendSeconds && pending < kSendCount) return;
     sinceSend_ = 0;
-    if (service->pending() == 0) return;
+    if (pending == 0) return;
     // Read here, on the game thread, where the login writes it.
     service->SetSessionKey(WebRequest::Instance().sessionKey);
     service->Send();

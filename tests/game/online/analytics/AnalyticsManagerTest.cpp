@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,41 @@ TEST_F(AnalyticsManagerTest, ManyEventsAreSentWithoutWaitingForTheInterval) {
     engine.Step(1.0f / 60);
     service->WaitIdle();
     EXPECT_EQ(Stored().size(), AnalyticsManager::kSendCount);
+}
+
+// A run holds its events back however long it lasts (no request while playing), unless so
+// many wait that the queue would soon drop some; they all arrive once it ends.
+TEST_F(AnalyticsManagerTest, ARunsEventsWaitForItsEndAndAllArrive) {
+    struct Case {
+        const char* name;
+        int events;
+        size_t storedWhileHeld;
+    };
+    const Case cases[] = {
+        {"a run's few events", 30, 0},
+        {"more than a held queue keeps back", static_cast<int>(AnalyticsManager::kHeldSendCount), AnalyticsManager::kHeldSendCount},
+    };
+    auto [uid, key] = NewPlayer();
+    SetSession(key);
+    AnalyticsManager::Instance();
+    size_t before = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnalyticsManager::HoldSends(true);
+        for (int i = 0; i < c.events; ++i) AnalyticsManager::Log("stage_play", "item_id", i);
+        Seconds(30);
+        EXPECT_EQ(Stored().size() - before, c.storedWhileHeld);
+        AnalyticsManager::HoldSends(false);
+        engine.Step(1.0f / 60);
+        service->WaitIdle();
+        const std::vector<std::string> stored = Stored();
+        std::vector<std::string> arrived(stored.begin() + static_cast<std::ptrdiff_t>(before), stored.end()), logged;
+        for (int i = 0; i < c.events; ++i) logged.push_back("stage_play " + uid + " {\"item_id\":" + std::to_string(i) + "}");
+        std::sort(arrived.begin(), arrived.end());
+        std::sort(logged.begin(), logged.end());
+        EXPECT_EQ(arrived, logged);
+        before = stored.size();
+    }
 }
 
 TEST_F(AnalyticsManagerTest, TheServicesEndSendsTheEventsStillWaiting) {
