@@ -27,8 +27,9 @@ struct TextPictureSize {
 };
 TextPictureSize TextPictureSizeOf(const TextLayoutResult& layout, const TextLayoutSettings& settings);
 // The canvas made for a picture of size: a little wider and taller, so a text that grows by a
-// character or two still fits.
-TextPictureSize TextCanvasRoom(TextPictureSize size);
+// character or two still fits. A canvas the text outgrew is made again as wide as the label's
+// box: a changing label (a counter) then grows once, not at every added digit.
+TextPictureSize TextCanvasRoom(TextPictureSize size, const TextLayoutSettings& settings = {}, bool outgrown = false);
 
 // Draws src over dst at (x, y) with straight (not premultiplied) alpha on both sides, as
 // textures made from the result are blended; SDL's own blit would darken every glyph edge.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "SystemFonts.h"
 
@@ -165,6 +166,34 @@ TEST_F(TextLabelCacheTest, ACounterKeepsItsTextureAndShowsEachValue) {
         EXPECT_EQ(counter.pictureWidth(), fresh.pictureWidth()) << wider;
         EXPECT_GE(counter.texture()->width(), counter.pictureWidth()) << wider;
     }
+}
+
+// A counter in a box outgrows its first texture once: the next one is as wide as the box, so
+// every later value that fits the box goes into it.
+TEST_F(TextLabelCacheTest, ACounterInABoxGrowsItsTextureOnceToTheBox) {
+    auto offscreen = CreateOffscreenRenderer(320, 200);
+    ASSERT_TRUE(offscreen);
+    TextLabelCache counter(fonts_, *offscreen);
+    TextLayoutSettings box;
+    box.maxWidth = 240;
+    TextLabelRequest request{"7", TextStyle{}, box, "en"};
+    ASSERT_NE(counter.Update(request), nullptr);
+    const int firstWidth = counter.texture()->width();
+    std::string value = "7";
+    while (counter.texture()->width() == firstWidth) {
+        value += "7";
+        request.text = value;
+        ASSERT_NE(counter.Update(request), nullptr);
+        ASSERT_LT(value.size(), 40u) << "never outgrew " << firstWidth << " px";
+    }
+    EXPECT_GE(counter.texture()->width(), box.maxWidth);
+    const int made = offscreen->stats().texturesCreated;
+    while (counter.pictureWidth() + 20 < box.maxWidth) {
+        value += "7";
+        request.text = value;
+        ASSERT_NE(counter.Update(request), nullptr);
+    }
+    EXPECT_EQ(offscreen->stats().texturesCreated, made) << "a texture made again for " << value;
 }
 
 }  // namespace
