@@ -74,24 +74,21 @@ TextPictureSize TextPictureSizeOf(const TextLayoutResult& layout, const TextLayo
     return {std::min(layout.width + 2 * pad, kMaxTextSurface), std::min(layout.height + 2 * pad, kMaxTextSurface)};
 }
 
-TextPictureSize TextCanvasRoom(TextPictureSize size, const TextLayoutSettings& settings, bool outgrown) {
+TextPictureSize TextCanvasRoom(TextPictureSize size, int minWidth) {
     const auto roundUp = [](int n, int step) { return std::min(kMaxTextSurface, (n + step - 1) / step * step); };
-    int width = size.width + size.width / 4;
-    if (outgrown && settings.maxWidth > 0) width = std::max(width, settings.maxWidth + 2 * std::max(0, settings.outline));
-    return {roundUp(width, 32), roundUp(size.height, 8)};
+    return {roundUp(std::max(size.width + size.width / 4, minWidth), 32), roundUp(size.height, 8)};
 }
 
 bool RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
-                   int visibleCharacters, SurfacePtr& canvas) {
+                   int visibleCharacters, SurfacePtr& canvas, int minWidth) {
     const TextPictureSize size = TextPictureSizeOf(layout, settings);
     if (size.width <= 0) {
         canvas.reset();
         return false;
     }
-    if (!canvas || canvas->w < size.width || canvas->h < size.height ||
-        canvas->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        const bool outgrown = canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && canvas->w < size.width;
-        const TextPictureSize room = TextCanvasRoom(size, settings, outgrown);
+    if (!canvas || canvas->w < size.width || canvas->w < std::min(minWidth, kMaxTextSurface) ||
+        canvas->h < size.height || canvas->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        const TextPictureSize room = TextCanvasRoom(size, minWidth);
         canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, room.width, room.height, 32, SDL_PIXELFORMAT_ARGB8888));
     }
     if (!canvas) return false;

@@ -168,9 +168,9 @@ TEST_F(TextLabelCacheTest, ACounterKeepsItsTextureAndShowsEachValue) {
     }
 }
 
-// A counter in a box outgrows its first texture once: the next one is as wide as the box, so
-// every later value that fits the box goes into it.
-TEST_F(TextLabelCacheTest, ACounterInABoxGrowsItsTextureOnceToTheBox) {
+// A label in a box whose text changes (a counter) gets a texture as wide as the box at its
+// first change; every later value that fits the box goes into it.
+TEST_F(TextLabelCacheTest, ACounterGetsATextureAsWideAsItsBoxAtItsFirstChange) {
     auto offscreen = CreateOffscreenRenderer(320, 200);
     ASSERT_TRUE(offscreen);
     TextLabelCache counter(fonts_, *offscreen);
@@ -178,16 +178,12 @@ TEST_F(TextLabelCacheTest, ACounterInABoxGrowsItsTextureOnceToTheBox) {
     box.maxWidth = 240;
     TextLabelRequest request{"7", TextStyle{}, box, "en"};
     ASSERT_NE(counter.Update(request), nullptr);
-    const int firstWidth = counter.texture()->width();
-    std::string value = "7";
-    while (counter.texture()->width() == firstWidth) {
-        value += "7";
-        request.text = value;
-        ASSERT_NE(counter.Update(request), nullptr);
-        ASSERT_LT(value.size(), 40u) << "never outgrew " << firstWidth << " px";
-    }
+    EXPECT_LT(counter.texture()->width(), box.maxWidth) << "a label that never changes keeps a small picture";
+    request.text = "8";
+    ASSERT_NE(counter.Update(request), nullptr);
     EXPECT_GE(counter.texture()->width(), box.maxWidth);
     const int made = offscreen->stats().texturesCreated;
+    std::string value = "8";
     while (counter.pictureWidth() + 20 < box.maxWidth) {
         value += "7";
         request.text = value;
