@@ -7,7 +7,7 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/sound/SoundManager.h"
 #include "game/frame/widgets/UIMainRoot.h"
-#include "game/online/analytics/AnalyticsManager.h"
+#include "game/online/RequestHold.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/LastRun.h"
@@ -33,7 +33,7 @@ GameScreen::~GameScreen() {
 void GameScreen::Awake() { instance_ = this; }
 
 void GameScreen::OnDestroy() {
-    AnalyticsManager::HoldSends(false);
+    RequestHold::Set(false);
     countInSeq->Kill();
     if (instance_ == this) instance_ = nullptr;
 }
@@ -62,8 +62,8 @@ engine::Routine GameScreen::OnLoading() {
     co_await engine::WaitEndOfFrame();
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("BGM_Ingame");
     WireRun(*this);
-    // A run's events wait for its end, so playing makes no request.
-    AnalyticsManager::HoldSends(true);
+    // Background requests wait for the run's end, so playing makes none.
+    RequestHold::Set(true);
     BattleManager::Instance().Initialize(false);
     Initialize();
 }
@@ -85,7 +85,7 @@ void GameScreen::Initialize() {
 }
 
 void GameScreen::ExitBattleResult() {
-    AnalyticsManager::HoldSends(false);
+    RequestHold::Set(false);
     engine().time().SetTimeScale(1);
     if (BgChange) BgChange->InitGameSprite(0);
     BattleManager::Instance().TermiateBattle();
@@ -95,7 +95,7 @@ void GameScreen::ExitBattleResult() {
 }
 
 void GameScreen::onBack() {
-    AnalyticsManager::HoldSends(false);
+    RequestHold::Set(false);
     PutResultAway();
     BattleManager::Instance().TermiateBattle();
     ReleaseRunWorld();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/online/RequestHold.h"
 #include "game/online/web/WebRequest.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -14,17 +15,9 @@ services::AnalyticsService*& TheService() {
     return service;
 }
 
-bool& Held() {
-    static bool held = false;
-    return held;
-}
-
 }  // namespace
 
-void AnalyticsManager::SetService(services::AnalyticsService* service) {
-    TheService() = service;
-    Held() = false;
-}
+void AnalyticsManager::SetService(services::AnalyticsService* service) { TheService() = service; }
 
 void AnalyticsManager::SetUserId(std::string_view uid) {
     if (services::AnalyticsService* service = TheService()) service->SetUserId(std::string(uid));
@@ -37,11 +30,6 @@ void AnalyticsManager::Log(std::string_view key, std::string_view param, int64_t
     Log(key, parameters);
 }
 
-void AnalyticsManager::HoldSends(bool hold) {
-    if (Held() && !hold && IsInstanceExists()) Instance().sinceSend_ = kSendSeconds;
-    Held() = hold;
-}
-
 void AnalyticsManager::Log(std::string_view key, std::span<const AnalyticsParameter> parameters) {
     if (services::AnalyticsService* service = TheService()) service->LogEvent(key, parameters);
 }
@@ -50,8 +38,11 @@ void AnalyticsManager::Update() {
     services::AnalyticsService* service = TheService();
     if (!service) return;
     sinceSend_ += engine().time().unscaledDeltaTime();
+    const bool held = RequestHold::Held();
+    if (wasHeld_ && !held) sinceSend_ = kSendSeconds;  // the run is over: its events go now
+    wasHeld_ = held;
     const size_t pending = service->pending();
-    if (Held() ? pending < kHeldSendCount : sinceSend_ < kSendSeconds && pending < kSendCount) return;
+    if (held ? pending < kHeldSendCount : sinceSend_ < kSendSeconds && pending < kSendCount) return;
     sinceSend_ = 0;
     if (pending == 0) return;
     // Read here, on the game thread, where the login writes it.

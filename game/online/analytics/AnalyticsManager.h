@@ -15,8 +15,8 @@ namespace zuli {
 
 // The single entry for analytics events. Events go to the service's queue at once, without
 // allocating; the service sends them in batches on its own thread every few seconds, or sooner
-// when many wait. While sends are held (a run being played) they wait for the release, unless
-// so many wait that the queue would soon drop some.
+// when many wait. While a run holds requests (RequestHold) they wait for its end, unless so
+// many wait that the queue would soon drop some.
 class AnalyticsManager : public MonoSingletonDontDestroyed<AnalyticsManager> {
 public:
     static constexpr float kSendSeconds = 5;
@@ -26,8 +26,6 @@ public:
     // The app binds its service at start and unbinds it (null) at the end.
     static void SetService(services::AnalyticsService* service);
     static void SetUserId(std::string_view uid);
-    // On while a run is played, so that no request is made then; off sends at the next frame.
-    static void HoldSends(bool hold);
 
     static void Log(std::string_view key);
     static void Log(std::string_view key, std::string_view param, int64_t value);
@@ -37,6 +35,7 @@ public:
 
 private:
     float sinceSend_ = 0;
+    bool wasHeld_ = false;
 };
 
 }  // namespace zuli

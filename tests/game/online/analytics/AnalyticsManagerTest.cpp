@@ -5,6 +5,7 @@
 
 #include "game/frame/utilities/MonoSingletonGroup.h"
 #include "game/online/OnlineServicesHost.h"
+#include "game/online/RequestHold.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/PushMessage.h"
 #include "game/online/web/WebRequest.h"
@@ -118,11 +119,11 @@ TEST_F(AnalyticsManagerTest, ARunsEventsWaitForItsEndAndAllArrive) {
     size_t before = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AnalyticsManager::HoldSends(true);
+        RequestHold::Set(true);
         for (int i = 0; i < c.events; ++i) AnalyticsManager::Log("stage_play", "item_id", i);
         Seconds(30);
         EXPECT_EQ(Stored().size() - before, c.storedWhileHeld);
-        AnalyticsManager::HoldSends(false);
+        RequestHold::Set(false);
         engine.Step(1.0f / 60);
         service->WaitIdle();
         const std::vector<std::string> stored = Stored();
