@@ -98,6 +98,8 @@ void PhysicsWorld::Park(Rigidbody2D& rb, Vector2 position, float rotation) {
     rb.poseRefused_ = false;
     rb.syncedPosition_ = position;
     rb.syncedRotation_ = rotation;
+    // Asleep, as a placed one: out of Box2D's islands and their timers.
+    rb.body_->SetAwake(false);
 }
 
 void PhysicsWorld::Unpark(Rigidbody2D& rb) {

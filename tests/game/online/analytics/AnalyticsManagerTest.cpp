@@ -116,23 +116,25 @@ TEST_F(AnalyticsManagerTest, ARunsEventsWaitForItsEndAndAllArrive) {
     auto [uid, key] = NewPlayer();
     SetSession(key);
     AnalyticsManager::Instance();
-    size_t before = 0;
+    // Rows stored within one second may come back in any order, so the whole store is compared.
+    std::vector<std::string> logged;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const size_t before = logged.size();
         RequestHold::Set(true);
-        for (int i = 0; i < c.events; ++i) AnalyticsManager::Log("stage_play", "item_id", i);
+        for (int i = 0; i < c.events; ++i) {
+            AnalyticsManager::Log("stage_play", "item_id", i);
+            logged.push_back("stage_play " + uid + " {\"item_id\":" + std::to_string(i) + "}");
+        }
         Seconds(30);
         EXPECT_EQ(Stored().size() - before, c.storedWhileHeld);
         RequestHold::Set(false);
         engine.Step(1.0f / 60);
         service->WaitIdle();
-        const std::vector<std::string> stored = Stored();
-        std::vector<std::string> arrived(stored.begin() + static_cast<std::ptrdiff_t>(before), stored.end()), logged;
-        for (int i = 0; i < c.events; ++i) logged.push_back("stage_play " + uid + " {\"item_id\":" + std::to_string(i) + "}");
+        std::vector<std::string> arrived = Stored(), expected = logged;
         std::sort(arrived.begin(), arrived.end());
-        std::sort(logged.begin(), logged.end());
-        EXPECT_EQ(arrived, logged);
-        before = stored.size();
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(arrived, expected);
     }
 }
 
