@@ -79,7 +79,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             rb.restoreVelocity_ = true;
             body->SetLinearVelocity((1.0f / dt) * (b2Vec2{p.x, p.y} - body->GetPosition()));
             rb.syncedPosition_ = {p.x, p.y};
-        } else if (moved && parking && Parkable(rb) && !NearDynamic(*body, {p.x, p.y}, rotation)) {
+        } else if (moved && parking && Parkable(rb) && !NearDynamic(rb, {p.x, p.y}, rotation)) {
             Park(rb, {p.x, p.y}, rotation);
         } else if (moved) {
             rb.poseRefused_ = false;
@@ -89,7 +89,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             }
             Place(rb, {p.x, p.y}, rotation);
             dynamicPlaced = dynamicPlaced || body->GetType() == b2_dynamicBody;
-        } else if (rb.parked_ && NearDynamic(*body, rb.syncedPosition_, rb.syncedRotation_)) {
+        } else if (rb.parked_ && NearDynamic(rb, rb.syncedPosition_, rb.syncedRotation_)) {
             Unpark(rb);
         }
         if (rb.hasMoveTarget_) {

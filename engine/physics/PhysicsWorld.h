@@ -125,7 +125,7 @@ private:
     // Parking (KinematicMoves::PlaceNear).
     static bool Parkable(const Rigidbody2D& body);
     void MarkDynamicZones(float dt);
-    bool NearDynamic(const b2Body& body, Vector2 position, float rotation) const;
+    bool NearDynamic(Rigidbody2D& body, Vector2 position, float rotation) const;
     void Park(Rigidbody2D& body, Vector2 position, float rotation);
     void Unpark(Rigidbody2D& body);
     void UnparkNear();

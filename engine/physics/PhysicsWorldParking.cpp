@@ -18,6 +18,7 @@
 namespace engine {
 
 using physics_detail::AtRestKinematic;
+using physics_detail::FromB2;
 using physics_detail::ToB2;
 
 namespace {
@@ -56,7 +57,7 @@ void PhysicsWorld::MarkDynamicZones(float dt) {
     const b2Vec2 gravity = world_->GetGravity();
     for (const Rigidbody2D* rb : bodies_) {
         const b2Body& body = *rb->body_;
-        b2AABB box;
+        b2AABB box{};
         if (body.GetType() != b2_dynamicBody || !ShapesBox(body, box)) continue;
         const b2Vec2 v = body.GetLinearVelocity();
         const float travel = (v.Length() + gravity.Length() * std::fabs(body.GetGravityScale()) * dt) * dt;
@@ -66,9 +67,20 @@ void PhysicsWorld::MarkDynamicZones(float dt) {
     }
 }
 
-bool PhysicsWorld::NearDynamic(const b2Body& body, Vector2 position, float rotation) const {
+bool PhysicsWorld::NearDynamic(Rigidbody2D& rb, Vector2 position, float rotation) const {
+    const b2Body& body = *rb.body_;
+    // A parked body's shapes stay where Box2D had them (any change to them places it first),
+    // so their box is read once, when it parks.
+    if (!rb.parked_) {
+        b2AABB box{};
+        rb.hasParkedBox_ = ShapesBox(body, box);
+        rb.parkedLow_ = FromB2(box.lowerBound);
+        rb.parkedHigh_ = FromB2(box.upperBound);
+    }
+    if (dynamicZones_.empty() || !rb.hasParkedBox_) return false;
     b2AABB held;
-    if (dynamicZones_.empty() || !ShapesBox(body, held)) return false;
+    held.lowerBound = ToB2(rb.parkedLow_);
+    held.upperBound = ToB2(rb.parkedHigh_);
     const b2Vec2 at = body.GetPosition();
     b2AABB placed;
     if (rotation * Mathf::Deg2Rad == body.GetAngle()) {
@@ -111,7 +123,7 @@ void PhysicsWorld::Unpark(Rigidbody2D& rb) {
 
 void PhysicsWorld::UnparkNear() {
     for (Rigidbody2D* rb : bodies_)
-        if (rb->parked_ && NearDynamic(*rb->body_, rb->syncedPosition_, rb->syncedRotation_)) Unpark(*rb);
+        if (rb->parked_ && NearDynamic(*rb, rb->syncedPosition_, rb->syncedRotation_)) Unpark(*rb);
 }
 
 void PhysicsWorld::UnparkAll() const {
