@@ -49,6 +49,12 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     if (fixedDeltaTime <= 0) return;
     SyncBodies(fixedDeltaTime);
     SyncColliders();
+    // A dynamic body's shapes that changed since may now reach a parked body.
+    if (dynamicShapesChanged_ && kinematicMoves == KinematicMoves::PlaceNear && parkedCount_ > 0) {
+        MarkDynamicZones(fixedDeltaTime);
+        UnparkNear();
+    }
+    dynamicShapesChanged_ = false;
     world_->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
     WriteBack();
     contacts_->Dispatch();

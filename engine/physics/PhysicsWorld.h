@@ -128,6 +128,8 @@ private:
     bool NearDynamic(Rigidbody2D& body, Vector2 position, float rotation) const;
     void Park(Rigidbody2D& body, Vector2 position, float rotation);
     void Unpark(Rigidbody2D& body);
+    // Before a body's shapes change: placed, if parked; a dynamic one's zone is marked again.
+    void ShapesChanging(Rigidbody2D& body);
     void UnparkNear();
     void UnparkAll() const;
     bool CarryByVelocity(Rigidbody2D& body, Vector2 target, float rotation, float dt) const;
@@ -146,6 +148,7 @@ private:
     };
     std::vector<Zone> dynamicZones_;  // where dynamic bodies could meet another body this step
     mutable int parkedCount_ = 0;
+    bool dynamicShapesChanged_ = false;
 };
 
 }  // namespace engine

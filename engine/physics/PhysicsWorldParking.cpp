@@ -121,6 +121,11 @@ void PhysicsWorld::Unpark(Rigidbody2D& rb) {
     Place(rb, rb.syncedPosition_, rb.syncedRotation_);
 }
 
+void PhysicsWorld::ShapesChanging(Rigidbody2D& rb) {
+    Unpark(rb);
+    if (rb.body_ && rb.body_->GetType() == b2_dynamicBody) dynamicShapesChanged_ = true;
+}
+
 void PhysicsWorld::UnparkNear() {
     for (Rigidbody2D* rb : bodies_)
         if (rb->parked_ && NearDynamic(*rb, rb->syncedPosition_, rb->syncedRotation_)) Unpark(*rb);

@@ -72,6 +72,12 @@ const ParkCase kParkCases[] = {
          if (step == 20) b.SetPosition({4, 0, 0});
      },
      30, 0},
+    {"the body scaled up to where a parked actor was left", {4, 0}, 0, {0.5f, 0.5f}, {},
+     [](int step, Transform& a, Transform& b) {
+         a.SetPosition(a.position() + Vector3{0, 0.4f, 0});
+         if (step == 10) b.SetLocalScale({8.5f, 1, 1});
+     },
+     20, 0},
     {"an actor jumping onto the body in one step", {8, 0}, 0, {0.5f, 0.5f}, {},
      [](int step, Transform& a, Transform&) { a.SetPosition(step < 10 ? a.position() + Vector3{0.1f, 0, 0} : Vector3{}); },
      20, 1},
