@@ -39,6 +39,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     bodies_.reserve(256);
     colliders_.reserve(512);
     scratch_.reserve(64);
+    dynamicZones_.reserve(8);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -80,7 +80,8 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
         return nullptr;
     }
     // A new text that fits the canvas (a counter's next value) goes into the texture it has.
-    if (texture_ && canvas_.get() == kept && renderer_.UpdateTexture(*texture_, *canvas_)) return texture_.get();
+    const RectI used{0, 0, std::min(picture_.width + 1, canvas_->w), std::min(picture_.height + 1, canvas_->h)};
+    if (texture_ && canvas_.get() == kept && renderer_.UpdateTexture(*texture_, *canvas_, used)) return texture_.get();
     texture_ = renderer_.CreateTexture(*canvas_);
     return texture_.get();
 }

@@ -92,7 +92,10 @@ bool RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const Tex
         canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, room.width, room.height, 32, SDL_PIXELFORMAT_ARGB8888));
     }
     if (!canvas) return false;
-    SDL_FillRect(canvas.get(), nullptr, 0);
+    // The picture and a pixel around it (which a scaled draw may sample); the rest of a kept
+    // canvas is never drawn.
+    SDL_Rect used{0, 0, std::min(size.width + 1, canvas->w), std::min(size.height + 1, canvas->h)};
+    SDL_FillRect(canvas.get(), &used, 0);
 
     const int pad = std::max(0, settings.outline);
     GlyphCache& glyphs = fonts.glyphs();

@@ -16,8 +16,8 @@ constexpr int kMaxTextSurface = 4096;
 SurfacePtr RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
                          int visibleCharacters = -1);
 // The same into canvas, which is kept when it has room for the block (a counter's next value):
-// the block is drawn at its top-left and the rest is cleared, so drawing a changed text
-// allocates nothing. A new canvas gets room to spare (TextCanvasRoom), and is at least
+// the block is drawn at its top-left and a pixel around it is cleared (the rest of a kept
+// canvas holds older pixels, never drawn), so drawing a changed text allocates nothing. A new canvas gets room to spare (TextCanvasRoom), and is at least
 // minWidth wide; a kept one narrower than that is made anew. False, and canvas emptied, as above.
 bool RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
                    int visibleCharacters, SurfacePtr& canvas, int minWidth = 0);
