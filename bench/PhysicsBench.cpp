@@ -6,8 +6,9 @@
 //
 //   physics_bench --benchmark_filter=CourseStep
 //
-// Each course runs with the three ways a moved kinematic body follows (moves: 0 placed awake,
-// the older way; 1 placed asleep, the default; 2 carried by a velocity).
+// Each course runs with the four ways a moved kinematic body follows (moves: 0 placed awake,
+// the older way; 1 placed asleep; 2 carried by a velocity; 3 placed asleep near the dynamic
+// body and parked elsewhere, the default).
 // Reports the time per step and `allocs_per_step`, the heap allocations counted by the shared counting
 // malloc family while the measured steps run (the course is warmed up first).
 
@@ -157,7 +158,7 @@ void CourseStep(benchmark::State& state) {
 }
 BENCHMARK(CourseStep)
     ->ArgNames({"actors", "moves"})
-    ->ArgsProduct({{50, 200}, {0, 1, 2}})
+    ->ArgsProduct({{50, 200}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

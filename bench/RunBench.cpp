@@ -8,9 +8,10 @@
 //   allocations while the measured frames ran, every thread's; game_thread_allocs_per_frame, the
 //   game thread's alone) and live_actors (course actors on the course,
 //   on average).
-//   Arg moves: how moved kinematic actors follow (PhysicsWorld::KinematicMoves: 1 placed
-//   asleep, the default; 0 placed awake, the older way; 2 carried by a velocity).
-// BM_DenseRunFrameRequestInFlight: the same frames (actors placed asleep) while a call to the game server is on its
+//   Arg moves: how moved kinematic actors follow (PhysicsWorld::KinematicMoves: 3 placed
+//   asleep near dynamic bodies and parked elsewhere, the default; 1 placed asleep everywhere;
+//   0 placed awake, the older way; 2 carried by a velocity).
+// BM_DenseRunFrameRequestInFlight: the same frames (the default moves) while a call to the game server is on its
 //   way (a server that holds its answer until the frames are measured); allocs_per_frame counts
 //   the request layer's worker thread too.
 // BM_AutoplayRun3Min: a whole autoplay run of three minutes of game time, start-up included.
@@ -184,10 +185,10 @@ void DenseRunFrames(benchmark::State& state, bool requestInFlight) {
 }
 
 void BM_DenseRunFrame(benchmark::State& state) { DenseRunFrames(state, false); }
-BENCHMARK(BM_DenseRunFrame)->ArgName("moves")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_DenseRunFrame)->ArgName("moves")->Arg(3)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_DenseRunFrameRequestInFlight(benchmark::State& state) { DenseRunFrames(state, true); }
-BENCHMARK(BM_DenseRunFrameRequestInFlight)->ArgName("moves")->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_DenseRunFrameRequestInFlight)->ArgName("moves")->Arg(3)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_AutoplayRun3Min(benchmark::State& state) {
     for (auto _ : state) {

@@ -83,6 +83,7 @@ void Collider2D::ShapeChanged() {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
+    if (rigidbody_) world_->Unpark(*rigidbody_);  // a parked body is not where Box2D has it
     for (int k = 0; k < fixtureCount_; ++k)
         if (fixtures_[k]->TestPoint({point.x, point.y})) return true;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 
@@ -23,6 +24,12 @@ inline uint32_t HandleOf(b2Fixture* fixture) {
 // Box2D takes no NaN or infinity: a Transform holding one is not copied into a body.
 inline bool IsFinitePose(Vector3 position, float rotation) {
     return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation);
+}
+
+// A kinematic body without a velocity of its own.
+inline bool AtRestKinematic(const b2Body& body) {
+    const b2Vec2 v = body.GetLinearVelocity();
+    return body.GetType() == b2_kinematicBody && v.x == 0 && v.y == 0 && body.GetAngularVelocity() == 0;
 }
 
 // True when the object and every parent stay active: during a deactivation or destruction

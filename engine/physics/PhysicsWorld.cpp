@@ -15,6 +15,7 @@
 
 namespace engine {
 
+using physics_detail::AtRestKinematic;
 using physics_detail::FromB2;
 using physics_detail::IsFinitePose;
 using physics_detail::ToB2;
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-
-bool AtRestKinematic(const b2Body& body) {
-    const b2Vec2 v = body.GetLinearVelocity();
-    return body.GetType() == b2_kinematicBody && v.x == 0 && v.y == 0 && body.GetAngularVelocity() == 0;
-}
 
 }  // namespace
 
@@ -43,6 +39,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     bodies_.reserve(256);
     colliders_.reserve(512);
     scratch_.reserve(64);
+    dynamicZones_.reserve(8);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -53,15 +50,25 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
     if (fixedDeltaTime <= 0) return;
     SyncBodies(fixedDeltaTime);
     SyncColliders();
+    // A dynamic body's shapes that changed since may now reach a parked body.
+    if (dynamicShapesChanged_ && kinematicMoves == KinematicMoves::PlaceNear && parkedCount_ > 0) {
+        MarkDynamicZones(fixedDeltaTime);
+        UnparkNear();
+    }
+    dynamicShapesChanged_ = false;
     world_->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
     WriteBack();
     contacts_->Dispatch();
 }
 
 void PhysicsWorld::SyncBodies(float dt) {
+    const bool parking = kinematicMoves == KinematicMoves::PlaceNear;
+    if (parking) MarkDynamicZones(dt);
+    bool dynamicPlaced = false;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D& rb = *bodies_[i];
         b2Body* body = rb.body_;
+        if (rb.parked_ && (!parking || rb.hasMoveTarget_)) Unpark(rb);
         const Transform& t = rb.transform();
         const Vector3 p = t.position();
         const float rotation = t.rotationZ();
@@ -79,16 +86,18 @@ void PhysicsWorld::SyncBodies(float dt) {
             rb.restoreVelocity_ = true;
             body->SetLinearVelocity((1.0f / dt) * (b2Vec2{p.x, p.y} - body->GetPosition()));
             rb.syncedPosition_ = {p.x, p.y};
+        } else if (moved && parking && Parkable(rb) && !NearDynamic(rb, {p.x, p.y}, rotation)) {
+            Park(rb, {p.x, p.y}, rotation);
         } else if (moved) {
             rb.poseRefused_ = false;
-            body->SetTransform({p.x, p.y}, rotation * Mathf::Deg2Rad);
-            // A placed kinematic body at rest sleeps: Box2D then leaves it out of the islands
-            // it solves (and their timers) yet still finds its contacts with awake bodies.
-            body->SetAwake(kinematicMoves == KinematicMoves::PlaceAwake || !AtRestKinematic(*body));
-            rb.syncedPosition_ = {p.x, p.y};
-            rb.syncedRotation_ = rotation;
-            rb.bodyPosition_ = FromB2(body->GetPosition());
-            rb.bodyAngle_ = body->GetAngle();
+            if (rb.parked_) {
+                rb.parked_ = false;
+                --parkedCount_;
+            }
+            Place(rb, {p.x, p.y}, rotation);
+            dynamicPlaced = dynamicPlaced || body->GetType() == b2_dynamicBody;
+        } else if (rb.parked_ && NearDynamic(rb, rb.syncedPosition_, rb.syncedRotation_)) {
+            Unpark(rb);
         }
         if (rb.hasMoveTarget_) {
             rb.hasMoveTarget_ = false;
@@ -102,6 +111,7 @@ void PhysicsWorld::SyncBodies(float dt) {
             } else {
                 body->SetTransform(ToB2(rb.moveTarget_), body->GetAngle());
                 body->SetAwake(true);
+                dynamicPlaced = dynamicPlaced || body->GetType() == b2_dynamicBody;
             }
         }
         if (rb.settings_.simulated && body->GetType() == b2_dynamicBody) {
@@ -115,6 +125,23 @@ void PhysicsWorld::SyncBodies(float dt) {
         rb.stepStartPosition_ = FromB2(body->GetPosition());
         rb.stepStartAngle_ = body->GetAngle();
     }
+    // A dynamic body the game moved may now be near a parked one.
+    if (parking && dynamicPlaced && parkedCount_ > 0) {
+        MarkDynamicZones(dt);
+        UnparkNear();
+    }
+}
+
+void PhysicsWorld::Place(Rigidbody2D& rb, Vector2 position, float rotation) {
+    b2Body* body = rb.body_;
+    body->SetTransform(ToB2(position), rotation * Mathf::Deg2Rad);
+    // A placed kinematic body at rest sleeps: Box2D then leaves it out of the islands it
+    // solves (and their timers) yet still finds its contacts with awake bodies.
+    body->SetAwake(kinematicMoves == KinematicMoves::PlaceAwake || !AtRestKinematic(*body));
+    rb.syncedPosition_ = position;
+    rb.syncedRotation_ = rotation;
+    rb.bodyPosition_ = FromB2(body->GetPosition());
+    rb.bodyAngle_ = body->GetAngle();
 }
 
 bool PhysicsWorld::CarryByVelocity(Rigidbody2D& rb, Vector2 target, float rotation, float dt) const {

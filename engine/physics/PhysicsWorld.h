@@ -28,6 +28,8 @@ struct ShapeList;
 // pair that began, lasts (triggers only) or ended. Box2D makes contacts only where one of the
 // two bodies is dynamic: a kinematic or static trigger sees a dynamic body, never another
 // kinematic or static one.
+// That is why a kinematic body at rest moved far from every dynamic body is parked: Box2D
+// keeps it where it was until it comes near one, and its Rigidbody2D reports the game's pose.
 class PhysicsWorld {
 public:
     static constexpr float kPixelsPerUnit = 100.0f;
@@ -69,6 +71,8 @@ public:
     int bodyCount() const;
     // Collider pairs in contact as of the last delivery.
     int contactCount() const;
+    // Kinematic bodies left at an older pose in Box2D, far from every dynamic body.
+    int parkedCount() const { return parkedCount_; }
 
     // How a kinematic body at rest follows its Transform when the game moved it.
     enum class KinematicMoves {
@@ -78,8 +82,12 @@ public:
         // broad-phase proxy and predicts the motion, but it finds the new contacts from the
         // poses at the step's start, a step later than a placed body.
         Carry,
+        // Placed asleep where it could meet a dynamic body; elsewhere left in Box2D where it
+        // last was (parked), since Box2D makes contacts only with dynamic bodies: far from them
+        // it can touch nothing either way, and its broad-phase proxy is not rebuilt each step.
+        PlaceNear,
     };
-    KinematicMoves kinematicMoves = KinematicMoves::PlaceAsleep;
+    KinematicMoves kinematicMoves = KinematicMoves::PlaceNear;
 
 private:
     friend class Rigidbody2D;
@@ -114,7 +122,18 @@ private:
 
     void SyncColliders();
     void SyncBodies(float dt);
+    // Parking (KinematicMoves::PlaceNear).
+    static bool Parkable(const Rigidbody2D& body);
+    void MarkDynamicZones(float dt);
+    bool NearDynamic(Rigidbody2D& body, Vector2 position, float rotation) const;
+    void Park(Rigidbody2D& body, Vector2 position, float rotation);
+    void Unpark(Rigidbody2D& body);
+    // Before a body's shapes change: placed, if parked; a dynamic one's zone is marked again.
+    void ShapesChanging(Rigidbody2D& body);
+    void UnparkNear();
+    void UnparkAll() const;
     bool CarryByVelocity(Rigidbody2D& body, Vector2 target, float rotation, float dt) const;
+    void Place(Rigidbody2D& body, Vector2 position, float rotation);
     void WriteBack();
 
     Engine& engine_;
@@ -124,6 +143,12 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> scratch_;
     bool scratchBusy_ = false;
+    struct Zone {
+        float lowX, lowY, highX, highY;
+    };
+    std::vector<Zone> dynamicZones_;  // where dynamic bodies could meet another body this step
+    mutable int parkedCount_ = 0;
+    bool dynamicShapesChanged_ = false;
 };
 
 }  // namespace engine

@@ -117,6 +117,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
         c->rigidbody_ = nullptr;
         c->attached_ = false;
     }
+    if (rb.parked_) {
+        rb.parked_ = false;
+        --parkedCount_;
+    }
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.world_ = nullptr;
@@ -136,6 +140,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::ApplyType(Rigidbody2D& rb) {
+    Unpark(rb);
     rb.body_->SetType(ToB2(rb.settings_.type));
     ApplyMass(rb);
     rb.body_->SetAwake(true);
@@ -157,6 +162,7 @@ void PhysicsWorld::ApplySimulated(Rigidbody2D& rb) {
         rb.body_->SetEnabled(false);
     }
     if (rb.settings_.simulated) {
+        Unpark(rb);
         rb.body_->SetEnabled(true);
         rb.body_->SetAwake(true);
     }

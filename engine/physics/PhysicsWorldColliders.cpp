@@ -70,6 +70,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* rb) {
         c.ownPosition_ = {p.x, p.y};
         c.ownRotation_ = t.rotationZ();
     }
+    if (rb) ShapesChanging(*rb);
     c.rigidbody_ = rb;
     c.attached_ = true;
     RecordChain(c);
@@ -103,6 +104,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
 
 void PhysicsWorld::Reshape(Collider2D& c) {
     if (!c.attached_) return;
+    if (c.rigidbody_) ShapesChanging(*c.rigidbody_);
     c.frame_ = FrameOf(c);
     ShapeList shapes;
     BuildShape(c, shapes);
@@ -124,6 +126,7 @@ void PhysicsWorld::Retrigger(Collider2D& c) {
     // A contact changes kind only by ending and beginning again.
     contacts_->EndContactsOf(c.handle_);
     if (!c.attached_) return;
+    if (c.rigidbody_) ShapesChanging(*c.rigidbody_);
     b2Body* body = c.fixtures_[0]->GetBody();
     DestroyFixtures(c);
     ShapeList shapes;

@@ -63,6 +63,7 @@ private:
 }  // namespace
 
 Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) const {
+    UnparkAll();
     PointQuery query(*contacts_, ToB2(point), layerMask);
     b2AABB aabb;
     aabb.lowerBound = ToB2(point) - b2Vec2(0.001f, 0.001f);
@@ -72,6 +73,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) const 
 }
 
 Collider2D* PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, uint32_t layerMask) const {
+    UnparkAll();
     b2PolygonShape box;
     box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, 0.001f), std::max(std::fabs(size.y) * 0.5f, 0.001f),
                  ToB2(center), angleDegrees * Mathf::Deg2Rad);

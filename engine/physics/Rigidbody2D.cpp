@@ -102,6 +102,7 @@ void Rigidbody2D::SetVelocity(Vector2 value) {
     if (!Usable("velocity", value)) return;
     settings_.velocity = value;
     if (!body_ || body_->GetType() == b2_staticBody) return;
+    world_->Unpark(*this);
     body_->SetLinearVelocity({value.x, value.y});
     body_->SetAwake(true);
 }
@@ -114,16 +115,19 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!Usable("angular velocity", degreesPerSecond)) return;
     settings_.angularVelocity = degreesPerSecond;
     if (!body_ || body_->GetType() == b2_staticBody) return;
+    world_->Unpark(*this);
     body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
     body_->SetAwake(true);
 }
 
 Vector2 Rigidbody2D::position() const {
+    if (parked_) return syncedPosition_;
     if (body_) return {body_->GetPosition().x, body_->GetPosition().y};
     return attached() ? transform().position().xy() : Vector2{};
 }
 
 float Rigidbody2D::rotation() const {
+    if (parked_) return syncedRotation_ * Mathf::Deg2Rad * Mathf::Rad2Deg;
     if (body_) return body_->GetAngle() * Mathf::Rad2Deg;
     return attached() ? transform().rotationZ() : 0.0f;
 }

@@ -115,6 +115,9 @@ private:
     bool rotationBlended_ = false;  // the Transform shows a blended angle
     bool poseRefused_ = false;      // warned about a Transform at no finite place
     bool followsTransform_ = false;  // carried to the game's move by velocity this step
+    bool parked_ = false;  // left in Box2D at an older pose, far from every dynamic body
+    bool hasParkedBox_ = false;
+    Vector2 parkedLow_, parkedHigh_;  // the box around its shapes where Box2D holds them
 };
 
 }  // namespace engine

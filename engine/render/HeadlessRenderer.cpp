@@ -22,7 +22,7 @@ public:
         ++stats_.texturesCreated;
         return std::make_unique<Texture>(surface.w, surface.h);
     }
-    bool UpdateTexture(Texture& texture, SDL_Surface& surface) override {
+    bool UpdateTexture(Texture& texture, SDL_Surface& surface, RectI) override {
         return texture.ResizeStub(surface.w, surface.h);
     }
     SurfacePtr ReadPixels(RectI) override { return nullptr; }

@@ -107,9 +107,10 @@ public:
 
     // A texture holding the surface's pixels (the surface stays the caller's).
     virtual std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface) = 0;
-    // Writes the surface's pixels into a texture of the same size, so a picture that changes
-    // often (a counter) keeps one texture; false when it cannot, and a new one is needed.
-    virtual bool UpdateTexture(Texture& /*texture*/, SDL_Surface& /*surface*/) { return false; }
+    // Writes the surface's pixels (only those of area, when it is not empty) into a texture of
+    // the same size, so a picture that changes often (a counter) keeps one texture; false when
+    // it cannot, and a new one is needed.
+    virtual bool UpdateTexture(Texture& /*texture*/, SDL_Surface& /*surface*/, RectI /*area*/ = {}) { return false; }
     // RGBA32 copy of area (empty: the whole output); null when nothing is drawn (headless).
     virtual SurfacePtr ReadPixels(RectI area = {}) = 0;
     // The whole output as a PNG; false with SDL's error logged by the caller when it fails.

@@ -183,13 +183,19 @@ public:
         return std::make_unique<Texture>(surface.w, surface.h, t);
     }
 
-    bool UpdateTexture(Texture& texture, SDL_Surface& surface) override {
+    bool UpdateTexture(Texture& texture, SDL_Surface& surface, RectI area) override {
         SDL_Texture* t = texture.native();
         Uint32 format = 0;
         if (!t || texture.width() != surface.w || texture.height() != surface.h ||
             SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != surface.format->format)
             return false;
-        return SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) == 0;
+        if (area.empty()) return SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) == 0;
+        SDL_Rect part{area.x, area.y, area.w, area.h};
+        SDL_Rect all{0, 0, surface.w, surface.h};
+        if (!SDL_IntersectRect(&part, &all, &part)) return true;
+        const auto* first = static_cast<const uint8_t*>(surface.pixels) + part.y * surface.pitch +
+                            part.x * surface.format->BytesPerPixel;
+        return SDL_UpdateTexture(t, &part, first, surface.pitch) == 0;
     }
 
     SurfacePtr ReadPixels(RectI area) override {

@@ -1,5 +1,7 @@
 #include "engine/text/TextLabelCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/text/TextRaster.h"
@@ -70,12 +72,16 @@ const Texture* TextLabelCache::Update(const TextLabelRequest& request) {
         return texture_.get();
     }
     SDL_Surface* kept = canvas_.get();
-    if (!RasteriseText(fonts_, layout_, request.layout, lastVisible_, canvas_)) {
+    // A label whose text changed (a counter) draws into a canvas as wide as its box from then
+    // on, so its texture is made once more, not again at every added digit.
+    const int boxWidth = kept ? request.layout.maxWidth + 2 * std::max(0, request.layout.outline) : 0;
+    if (!RasteriseText(fonts_, layout_, request.layout, lastVisible_, canvas_, boxWidth)) {
         texture_.reset();
         return nullptr;
     }
     // A new text that fits the canvas (a counter's next value) goes into the texture it has.
-    if (texture_ && canvas_.get() == kept && renderer_.UpdateTexture(*texture_, *canvas_)) return texture_.get();
+    const RectI used{0, 0, std::min(picture_.width + 1, canvas_->w), std::min(picture_.height + 1, canvas_->h)};
+    if (texture_ && canvas_.get() == kept && renderer_.UpdateTexture(*texture_, *canvas_, used)) return texture_.get();
     texture_ = renderer_.CreateTexture(*canvas_);
     return texture_.get();
 }

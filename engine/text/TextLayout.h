@@ -64,7 +64,8 @@ struct TextLayoutResult {
 // own and the result's buffers, so laying out again allocates nothing once they have grown.
 class TextLayout {
 public:
-    explicit TextLayout(FontLibrary& fonts) : fonts_(fonts) {}
+    // Room for a label's usual text from the start, so a counter's longer values allocate nothing.
+    explicit TextLayout(FontLibrary& fonts) : fonts_(fonts) { chars_.reserve(32); }
 
     void Build(std::span<const TextSpan> spans, const std::vector<FontFaceId>& chain,
                const TextLayoutSettings& settings, TextLayoutResult& out);

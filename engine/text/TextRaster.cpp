@@ -74,25 +74,28 @@ TextPictureSize TextPictureSizeOf(const TextLayoutResult& layout, const TextLayo
     return {std::min(layout.width + 2 * pad, kMaxTextSurface), std::min(layout.height + 2 * pad, kMaxTextSurface)};
 }
 
-TextPictureSize TextCanvasRoom(TextPictureSize size) {
+TextPictureSize TextCanvasRoom(TextPictureSize size, int minWidth) {
     const auto roundUp = [](int n, int step) { return std::min(kMaxTextSurface, (n + step - 1) / step * step); };
-    return {roundUp(size.width + size.width / 4, 32), roundUp(size.height, 8)};
+    return {roundUp(std::max(size.width + size.width / 4, minWidth), 32), roundUp(size.height, 8)};
 }
 
 bool RasteriseText(FontLibrary& fonts, const TextLayoutResult& layout, const TextLayoutSettings& settings,
-                   int visibleCharacters, SurfacePtr& canvas) {
+                   int visibleCharacters, SurfacePtr& canvas, int minWidth) {
     const TextPictureSize size = TextPictureSizeOf(layout, settings);
     if (size.width <= 0) {
         canvas.reset();
         return false;
     }
-    if (!canvas || canvas->w < size.width || canvas->h < size.height ||
-        canvas->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        const TextPictureSize room = TextCanvasRoom(size);
+    if (!canvas || canvas->w < size.width || canvas->w < std::min(minWidth, kMaxTextSurface) ||
+        canvas->h < size.height || canvas->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        const TextPictureSize room = TextCanvasRoom(size, minWidth);
         canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, room.width, room.height, 32, SDL_PIXELFORMAT_ARGB8888));
     }
     if (!canvas) return false;
-    SDL_FillRect(canvas.get(), nullptr, 0);
+    // The picture and a pixel around it (which a scaled draw may sample); the rest of a kept
+    // canvas is never drawn.
+    SDL_Rect used{0, 0, std::min(size.width + 1, canvas->w), std::min(size.height + 1, canvas->h)};
+    SDL_FillRect(canvas.get(), &used, 0);
 
     const int pad = std::max(0, settings.outline);
     GlyphCache& glyphs = fonts.glyphs();

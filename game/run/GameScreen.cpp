@@ -7,6 +7,7 @@
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/sound/SoundManager.h"
 #include "game/frame/widgets/UIMainRoot.h"
+#include "game/online/RequestHold.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "game/frame/popups/UIPopupManager.h"
@@ -31,6 +32,7 @@ GameScreen::~GameScreen() {
 void GameScreen::Awake() { instance_ = this; }
 
 void GameScreen::OnDestroy() {
+    RequestHold::Set(false);
     countInSeq->Kill();
     if (instance_ == this) instance_ = nullptr;
 }
@@ -59,6 +61,8 @@ engine::Routine GameScreen::OnLoading() {
     co_await engine::WaitEndOfFrame();
     if (SoundManager::IsInstanceExists()) SoundManager::Instance().Play("BGM_Ingame");
     WireRun(*this);
+    // Background requests wait for the run's end, so playing makes none.
+    RequestHold::Set(true);
     BattleManager::Instance().Initialize(false);
     Initialize();
 }
@@ -80,6 +84,7 @@ void GameScreen::Initialize() {
 }
 
 void GameScreen::ExitBattleResult() {
+    RequestHold::Set(false);
     engine().time().SetTimeScale(1);
     if (BgChange) BgChange->InitGameSprite(0);
     BattleManager::Instance().TermiateBattle();
@@ -89,6 +94,7 @@ void GameScreen::ExitBattleResult() {
 }
 
 void GameScreen::onBack() {
+    RequestHold::Set(false);
     PutResultAway();
     BattleManager::Instance().TermiateBattle();
     ReleaseRunWorld();

@@ -9,6 +9,7 @@
 #include "game/actors/EnemyObj.h"
 #include "game/actors/PlayerObj.h"
 #include "game/frame/utilities/InstanceManager.h"
+#include "game/online/RequestHold.h"
 #include "game/run/BattleManager.h"
 #include "game/run/DistanceSystem.h"
 #include "game/run/EnemyManager.h"
@@ -137,6 +138,7 @@ void WireRun(GameScreen& screen) {
     battle.SetCostumeIdx(setup.costumeIdx);
     GameScreen* screenPtr = &screen;
     battle.SendStageResult = [screenPtr](const StageResultData& result) {
+        RequestHold::Set(false);  // the run is over: what waited goes with the result
         const RunSetup& s = Setup();
         if (s.sendResult) {
             s.sendResult(result);

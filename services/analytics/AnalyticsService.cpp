@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace zuli::services {
 
-AnalyticsService::AnalyticsService(AnalyticsSettings settings) : settings_(std::move(settings)) {}
+AnalyticsService::AnalyticsService(AnalyticsSettings settings)
+    : settings_(std::move(settings)), ring_(std::max<size_t>(settings_.keepLimit, 1)) {}
 
 AnalyticsService::~AnalyticsService() { Shutdown(); }
 
@@ -25,10 +27,18 @@ void AnalyticsService::SetSessionKey(std::string key) {
     sessionKey_ = std::move(key);
 }
 
-void AnalyticsService::LogEvent(std::string name, nlohmann::ordered_json params) {
+void AnalyticsService::LogEvent(std::string_view name, std::span<const AnalyticsField> fields) {
     std::lock_guard lock(mutex_);
-    queue_.push_back({std::move(name), std::move(params)});
-    while (queue_.size() > settings_.keepLimit) queue_.pop_front();
+    if (queued_ == ring_.size()) DropOldest(1);
+    AnalyticsRecord& record = Queued(queued_++);
+    record.Set(name, fields);
+    record.sequence = nextSequence_++;
+}
+
+void AnalyticsService::DropOldest(size_t count) {
+    count = std::min(count, queued_);
+    first_ = (first_ + count) % ring_.size();
+    queued_ -= count;
 }
 
 void AnalyticsService::Send() {
@@ -37,7 +47,7 @@ void AnalyticsService::Send() {
 
 size_t AnalyticsService::pending() const {
     std::lock_guard lock(mutex_);
-    return queue_.size();
+    return queued_;
 }
 
 size_t AnalyticsService::sent() const {
@@ -50,11 +60,13 @@ void AnalyticsService::SendNow() {
         std::string session;
         nlohmann::ordered_json events = nlohmann::ordered_json::array();
         size_t count = 0;
+        uint64_t end = 0;
         {
             std::lock_guard lock(mutex_);
-            count = std::min(queue_.size(), settings_.batchLimit);
+            count = std::min(queued_, settings_.batchLimit);
             if (count == 0) return;
-            for (size_t i = 0; i < count; ++i) events.push_back({{"name", queue_[i].name}, {"params", queue_[i].params}});
+            for (size_t i = 0; i < count; ++i) events.push_back(Queued(i).ToJson());
+            end = Queued(count - 1).sequence + 1;
             session = sessionKey_;
         }
         if (session.empty()) return;
@@ -67,9 +79,11 @@ void AnalyticsService::SendNow() {
             return;  // kept for the next send
         }
         // Taken, or refused as bad input (400): either way these events are done with, so one
-        // bad event cannot hold back every later one.
-        count = std::min(count, queue_.size());
-        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
+        // bad event cannot hold back every later one. Those of them that a full queue dropped
+        // meanwhile are gone already.
+        size_t done = 0;
+        while (done < queued_ && Queued(done).sequence < end) ++done;
+        DropOldest(done);
         if (answer.status == 200) sent_ += count;
     }
 }

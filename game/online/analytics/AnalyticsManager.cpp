@@ -1,10 +1,8 @@
 #include "game/online/analytics/AnalyticsManager.h"
 
 #include <string>
-#include <variant>
 
-#include <nlohmann/json.hpp>
-
+#include "game/online/RequestHold.h"
 #include "game/online/web/WebRequest.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -33,29 +31,20 @@ void AnalyticsManager::Log(std::string_view key, std::string_view param, int64_t
 }
 
 void AnalyticsManager::Log(std::string_view key, std::span<const AnalyticsParameter> parameters) {
-    services::AnalyticsService* service = TheService();
-    if (!service) return;
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const AnalyticsParameter& p : parameters) {
-        std::visit([&](const auto& value) {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::string_view>) {
-                params[std::string(p.name)] = std::string(value);
-            } else {
-                params[std::string(p.name)] = value;
-            }
-        }, p.value);
-    }
-    service->LogEvent(std::string(key), std::move(params));
+    if (services::AnalyticsService* service = TheService()) service->LogEvent(key, parameters);
 }
 
 void AnalyticsManager::Update() {
     services::AnalyticsService* service = TheService();
     if (!service) return;
     sinceSend_ += engine().time().unscaledDeltaTime();
-    if (sinceSend_ < kSendSeconds && service->pending() < kSendCount) return;
+    const bool held = RequestHold::Held();
+    if (wasHeld_ && !held) sinceSend_ = kSendSeconds;  // the run is over: its events go now
+    wasHeld_ = held;
+    const size_t pending = service->pending();
+    if (held ? pending < kHeldSendCount : sinceSend_ < kSendSeconds && pending < kSendCount) return;
     sinceSend_ = 0;
-    if (service->pending() == 0) return;
+    if (pending == 0) return;
     // Read here, on the game thread, where the login writes it.
     service->SetSessionKey(WebRequest::Instance().sessionKey);
     service->Send();

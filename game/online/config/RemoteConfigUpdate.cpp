@@ -1,6 +1,7 @@
 #include "game/online/config/RemoteConfigUpdate.h"
 
 #include "engine/core/Engine.h"
+#include "game/online/RequestHold.h"
 #include "game/online/config/RemoteConfig.h"
 
 namespace zuli {
@@ -25,6 +26,8 @@ void RemoteConfigUpdate::UpdateFetchConfigs() {
 
 engine::Routine RemoteConfigUpdate::WaitAndFetch(int seconds) {
     co_await engine::WaitSecondsRealtime(static_cast<float>(seconds));
+    // Not while a run is played: the refresh waits for its end.
+    co_await engine::WaitUntil([] { return !RequestHold::Held(); });
     UpdateFetchConfigs();
 }
 

@@ -5,7 +5,8 @@
 namespace zuli {
 
 // Fetches the remote values when it starts and then every interval the values name
-// (RemoteConfig_UpdateTime_int, 60 s by default), in real time, for as long as it exists.
+// (RemoteConfig_UpdateTime_int, 60 s by default), in real time, for as long as it exists; an
+// interval that ends during a run (RequestHold) fetches at the run's end.
 class RemoteConfigUpdate : public engine::Component {
 public:
     void Start() override;

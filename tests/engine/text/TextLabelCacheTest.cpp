@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "SystemFonts.h"
 
@@ -164,6 +165,65 @@ TEST_F(TextLabelCacheTest, ACounterKeepsItsTextureAndShowsEachValue) {
         ASSERT_NE(fresh.Update({wider, TextStyle{}, {}, "en"}), nullptr);
         EXPECT_EQ(counter.pictureWidth(), fresh.pictureWidth()) << wider;
         EXPECT_GE(counter.texture()->width(), counter.pictureWidth()) << wider;
+    }
+}
+
+// A label in a box whose text changes (a counter) gets a texture as wide as the box at its
+// first change; every later value that fits the box goes into it.
+TEST_F(TextLabelCacheTest, ACounterGetsATextureAsWideAsItsBoxAtItsFirstChange) {
+    auto offscreen = CreateOffscreenRenderer(320, 200);
+    ASSERT_TRUE(offscreen);
+    TextLabelCache counter(fonts_, *offscreen);
+    TextLayoutSettings box;
+    box.maxWidth = 240;
+    TextLabelRequest request{"7", TextStyle{}, box, "en"};
+    ASSERT_NE(counter.Update(request), nullptr);
+    EXPECT_LT(counter.texture()->width(), box.maxWidth) << "a label that never changes keeps a small picture";
+    request.text = "8";
+    ASSERT_NE(counter.Update(request), nullptr);
+    EXPECT_GE(counter.texture()->width(), box.maxWidth);
+    const int made = offscreen->stats().texturesCreated;
+    std::string value = "8";
+    while (counter.pictureWidth() + 20 < box.maxWidth) {
+        value += "7";
+        request.text = value;
+        ASSERT_NE(counter.Update(request), nullptr);
+    }
+    EXPECT_EQ(offscreen->stats().texturesCreated, made) << "a texture made again for " << value;
+}
+
+// A kept texture shows each value alone: what a longer value left behind is cleared where
+// the picture, and a pixel around it, is drawn from.
+TEST_F(TextLabelCacheTest, AShorterValueInAKeptTextureShowsNothingOfTheLongerOne) {
+    auto offscreen = CreateOffscreenRenderer(320, 200);
+    ASSERT_TRUE(offscreen);
+    TextLayoutSettings box;
+    box.maxWidth = 240;
+    const auto drawn = [&](TextLabelCache& label) {
+        const int w = label.pictureWidth() + 1, h = label.pictureHeight() + 1;
+        offscreen->BeginFrame();
+        offscreen->Clear(Color::Black());
+        QuadDraw quad;
+        quad.src = RectI{0, 0, w, h};
+        quad.dest = RectF{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        offscreen->DrawTexture(*label.texture(), quad);
+        offscreen->EndFrame();
+        return offscreen->ReadPixels({0, 0, w, h});
+    };
+    const std::pair<const char*, const char*> cases[] = {{"21212121", "7"}, {"88888", "1"}, {"7", "7777"}};
+    for (const auto& [longer, shorter] : cases) {
+        SCOPED_TRACE(std::string(longer) + " then " + shorter);
+        TextLabelCache counter(fonts_, *offscreen), fresh(fonts_, *offscreen);
+        ASSERT_NE(counter.Update({"0", TextStyle{}, box, "en"}), nullptr);
+        ASSERT_NE(counter.Update({longer, TextStyle{}, box, "en"}), nullptr);
+        const Texture* kept = counter.texture();
+        ASSERT_NE(counter.Update({shorter, TextStyle{}, box, "en"}), nullptr);
+        EXPECT_EQ(counter.texture(), kept);
+        ASSERT_NE(fresh.Update({shorter, TextStyle{}, box, "en"}), nullptr);
+        const SurfacePtr reused = drawn(counter), alone = drawn(fresh);
+        ASSERT_TRUE(reused && alone);
+        ASSERT_EQ(reused->h * reused->pitch, alone->h * alone->pitch);
+        EXPECT_EQ(std::memcmp(reused->pixels, alone->pixels, static_cast<size_t>(reused->h * reused->pitch)), 0);
     }
 }
 

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/frame/utilities/MonoSingletonGroup.h"
 #include "game/online/OnlineServicesHost.h"
+#include "game/online/RequestHold.h"
 #include "game/online/analytics/AnalyticsManager.h"
 #include "game/online/analytics/PushMessage.h"
 #include "game/online/web/WebRequest.h"
@@ -97,6 +99,43 @@ TEST_F(AnalyticsManagerTest, ManyEventsAreSentWithoutWaitingForTheInterval) {
     engine.Step(1.0f / 60);
     service->WaitIdle();
     EXPECT_EQ(Stored().size(), AnalyticsManager::kSendCount);
+}
+
+// A run holds its events back however long it lasts (no request while playing), unless so
+// many wait that the queue would soon drop some; they all arrive once it ends.
+TEST_F(AnalyticsManagerTest, ARunsEventsWaitForItsEndAndAllArrive) {
+    struct Case {
+        const char* name;
+        int events;
+        size_t storedWhileHeld;
+    };
+    const Case cases[] = {
+        {"a run's few events", 30, 0},
+        {"more than a held queue keeps back", static_cast<int>(AnalyticsManager::kHeldSendCount), AnalyticsManager::kHeldSendCount},
+    };
+    auto [uid, key] = NewPlayer();
+    SetSession(key);
+    AnalyticsManager::Instance();
+    // Rows stored within one second may come back in any order, so the whole store is compared.
+    std::vector<std::string> logged;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = logged.size();
+        RequestHold::Set(true);
+        for (int i = 0; i < c.events; ++i) {
+            AnalyticsManager::Log("stage_play", "item_id", i);
+            logged.push_back("stage_play " + uid + " {\"item_id\":" + std::to_string(i) + "}");
+        }
+        Seconds(30);
+        EXPECT_EQ(Stored().size() - before, c.storedWhileHeld);
+        RequestHold::Set(false);
+        engine.Step(1.0f / 60);
+        service->WaitIdle();
+        std::vector<std::string> arrived = Stored(), expected = logged;
+        std::sort(arrived.begin(), arrived.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(arrived, expected);
+    }
 }
 
 TEST_F(AnalyticsManagerTest, TheServicesEndSendsTheEventsStillWaiting) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopDevice.h"
 #include "game/online/config/RemoteConfig.h"
+#include "game/online/RequestHold.h"
 #include "game/online/config/RemoteConfigUpdate.h"
 #include "game/online/config/RemoteConfig_DisableUI.h"
 #include "tests/game/online/OnlineFixture.h"
@@ -119,6 +120,27 @@ TEST_F(RemoteConfigTest, TheRefreshRepeatsAtTheIntervalTheValuesKnowAtEachFetch)
     Seconds(61);
     service->WaitIdle();
     EXPECT_EQ(update.interval(), 20);
+}
+
+TEST_F(RemoteConfigTest, ARefreshDueDuringARunWaitsForItsEnd) {
+    Launch();
+    engine::GameObject& object = engine.CreateGameObject("RemoteConfigUpdate");
+    object.AddComponent<RemoteConfigUpdate>();
+    engine.Step(1.0f / 60);
+    service->WaitIdle();
+    engine.Step(1.0f / 60);
+    ASSERT_EQ(updates, 1);
+
+    RequestHold::Set(true);
+    Seconds(150);
+    service->WaitIdle();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(updates, 1) << "fetched while a run was played";
+    RequestHold::Set(false);
+    engine.Step(1.0f / 60);
+    service->WaitIdle();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(updates, 2) << "the refresh due during the run did not come at its end";
 }
 
 TEST_F(RemoteConfigTest, TheHideListHidesEveryObjectWhoseKeyItHolds) {
