@@ -29,20 +29,37 @@ RasterWorker::~RasterWorker() {
     if (thread_.joinable()) thread_.join();
 }
 
-void RasterWorker::Add(Job job) {
+void RasterWorker::Add(Job job, bool urgent) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        if (urgent)
+            jobs_.push_front(std::move(job));
+        else
+            jobs_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     }
     wake_.notify_one();
 }
 
-void RasterWorker::Take(std::vector<Done>& out, bool wait) {
-    std::unique_lock lock(mutex_);
-    if (wait) finished_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+void RasterWorker::Take(std::vector<Done>& out) {
+    std::lock_guard lock(mutex_);
     for (Done& d : done_) out.push_back(std::move(d));
     done_.clear();
+}
+
+void RasterWorker::WaitFor(int32_t id) {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this, id] {
+        if (busy_ && busyId_ == id) return false;
+        for (const Job& j : jobs_)
+            if (j.id == id) return false;
+        return true;
+    });
+}
+
+void RasterWorker::WaitAll() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
 bool RasterWorker::idle() {
@@ -58,11 +75,13 @@ void RasterWorker::Loop() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
+        busyId_ = job.id;
         lock.unlock();
         SurfacePtr surface = RasteriseSvg(job.bytes, job.height, SpriteCache::kMaxRasterSide);
         lock.lock();
         done_.push_back(Done{job.id, job.height, std::move(surface)});
         busy_ = false;
+        busyId_ = -1;
         finished_.notify_all();
     }
 }

@@ -32,10 +32,13 @@ public:
     RasterWorker& operator=(const RasterWorker&) = delete;
     ~RasterWorker();
 
-    // The thread starts with the first job.
-    void Add(Job job);
-    // Moves the finished jobs into out (appended); with wait, first waits until none is left to do.
-    void Take(std::vector<Done>& out, bool wait);
+    // The thread starts with the first job. An urgent one goes before those waiting.
+    void Add(Job job, bool urgent = false);
+    // Moves the finished jobs into out (appended).
+    void Take(std::vector<Done>& out);
+    // Waits until no job of id is left to do (WaitAll: none at all).
+    void WaitFor(int32_t id);
+    void WaitAll();
     bool idle();
 
 private:
@@ -46,6 +49,7 @@ private:
     std::deque<Job> jobs_;
     std::vector<Done> done_;
     bool busy_ = false;
+    int32_t busyId_ = -1;
     bool stop_ = false;
     std::thread thread_;
 };

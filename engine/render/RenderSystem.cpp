@@ -162,7 +162,12 @@ void RenderSystem::DrawWorld() {
 
 SurfacePtr RenderSystem::Capture() {
     renderer_->BeginFrame();
+    // The picture written shows every piece of art at its own size, however the frames before
+    // were drawn.
+    const bool standIns = sprites_.standIns();
+    sprites_.SetStandIns(false);
     DrawScene();
+    sprites_.SetStandIns(standIns);
     SurfacePtr pixels = renderer_->ReadPixels();
     renderer_->EndFrame();
     return pixels;
