@@ -78,8 +78,9 @@ void RasterWorker::Loop() {
         busyId_ = job.id;
         lock.unlock();
         SurfacePtr surface = RasteriseSvg(job.bytes, job.height, SpriteCache::kMaxRasterSide);
+        if (surface && job.look) surface = ComposeSized(*surface, job.native, *job.look);
         lock.lock();
-        done_.push_back(Done{job.id, job.height, std::move(surface)});
+        done_.push_back(Done{job.id, job.height, job.look, std::move(surface)});
         busy_ = false;
         busyId_ = -1;
         finished_.notify_all();

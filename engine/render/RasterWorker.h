@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SizedPicture.h"
 
 namespace engine {
 
@@ -20,10 +22,13 @@ public:
         int32_t id = 0;
         int height = 0;  // the pixel height asked; the art's own size at 0
         std::vector<uint8_t> bytes;
+        std::optional<SizedLook> look;  // a picture made for one size, from art of this own size:
+        PixelSize native;
     };
     struct Done {
         int32_t id = 0;
         int height = 0;
+        std::optional<SizedLook> look;
         SurfacePtr surface;  // null when the art could not be decoded
     };
 

@@ -84,9 +84,14 @@ void RenderSystem::PrepareArt(GameObject& root) {
     if (!drawsFrames) return;
     sprites_.SetAssets(engine_.assets());
     camera_.SetOutputSize(renderer_->outputSize());
+    PrepareSprites(root);
+    for (RenderPass* pass : passes_) pass->PrepareArt(root, *renderer_);
+}
+
+void RenderSystem::PrepareSprites(GameObject& root) {
     for (const auto& c : root.components())
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->Prepare(sprites_, camera_);
-    for (Transform* child : root.transform().children()) PrepareArt(child->gameObject());
+    for (Transform* child : root.transform().children()) PrepareSprites(child->gameObject());
 }
 
 void RenderSystem::AddPass(RenderPass& pass) {

@@ -49,8 +49,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Rasterises, on a worker thread, the pictures of every sprite below root (shown or not) at
-    // the size they would be drawn at now, so a picture shown later (the next scenery) is not
-    // decoded inside a frame. Nothing while frames are not drawn.
+    // the size they would be drawn at now, and those the passes (the UI) would draw there, so a
+    // picture shown later (the next scenery, a hit's flash) is not decoded inside a frame.
+    // Nothing while frames are not drawn.
     void PrepareArt(GameObject& root);
     // Whether the frames are drawn; without, PrepareArt has nobody to prepare pictures for.
     bool drawsFrames = true;
@@ -76,6 +77,7 @@ public:
 private:
     void DrawScene();
     void DrawWorld();
+    void PrepareSprites(GameObject& root);
     void Adopt(GameObject& object);
 
     Engine& engine_;

@@ -22,6 +22,14 @@ bool EndsWithSvg(std::string_view path) {
     return true;
 }
 
+RasterWorker::Job Job(SpriteId id, int height, std::vector<uint8_t> bytes) {
+    RasterWorker::Job job;
+    job.id = id;
+    job.height = height;
+    job.bytes = std::move(bytes);
+    return job;
+}
+
 }  // namespace
 
 int SpriteCache::SizeBucket(int pixels) {
@@ -75,8 +83,8 @@ const Texture* SpriteCache::Get(SpriteId id, int pixelHeight, SpriteVariant vari
         if (Bucket* near = StandIn(e, height)) {
             if (!Replacing(id)) {
                 if (auto bytes = assets_ ? assets_->Read(e.path) : std::nullopt) {
-                    preparing_.push_back({id, height, frame_ + kStandInFrames});
-                    worker_.Add({id, height, std::move(*bytes)}, true);
+                    preparing_.push_back({.id = id, .height = height, .due = frame_ + kStandInFrames, .look = {}});
+                    worker_.Add(Job(id, height, std::move(*bytes)), true);
                 }
             }
             near->lastUsed = frame_;
@@ -134,8 +142,30 @@ void SpriteCache::Prepare(SpriteId id, int pixelHeight) {
         Fail(e, "not found");
         return;
     }
-    preparing_.push_back({id, height});
-    worker_.Add({id, height, std::move(*bytes)});
+    preparing_.push_back({.id = id, .height = height, .due = 0, .look = {}});
+    worker_.Add(Job(id, height, std::move(*bytes)));
+}
+
+void SpriteCache::PrepareSized(SpriteId id, const SizedLook& look) {
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size() || !assets_) return;
+    if (look.size.width <= 0 || look.size.height <= 0 || look.size.width > kMaxRasterSide ||
+        look.size.height > kMaxRasterSide)
+        return;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.failed || !e.svg) return;
+    for (const Bucket& b : e.buckets)
+        if (b.look && *b.look == look) return;
+    for (const Preparing& p : preparing_)
+        if (p.id == id && p.look == look) return;
+    const std::optional<PixelSize> native = NativeSize(id);
+    auto bytes = native ? assets_->Read(e.path) : std::nullopt;
+    if (!bytes) return;
+    const int height = std::min(SizedArtHeight(look, *native), kMaxRasterSide);
+    preparing_.push_back({.id = id, .height = height, .due = 0, .look = look});
+    RasterWorker::Job job = Job(id, height, std::move(*bytes));
+    job.look = look;
+    job.native = *native;
+    worker_.Add(std::move(job));
 }
 
 void SpriteCache::NextFrame() {
@@ -149,9 +179,8 @@ void SpriteCache::Collect() {
     prepared_.clear();
     worker_.Take(prepared_);
     for (RasterWorker::Done& done : prepared_) {
-        const auto asked = std::find_if(preparing_.begin(), preparing_.end(), [&](const Preparing& p) {
-            return p.id == done.id && p.height == done.height;
-        });
+        const auto asked =
+            std::find_if(preparing_.begin(), preparing_.end(), [&](const Preparing& p) { return p.Is(done); });
         if (asked == preparing_.end()) continue;
         if (asked->due) {
             held_.push_back(std::move(done));
@@ -171,8 +200,7 @@ void SpriteCache::AdoptDue() {
             continue;
         }
         const auto held = [&] {
-            return std::find_if(held_.begin(), held_.end(),
-                                [&](const RasterWorker::Done& d) { return d.id == p.id && d.height == p.height; });
+            return std::find_if(held_.begin(), held_.end(), [&](const RasterWorker::Done& d) { return p.Is(d); });
         };
         auto ready = held();
         if (ready == held_.end()) {
@@ -182,8 +210,9 @@ void SpriteCache::AdoptDue() {
             ready = held();
         }
         // Collect may have taken up pictures prepared ahead: find this one's place again.
-        const auto at = std::find_if(preparing_.begin(), preparing_.end(),
-                                     [&](const Preparing& q) { return q.id == p.id && q.height == p.height; });
+        const auto at = std::find_if(preparing_.begin(), preparing_.end(), [&](const Preparing& q) {
+            return q.id == p.id && q.height == p.height && q.look == p.look;
+        });
         if (at != preparing_.end()) preparing_.erase(at);
         if (ready == held_.end()) continue;
         RasterWorker::Done done = std::move(*ready);
@@ -205,6 +234,11 @@ void SpriteCache::Adopt(RasterWorker::Done& done) {
         return;
     }
     Bucket& b = Keep(e, std::move(texture));
+    ++stats_.prepared;
+    if (done.look) {
+        b.look = done.look;
+        return;
+    }
     b.height = done.height;
     b.variant = SpriteVariant::Plain;
 }
@@ -302,12 +336,24 @@ const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
         return nullptr;
     Entry& e = entries_[static_cast<size_t>(id)];
     if (e.failed) return nullptr;
-    for (Bucket& b : e.buckets) {
-        if (!b.look || !(*b.look == look)) continue;
-        b.lastUsed = frame_;
-        ++stats_.hits;
-        return b.texture.get();
+    const auto kept = [&]() -> Bucket* {
+        for (Bucket& b : e.buckets)
+            if (b.look && *b.look == look) return &b;
+        return nullptr;
+    };
+    Bucket* ready = kept();
+    if (!ready && PreparingAhead(id)) {
+        // On its way ahead: waited for rather than made twice.
+        worker_.WaitFor(id);
+        Collect();
+        ready = kept();
     }
+    if (ready) {
+        ready->lastUsed = frame_;
+        ++stats_.hits;
+        return ready->texture.get();
+    }
+    if (e.failed) return nullptr;
     const std::optional<PixelSize> native = NativeSize(id);
     if (!native) return nullptr;
     const int height = e.svg ? std::min(SizedArtHeight(look, *native), kMaxRasterSide) : 0;

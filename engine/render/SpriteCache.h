@@ -38,6 +38,7 @@ public:
         int failures = 0;   // paths that could not be read or decoded
         int evictions = 0;
         int standIns = 0;   // draws of a picture at another size while the wanted one is made
+        int prepared = 0;   // of the textures made, those from the worker's pictures
     };
 
     // Buckets kept per SVG path; the least recently used one not used this frame goes first.
@@ -85,6 +86,8 @@ public:
     // picture that is not shown yet); its texture is made at a later NextFrame, or at once when
     // Get asks for it before. Nothing for art already made, asked, failed, or not SVG.
     void Prepare(SpriteId id, int pixelHeight);
+    // The same for the picture GetSized makes for look.
+    void PrepareSized(SpriteId id, const SizedLook& look);
     // Pictures asked of Prepare (or for a stand-in) and not yet made into textures.
     int preparing() const { return static_cast<int>(preparing_.size()); }
     // Off: every picture is drawn at its own size at once (a screenshot's frame).
@@ -157,6 +160,8 @@ private:
         SpriteId id;
         int height;
         uint64_t due = 0;  // a stand-in's picture: the frame it is drawn from; 0: when done
+        std::optional<SizedLook> look;
+        bool Is(const RasterWorker::Done& d) const { return d.id == id && d.height == height && d.look == look; }
     };
     std::vector<Preparing> preparing_;
     std::vector<RasterWorker::Done> prepared_;
