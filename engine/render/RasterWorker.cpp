@@ -47,14 +47,32 @@ void RasterWorker::Take(std::vector<Done>& out) {
     done_.clear();
 }
 
-void RasterWorker::WaitFor(int32_t id) {
+void RasterWorker::Finish(int32_t id) {
+    std::vector<Job> mine;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            if (it->id != id) {
+                ++it;
+                continue;
+            }
+            mine.push_back(std::move(*it));
+            it = jobs_.erase(it);
+        }
+    }
+    for (const Job& job : mine) {
+        Done done = Run(job);
+        std::lock_guard lock(mutex_);
+        done_.push_back(std::move(done));
+    }
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this, id] {
-        if (busy_ && busyId_ == id) return false;
-        for (const Job& j : jobs_)
-            if (j.id == id) return false;
-        return true;
-    });
+    finished_.wait(lock, [this, id] { return !(busy_ && busyId_ == id); });
+}
+
+RasterWorker::Done RasterWorker::Run(const Job& job) {
+    SurfacePtr surface = RasteriseSvg(job.bytes, job.height, SpriteCache::kMaxRasterSide);
+    if (surface && job.look) surface = ComposeSized(*surface, job.native, *job.look);
+    return Done{job.id, job.height, job.look, std::move(surface)};
 }
 
 void RasterWorker::WaitAll() {
@@ -77,10 +95,9 @@ void RasterWorker::Loop() {
         busy_ = true;
         busyId_ = job.id;
         lock.unlock();
-        SurfacePtr surface = RasteriseSvg(job.bytes, job.height, SpriteCache::kMaxRasterSide);
-        if (surface && job.look) surface = ComposeSized(*surface, job.native, *job.look);
+        Done done = Run(job);
         lock.lock();
-        done_.push_back(Done{job.id, job.height, job.look, std::move(surface)});
+        done_.push_back(std::move(done));
         busy_ = false;
         busyId_ = -1;
         finished_.notify_all();

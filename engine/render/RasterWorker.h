@@ -41,13 +41,16 @@ public:
     void Add(Job job, bool urgent = false);
     // Moves the finished jobs into out (appended).
     void Take(std::vector<Done>& out);
-    // Waits until no job of id is left to do (WaitAll: none at all).
-    void WaitFor(int32_t id);
+    // Has every job of id done now: those not started are done on the calling thread (rather
+    // than wait behind the others), one under way is waited for.
+    void Finish(int32_t id);
+    // Waits until no job is left to do.
     void WaitAll();
     bool idle();
 
 private:
     void Loop();
+    static Done Run(const Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_, finished_;

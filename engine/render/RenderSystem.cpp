@@ -80,18 +80,18 @@ void RenderSystem::Remove(Renderable& r) {
         order_.clear();
 }
 
-void RenderSystem::PrepareArt(GameObject& root) {
+void RenderSystem::PrepareArt(GameObject& root, float scale) {
     if (!drawsFrames) return;
     sprites_.SetAssets(engine_.assets());
     camera_.SetOutputSize(renderer_->outputSize());
-    PrepareSprites(root);
+    PrepareSprites(root, scale);
     for (RenderPass* pass : passes_) pass->PrepareArt(root, *renderer_);
 }
 
-void RenderSystem::PrepareSprites(GameObject& root) {
+void RenderSystem::PrepareSprites(GameObject& root, float scale) {
     for (const auto& c : root.components())
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->Prepare(sprites_, camera_);
-    for (Transform* child : root.transform().children()) PrepareSprites(child->gameObject());
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->Prepare(sprites_, camera_, scale);
+    for (Transform* child : root.transform().children()) PrepareSprites(child->gameObject(), scale);
 }
 
 void RenderSystem::AddPass(RenderPass& pass) {

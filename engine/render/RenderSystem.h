@@ -52,7 +52,8 @@ public:
     // the size they would be drawn at now, and those the passes (the UI) would draw there, so a
     // picture shown later (the next scenery, a hit's flash) is not decoded inside a frame.
     // Nothing while frames are not drawn.
-    void PrepareArt(GameObject& root);
+    // scale: of a parent root will be drawn under (a template worn by a scaled actor).
+    void PrepareArt(GameObject& root, float scale = 1);
     // Whether the frames are drawn; without, PrepareArt has nobody to prepare pictures for.
     bool drawsFrames = true;
 
@@ -77,7 +78,7 @@ public:
 private:
     void DrawScene();
     void DrawWorld();
-    void PrepareSprites(GameObject& root);
+    void PrepareSprites(GameObject& root, float scale);
     void Adopt(GameObject& object);
 
     Engine& engine_;

@@ -98,7 +98,7 @@ const Texture* SpriteCache::FromPrepared(SpriteId id, Entry& e, int height) {
     // Pictures of this art on their way ahead are waited for first, so which sizes are made
     // when this one is wanted does not depend on how fast the worker was.
     if (!PreparingAhead(id)) return nullptr;
-    worker_.WaitFor(id);
+    worker_.Finish(id);
     Collect();
     for (Bucket& b : e.buckets)
         if (!b.look && b.height == height && b.variant == SpriteVariant::Plain) {
@@ -205,7 +205,7 @@ void SpriteCache::AdoptDue() {
         auto ready = held();
         if (ready == held_.end()) {
             // Late: the frame waits for it rather than draw something else than it would.
-            worker_.WaitFor(p.id);
+            worker_.Finish(p.id);
             Collect();
             ready = held();
         }
@@ -343,8 +343,8 @@ const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
     };
     Bucket* ready = kept();
     if (!ready && PreparingAhead(id)) {
-        // On its way ahead: waited for rather than made twice.
-        worker_.WaitFor(id);
+        // On its way ahead: finished now rather than made twice.
+        worker_.Finish(id);
         Collect();
         ready = kept();
     }

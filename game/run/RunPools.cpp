@@ -1,8 +1,16 @@
 #include "game/run/RunPools.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "game/data/TableManager.h"
 #include "game/frame/utilities/InstanceManager.h"
+#include "game/run/ScreenEffectUI.h"
 
 namespace zuli {
 
@@ -41,11 +49,38 @@ constexpr PoolSize kRunPools[] = {
     {"Prefab/Item/Item_Dash", 2},          {"Prefab/UI/HeadUp", 4},
 };
 
+// The swimmer's one-shot effects beside its skills' (named by the skill types' table).
+constexpr const char* kOneShotEffects[] = {"Mega", "Mini"};
+
 }  // namespace
 
 void ReserveRunPools() {
     InstanceManager& pool = InstanceManager::Instance();
     for (const PoolSize& p : kRunPools) pool.ReserveFromResources(p.path, p.count);
+}
+
+void PrepareRunArt(engine::GameObject& screen, engine::GameObject* player, const TableManager* tables) {
+    engine::RenderSystem* render = screen.engine().render();
+    if (!render || !render->drawsFrames) return;
+    render->PrepareArt(screen);
+    ScreenEffectUI::PrepareArt();
+    InstanceManager& pool = InstanceManager::Instance();
+    for (const PoolSize& p : kRunPools)
+        if (engine::GameObject* look = pool.TemplateFromResources(p.path)) render->PrepareArt(*look);
+    if (!player) return;
+    render->PrepareArt(*player);
+    // Worn by the swimmer, so drawn at its size.
+    const float scale = player->transform().lossyScale().y;
+    std::string path;
+    const auto prepareEffect = [&](std::string_view name) {
+        if (name.empty()) return;
+        path.assign("Prefab/Effect/");
+        path.append(name);
+        if (engine::GameObject* effect = pool.TemplateFromResources(path)) render->PrepareArt(*effect, scale);
+    };
+    for (const char* name : kOneShotEffects) prepareEffect(name);
+    if (tables)
+        for (const auto& [type, row] : tables->skilltypelist.Data) prepareEffect(row.res);
 }
 
 }  // namespace zuli
