@@ -2,12 +2,16 @@
 // own time (the headless renderer takes the pictures' rasterising and the drawing's walk, not
 // a display's), from the application's start to the result.
 //
-//   frame_times_bench [--seed N] [--runs K] [--undrawn]
+//   frame_times_bench [--seed N] [--runs K] [--undrawn] [--paced] [--minutes M]
 //
 // Prints per minute of each run: frames, max, p99 and p50 in microseconds, and the frame
 // numbers of the slowest. --undrawn steps the frames only, as a headless run does.
 // Beside the wall clock, the game thread's own CPU time: on a core shared with other programs
 // (or with the game's own worker threads) a frame's wall time holds their turns too.
+// --paced starts a frame at most every sixtieth of a second, as a display's refresh does, so
+// the worker threads have the time between frames they have in the window (unpaced, a run's
+// frames follow each other some hundred times faster than it is played). --minutes M stops
+// each run after M minutes of game time.
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppSession.h"
@@ -56,7 +61,12 @@ void PrintMinute(int minute, const std::vector<double>& us, const std::vector<do
                 firstFrame + static_cast<int>(busiest - cpu.begin()));
 }
 
-int PlayRun(uint64_t seed, bool drawn) {
+struct Pacing {
+    bool paced = false;
+    int frameLimit = kFrameLimit;
+};
+
+int PlayRun(uint64_t seed, bool drawn, const Pacing& pacing) {
     AppOptions options = bench::AutoplayOptions(seed, "/tmp/zuli-frame-times-bench");
     options.headless = true;
     AppSession session(options, Backend::Headless);
@@ -75,7 +85,7 @@ int PlayRun(uint64_t seed, bool drawn) {
     minuteCpu.reserve(kFramesPerMinute);
     int frame = 0;
     double worst = 0, total = 0, worstCpu = 0;
-    for (; frame < kFrameLimit && !session.driver->finished(); ++frame) {
+    for (; frame < pacing.frameLimit && !session.driver->finished(); ++frame) {
         const int texturesBefore = session.loop.render().sprites().stats().misses;
         const size_t objectsBefore = session.loop.engine().objectCount();
         const double cpuStart = ThreadMicroseconds();
@@ -83,6 +93,8 @@ int PlayRun(uint64_t seed, bool drawn) {
         session.Frame(GameLoop::kFixedFrameTime);
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         const double cpu = ThreadMicroseconds() - cpuStart;
+        if (pacing.paced)
+            std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<int64_t>(1e6 / 60)));
         minute.push_back(us);
         minuteCpu.push_back(cpu);
         if (std::getenv("FRAME_TIMES_SLOW") && std::max(us, cpu) > 4000)
@@ -111,6 +123,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 3;
     int runs = 1;
     bool drawn = true;
+    Pacing pacing;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
             seed = std::strtoull(argv[++i], nullptr, 10);
@@ -118,12 +131,16 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--undrawn"))
             drawn = false;
+        else if (!std::strcmp(argv[i], "--paced"))
+            pacing.paced = true;
+        else if (!std::strcmp(argv[i], "--minutes") && i + 1 < argc)
+            pacing.frameLimit = std::max(1, std::atoi(argv[++i])) * kFramesPerMinute;
         else {
-            std::fprintf(stderr, "usage: frame_times_bench [--seed N] [--runs K] [--undrawn]\n");
+            std::fprintf(stderr, "usage: frame_times_bench [--seed N] [--runs K] [--undrawn] [--paced] [--minutes M]\n");
             return 2;
         }
     }
     for (int r = 0; r < runs; ++r)
-        if (PlayRun(seed + static_cast<uint64_t>(r), drawn) != 0) return 1;
+        if (PlayRun(seed + static_cast<uint64_t>(r), drawn, pacing) != 0) return 1;
     return 0;
 }
