@@ -116,6 +116,11 @@ bool SpriteCache::Replacing(SpriteId id) const {
     return std::any_of(preparing_.begin(), preparing_.end(), [id](const Preparing& p) { return p.id == id && p.due; });
 }
 
+bool SpriteCache::HasPlain(const Entry& e) {
+    return std::any_of(e.buckets.begin(), e.buckets.end(),
+                       [](const Bucket& b) { return !b.look && b.variant == SpriteVariant::Plain && b.height > 0; });
+}
+
 SpriteCache::Bucket* SpriteCache::StandIn(Entry& e, int height) {
     Bucket* best = nullptr;
     for (Bucket& b : e.buckets) {
@@ -357,6 +362,20 @@ const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
     const std::optional<PixelSize> native = NativeSize(id);
     if (!native) return nullptr;
     const int height = e.svg ? std::min(SizedArtHeight(look, *native), kMaxRasterSide) : 0;
+    if (standIns_ && e.svg && HasPlain(e)) {
+        // Art drawn before (a popup that grew in and settles): drawn stretched, as it was, while
+        // the worker makes the picture of this size.
+        if (!Replacing(id))
+            if (auto bytes = assets_ ? assets_->Read(e.path) : std::nullopt) {
+                preparing_.push_back({.id = id, .height = height, .due = frame_ + kStandInFrames, .look = look});
+                RasterWorker::Job job = Job(id, height, std::move(*bytes));
+                job.look = look;
+                job.native = *native;
+                worker_.Add(std::move(job), true);
+            }
+        ++stats_.standIns;
+        return nullptr;
+    }
     SurfacePtr art = Decode(e, height);
     if (!art) return nullptr;
     SurfacePtr picture = ComposeSized(*art, *native, look);

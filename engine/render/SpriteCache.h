@@ -72,7 +72,9 @@ public:
         return Get(Find(path), pixelHeight, variant);
     }
     // A picture of exactly look.size, for art drawn unturned at a size that stays: drawn at
-    // its own size it is a plain copy, far cheaper than a stretched one. Null when missing.
+    // its own size it is a plain copy, far cheaper than a stretched one. Null when missing, and
+    // (with stand-ins) while the worker makes it for art already drawn stretched: the caller
+    // draws it stretched until the picture is there, kStandInFrames later.
     const Texture* GetSized(SpriteId id, const SizedLook& look);
     // The art's own size in pixels (an SVG's width and height), null when missing.
     std::optional<PixelSize> NativeSize(SpriteId id);
@@ -136,6 +138,7 @@ private:
     void Adopt(RasterWorker::Done& done);
     bool PreparingAhead(SpriteId id) const;
     bool Replacing(SpriteId id) const;
+    static bool HasPlain(const Entry& entry);
     // The plain, unsized picture of entry nearest height, within twice or half of it.
     Bucket* StandIn(Entry& entry, int height);
     const Texture* FromPrepared(SpriteId id, Entry& entry, int height);

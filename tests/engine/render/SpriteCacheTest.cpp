@@ -222,9 +222,24 @@ TEST_F(SpriteCacheTest, ANewSizeOfMadeArtComesFromTheWorkerWhileTheNearestStands
         EXPECT_EQ(sprites.stats().misses, made + 1) << c.asked;
         EXPECT_EQ(sprites.preparing(), 0) << c.asked;
     }
+    // A picture of one drawn size, for art drawn before: none (the caller draws the art
+    // stretched) until the worker's is drawn from, at the same frame.
+    const SizedLook look{{90, 40}};
+    const int made = sprites.stats().misses;
+    for (int f = 0; f < SpriteCache::kStandInFrames; ++f) {
+        EXPECT_EQ(sprites.GetSized(coin, look), nullptr) << "frame " << f;
+        sprites.NextFrame();
+    }
+    const Texture* sized = sprites.GetSized(coin, look);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(PixelSize(sized->width(), sized->height()), look.size);
+    EXPECT_EQ(sprites.stats().misses, made + 1);
+    EXPECT_EQ(sprites.stats().prepared, sprites.stats().misses - 3) << "all but the three made at once";
+
     // A screenshot's frame draws every size at once.
     sprites.SetStandIns(false);
     EXPECT_EQ(sprites.Get(coin, 90)->height(), 96);
+    EXPECT_NE(sprites.GetSized(coin, SizedLook{{70, 30}}), nullptr);
 }
 
 TEST_F(SpriteCacheTest, ClearingDropsPicturesOnTheirWay) {
