@@ -1,5 +1,6 @@
 #include "game/run/RunPools.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -57,6 +58,25 @@ constexpr const char* kOneShotEffects[] = {"Mega", "Mini"};
 void ReserveRunPools() {
     InstanceManager& pool = InstanceManager::Instance();
     for (const PoolSize& p : kRunPools) pool.ReserveFromResources(p.path, p.count);
+}
+
+engine::Routine FillRunPools() {
+    InstanceManager& pool = InstanceManager::Instance();
+    size_t madeThisFrame = 0;
+    for (const PoolSize& p : kRunPools) {
+        for (size_t have = pool.CopyCount(p.path); have < p.count;) {
+            if (madeThisFrame >= kCopiesPerFrame) {
+                co_await engine::NextFrame();
+                madeThisFrame = 0;
+                have = pool.CopyCount(p.path);
+                continue;
+            }
+            const size_t next = std::min(p.count, have + (kCopiesPerFrame - madeThisFrame));
+            pool.ReserveFromResources(p.path, next);
+            madeThisFrame += next - have;
+            have = next;
+        }
+    }
 }
 
 void PrepareRunArt(engine::GameObject& screen, engine::GameObject* player, const TableManager* tables) {
