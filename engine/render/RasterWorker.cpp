@@ -29,20 +29,55 @@ RasterWorker::~RasterWorker() {
     if (thread_.joinable()) thread_.join();
 }
 
-void RasterWorker::Add(Job job) {
+void RasterWorker::Add(Job job, bool urgent) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        if (urgent)
+            jobs_.push_front(std::move(job));
+        else
+            jobs_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
     }
     wake_.notify_one();
 }
 
-void RasterWorker::Take(std::vector<Done>& out, bool wait) {
-    std::unique_lock lock(mutex_);
-    if (wait) finished_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+void RasterWorker::Take(std::vector<Done>& out) {
+    std::lock_guard lock(mutex_);
     for (Done& d : done_) out.push_back(std::move(d));
     done_.clear();
+}
+
+void RasterWorker::Finish(int32_t id) {
+    std::vector<Job> mine;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            if (it->id != id) {
+                ++it;
+                continue;
+            }
+            mine.push_back(std::move(*it));
+            it = jobs_.erase(it);
+        }
+    }
+    for (const Job& job : mine) {
+        Done done = Run(job);
+        std::lock_guard lock(mutex_);
+        done_.push_back(std::move(done));
+    }
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this, id] { return !(busy_ && busyId_ == id); });
+}
+
+RasterWorker::Done RasterWorker::Run(const Job& job) {
+    SurfacePtr surface = RasteriseSvg(job.bytes, job.height, SpriteCache::kMaxRasterSide);
+    if (surface && job.look) surface = ComposeSized(*surface, job.native, *job.look);
+    return Done{job.id, job.height, job.look, std::move(surface)};
+}
+
+void RasterWorker::WaitAll() {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
 bool RasterWorker::idle() {
@@ -58,11 +93,13 @@ void RasterWorker::Loop() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
+        busyId_ = job.id;
         lock.unlock();
-        SurfacePtr surface = RasteriseSvg(job.bytes, job.height, SpriteCache::kMaxRasterSide);
+        Done done = Run(job);
         lock.lock();
-        done_.push_back(Done{job.id, job.height, std::move(surface)});
+        done_.push_back(std::move(done));
         busy_ = false;
+        busyId_ = -1;
         finished_.notify_all();
     }
 }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SizedPicture.h"
 
 namespace engine {
 
@@ -20,10 +22,13 @@ public:
         int32_t id = 0;
         int height = 0;  // the pixel height asked; the art's own size at 0
         std::vector<uint8_t> bytes;
+        std::optional<SizedLook> look;  // a picture made for one size, from art of this own size:
+        PixelSize native;
     };
     struct Done {
         int32_t id = 0;
         int height = 0;
+        std::optional<SizedLook> look;
         SurfacePtr surface;  // null when the art could not be decoded
     };
 
@@ -32,20 +37,27 @@ public:
     RasterWorker& operator=(const RasterWorker&) = delete;
     ~RasterWorker();
 
-    // The thread starts with the first job.
-    void Add(Job job);
-    // Moves the finished jobs into out (appended); with wait, first waits until none is left to do.
-    void Take(std::vector<Done>& out, bool wait);
+    // The thread starts with the first job. An urgent one goes before those waiting.
+    void Add(Job job, bool urgent = false);
+    // Moves the finished jobs into out (appended).
+    void Take(std::vector<Done>& out);
+    // Has every job of id done now: those not started are done on the calling thread (rather
+    // than wait behind the others), one under way is waited for.
+    void Finish(int32_t id);
+    // Waits until no job is left to do.
+    void WaitAll();
     bool idle();
 
 private:
     void Loop();
+    static Done Run(const Job& job);
 
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
     bool busy_ = false;
+    int32_t busyId_ = -1;
     bool stop_ = false;
     std::thread thread_;
 };

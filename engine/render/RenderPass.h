@@ -5,6 +5,7 @@ namespace engine {
 class Renderer;
 class Camera;
 class RenderSystem;
+class GameObject;
 
 // A drawing step of its own beside the world's sprites, such as the screen-space UI. Passes
 // draw in ascending order; the world is drawn at order 0, before passes of order 0 or more.
@@ -18,6 +19,9 @@ public:
     virtual ~RenderPass();
 
     virtual void Draw(Renderer& renderer, const Camera& camera) = 0;
+    // Has the pictures this pass would draw for the objects below root (shown or not)
+    // rasterised ahead, as RenderSystem::PrepareArt does for the world's sprites.
+    virtual void PrepareArt(GameObject& /*root*/, Renderer& /*renderer*/) {}
 
     int order() const { return order_; }
     // Takes effect when the pass is next added.

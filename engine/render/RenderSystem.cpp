@@ -80,13 +80,18 @@ void RenderSystem::Remove(Renderable& r) {
         order_.clear();
 }
 
-void RenderSystem::PrepareArt(GameObject& root) {
+void RenderSystem::PrepareArt(GameObject& root, float scale) {
     if (!drawsFrames) return;
     sprites_.SetAssets(engine_.assets());
     camera_.SetOutputSize(renderer_->outputSize());
+    PrepareSprites(root, scale);
+    for (RenderPass* pass : passes_) pass->PrepareArt(root, *renderer_);
+}
+
+void RenderSystem::PrepareSprites(GameObject& root, float scale) {
     for (const auto& c : root.components())
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->Prepare(sprites_, camera_);
-    for (Transform* child : root.transform().children()) PrepareArt(child->gameObject());
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) sprite->Prepare(sprites_, camera_, scale);
+    for (Transform* child : root.transform().children()) PrepareSprites(child->gameObject(), scale);
 }
 
 void RenderSystem::AddPass(RenderPass& pass) {
@@ -162,7 +167,12 @@ void RenderSystem::DrawWorld() {
 
 SurfacePtr RenderSystem::Capture() {
     renderer_->BeginFrame();
+    // The picture written shows every piece of art at its own size, however the frames before
+    // were drawn.
+    const bool standIns = sprites_.standIns();
+    sprites_.SetStandIns(false);
     DrawScene();
+    sprites_.SetStandIns(standIns);
     SurfacePtr pixels = renderer_->ReadPixels();
     renderer_->EndFrame();
     return pixels;

@@ -49,9 +49,11 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
 
     // Rasterises, on a worker thread, the pictures of every sprite below root (shown or not) at
-    // the size they would be drawn at now, so a picture shown later (the next scenery) is not
-    // decoded inside a frame. Nothing while frames are not drawn.
-    void PrepareArt(GameObject& root);
+    // the size they would be drawn at now, and those the passes (the UI) would draw there, so a
+    // picture shown later (the next scenery, a hit's flash) is not decoded inside a frame.
+    // Nothing while frames are not drawn.
+    // scale: of a parent root will be drawn under (a template worn by a scaled actor).
+    void PrepareArt(GameObject& root, float scale = 1);
     // Whether the frames are drawn; without, PrepareArt has nobody to prepare pictures for.
     bool drawsFrames = true;
 
@@ -76,6 +78,7 @@ public:
 private:
     void DrawScene();
     void DrawWorld();
+    void PrepareSprites(GameObject& root, float scale);
     void Adopt(GameObject& object);
 
     Engine& engine_;

@@ -22,6 +22,14 @@ bool EndsWithSvg(std::string_view path) {
     return true;
 }
 
+RasterWorker::Job Job(SpriteId id, int height, std::vector<uint8_t> bytes) {
+    RasterWorker::Job job;
+    job.id = id;
+    job.height = height;
+    job.bytes = std::move(bytes);
+    return job;
+}
+
 }  // namespace
 
 int SpriteCache::SizeBucket(int pixels) {
@@ -68,21 +76,61 @@ const Texture* SpriteCache::Get(SpriteId id, int pixelHeight, SpriteVariant vari
         ++stats_.hits;
         return b.texture.get();
     }
-    if (variant == SpriteVariant::Plain && !preparing_.empty()) {
-        const auto asked = std::find_if(preparing_.begin(), preparing_.end(),
-                                        [&](const Preparing& p) { return p.id == id && p.height == height; });
-        if (asked != preparing_.end()) {
-            // Drawn before the worker is done: wait for it rather than rasterise it twice.
-            AdoptPrepared(true);
-            for (Bucket& b : e.buckets)
-                if (!b.look && b.height == height && b.variant == variant) {
-                    b.lastUsed = frame_;
-                    return b.texture.get();
+    if (variant != SpriteVariant::Plain || !e.svg) return Make(e, height, variant);
+    if (const Texture* prepared = FromPrepared(id, e, height)) return prepared;
+    if (e.failed) return nullptr;
+    if (standIns_)
+        if (Bucket* near = StandIn(e, height)) {
+            if (!Replacing(id)) {
+                if (auto bytes = assets_ ? assets_->Read(e.path) : std::nullopt) {
+                    preparing_.push_back({.id = id, .height = height, .due = frame_ + kStandInFrames, .look = {}});
+                    worker_.Add(Job(id, height, std::move(*bytes)), true);
                 }
-            if (e.failed) return nullptr;
+            }
+            near->lastUsed = frame_;
+            ++stats_.standIns;
+            return near->texture.get();
         }
-    }
     return Make(e, height, variant);
+}
+
+const Texture* SpriteCache::FromPrepared(SpriteId id, Entry& e, int height) {
+    // Pictures of this art on their way ahead are waited for first, so which sizes are made
+    // when this one is wanted does not depend on how fast the worker was.
+    if (!PreparingAhead(id)) return nullptr;
+    worker_.Finish(id);
+    Collect();
+    for (Bucket& b : e.buckets)
+        if (!b.look && b.height == height && b.variant == SpriteVariant::Plain) {
+            b.lastUsed = frame_;
+            return b.texture.get();
+        }
+    return nullptr;
+}
+
+bool SpriteCache::PreparingAhead(SpriteId id) const {
+    return std::any_of(preparing_.begin(), preparing_.end(), [id](const Preparing& p) { return p.id == id && !p.due; });
+}
+
+bool SpriteCache::Replacing(SpriteId id) const {
+    return std::any_of(preparing_.begin(), preparing_.end(), [id](const Preparing& p) { return p.id == id && p.due; });
+}
+
+bool SpriteCache::HasPlain(const Entry& e) {
+    return std::any_of(e.buckets.begin(), e.buckets.end(),
+                       [](const Bucket& b) { return !b.look && b.variant == SpriteVariant::Plain && b.height > 0; });
+}
+
+SpriteCache::Bucket* SpriteCache::StandIn(Entry& e, int height) {
+    Bucket* best = nullptr;
+    for (Bucket& b : e.buckets) {
+        if (b.look || b.variant != SpriteVariant::Plain || b.height <= 0) continue;
+        if (b.height > height * 2 || b.height * 2 < height) continue;
+        if (!best || std::abs(b.height - height) < std::abs(best->height - height) ||
+            (std::abs(b.height - height) == std::abs(best->height - height) && b.height > best->height))
+            best = &b;
+    }
+    return best;
 }
 
 void SpriteCache::Prepare(SpriteId id, int pixelHeight) {
@@ -99,35 +147,105 @@ void SpriteCache::Prepare(SpriteId id, int pixelHeight) {
         Fail(e, "not found");
         return;
     }
-    preparing_.push_back({id, height});
-    worker_.Add({id, height, std::move(*bytes)});
+    preparing_.push_back({.id = id, .height = height, .due = 0, .look = {}});
+    worker_.Add(Job(id, height, std::move(*bytes)));
+}
+
+void SpriteCache::PrepareSized(SpriteId id, const SizedLook& look) {
+    if (id < 0 || static_cast<size_t>(id) >= entries_.size() || !assets_) return;
+    if (look.size.width <= 0 || look.size.height <= 0 || look.size.width > kMaxRasterSide ||
+        look.size.height > kMaxRasterSide)
+        return;
+    Entry& e = entries_[static_cast<size_t>(id)];
+    if (e.failed || !e.svg) return;
+    for (const Bucket& b : e.buckets)
+        if (b.look && *b.look == look) return;
+    for (const Preparing& p : preparing_)
+        if (p.id == id && p.look == look) return;
+    const std::optional<PixelSize> native = NativeSize(id);
+    auto bytes = native ? assets_->Read(e.path) : std::nullopt;
+    if (!bytes) return;
+    const int height = std::min(SizedArtHeight(look, *native), kMaxRasterSide);
+    preparing_.push_back({.id = id, .height = height, .due = 0, .look = look});
+    RasterWorker::Job job = Job(id, height, std::move(*bytes));
+    job.look = look;
+    job.native = *native;
+    worker_.Add(std::move(job));
 }
 
 void SpriteCache::NextFrame() {
     ++frame_;
-    if (!preparing_.empty()) AdoptPrepared(false);
+    if (preparing_.empty()) return;
+    Collect();
+    AdoptDue();
 }
 
-void SpriteCache::AdoptPrepared(bool wait) {
+void SpriteCache::Collect() {
     prepared_.clear();
-    worker_.Take(prepared_, wait);
+    worker_.Take(prepared_);
     for (RasterWorker::Done& done : prepared_) {
-        std::erase_if(preparing_, [&](const Preparing& p) { return p.id == done.id && p.height == done.height; });
-        Entry& e = entries_[static_cast<size_t>(done.id)];
-        if (!done.surface || done.surface->w <= 0 || done.surface->h <= 0) {
-            Fail(e, done.surface ? "empty image" : "cannot be rasterised");
+        const auto asked =
+            std::find_if(preparing_.begin(), preparing_.end(), [&](const Preparing& p) { return p.Is(done); });
+        if (asked == preparing_.end()) continue;
+        if (asked->due) {
+            held_.push_back(std::move(done));
             continue;
         }
-        std::unique_ptr<Texture> texture = renderer_.CreateTexture(*done.surface);
-        if (!texture) {
-            Fail(e, SDL_GetError());
-            continue;
-        }
-        Bucket& b = Keep(e, std::move(texture));
-        b.height = done.height;
-        b.variant = SpriteVariant::Plain;
+        preparing_.erase(asked);
+        Adopt(done);
     }
     prepared_.clear();
+}
+
+void SpriteCache::AdoptDue() {
+    for (size_t i = 0; i < preparing_.size();) {
+        const Preparing p = preparing_[i];
+        if (!p.due || p.due > frame_) {
+            ++i;
+            continue;
+        }
+        const auto held = [&] {
+            return std::find_if(held_.begin(), held_.end(), [&](const RasterWorker::Done& d) { return p.Is(d); });
+        };
+        auto ready = held();
+        if (ready == held_.end()) {
+            // Late: the frame waits for it rather than draw something else than it would.
+            worker_.Finish(p.id);
+            Collect();
+            ready = held();
+        }
+        // Collect may have taken up pictures prepared ahead: find this one's place again.
+        const auto at = std::find_if(preparing_.begin(), preparing_.end(), [&](const Preparing& q) {
+            return q.id == p.id && q.height == p.height && q.look == p.look;
+        });
+        if (at != preparing_.end()) preparing_.erase(at);
+        if (ready == held_.end()) continue;
+        RasterWorker::Done done = std::move(*ready);
+        held_.erase(ready);
+        Adopt(done);
+        i = 0;
+    }
+}
+
+void SpriteCache::Adopt(RasterWorker::Done& done) {
+    Entry& e = entries_[static_cast<size_t>(done.id)];
+    if (!done.surface || done.surface->w <= 0 || done.surface->h <= 0) {
+        Fail(e, done.surface ? "empty image" : "cannot be rasterised");
+        return;
+    }
+    std::unique_ptr<Texture> texture = renderer_.CreateTexture(*done.surface);
+    if (!texture) {
+        Fail(e, SDL_GetError());
+        return;
+    }
+    Bucket& b = Keep(e, std::move(texture));
+    ++stats_.prepared;
+    if (done.look) {
+        b.look = done.look;
+        return;
+    }
+    b.height = done.height;
+    b.variant = SpriteVariant::Plain;
 }
 
 std::optional<PixelSize> SpriteCache::NativeSize(SpriteId id) {
@@ -223,15 +341,41 @@ const Texture* SpriteCache::GetSized(SpriteId id, const SizedLook& look) {
         return nullptr;
     Entry& e = entries_[static_cast<size_t>(id)];
     if (e.failed) return nullptr;
-    for (Bucket& b : e.buckets) {
-        if (!b.look || !(*b.look == look)) continue;
-        b.lastUsed = frame_;
-        ++stats_.hits;
-        return b.texture.get();
+    const auto kept = [&]() -> Bucket* {
+        for (Bucket& b : e.buckets)
+            if (b.look && *b.look == look) return &b;
+        return nullptr;
+    };
+    Bucket* ready = kept();
+    if (!ready && PreparingAhead(id)) {
+        // On its way ahead: finished now rather than made twice.
+        worker_.Finish(id);
+        Collect();
+        ready = kept();
     }
+    if (ready) {
+        ready->lastUsed = frame_;
+        ++stats_.hits;
+        return ready->texture.get();
+    }
+    if (e.failed) return nullptr;
     const std::optional<PixelSize> native = NativeSize(id);
     if (!native) return nullptr;
     const int height = e.svg ? std::min(SizedArtHeight(look, *native), kMaxRasterSide) : 0;
+    if (standIns_ && e.svg && HasPlain(e)) {
+        // Art drawn before (a popup that grew in and settles): drawn stretched, as it was, while
+        // the worker makes the picture of this size.
+        if (!Replacing(id))
+            if (auto bytes = assets_ ? assets_->Read(e.path) : std::nullopt) {
+                preparing_.push_back({.id = id, .height = height, .due = frame_ + kStandInFrames, .look = look});
+                RasterWorker::Job job = Job(id, height, std::move(*bytes));
+                job.look = look;
+                job.native = *native;
+                worker_.Add(std::move(job), true);
+            }
+        ++stats_.standIns;
+        return nullptr;
+    }
     SurfacePtr art = Decode(e, height);
     if (!art) return nullptr;
     SurfacePtr picture = ComposeSized(*art, *native, look);
@@ -297,8 +441,10 @@ void SpriteCache::Fail(Entry& e, std::string_view why) {
 
 void SpriteCache::Clear() {
     // Pictures on their way were made for the textures being dropped.
-    worker_.Take(prepared_, true);
+    worker_.WaitAll();
+    worker_.Take(prepared_);
     prepared_.clear();
+    held_.clear();
     preparing_.clear();
     for (Entry& e : entries_) {
         e.buckets.clear();

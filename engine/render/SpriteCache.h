@@ -37,6 +37,8 @@ public:
         int misses = 0;     // textures made
         int failures = 0;   // paths that could not be read or decoded
         int evictions = 0;
+        int standIns = 0;   // draws of a picture at another size while the wanted one is made
+        int prepared = 0;   // of the textures made, those from the worker's pictures
     };
 
     // Buckets kept per SVG path; the least recently used one not used this frame goes first.
@@ -60,13 +62,19 @@ public:
     const std::string& PathOf(SpriteId id) const;
 
     // The texture to draw id at pixelHeight output pixels; null when the art is missing.
-    // Valid until the next frame's Get of the same id.
+    // Valid until the next frame's Get of the same id. A plain picture wanted at a new size
+    // while one of the same art within twice that size is made is not rasterised inside the
+    // frame: the nearest one stands in (stretched) while the worker makes the wanted one, which
+    // is drawn from kStandInFrames frames after it was asked, whenever the worker finishes, so
+    // the frames drawn stay the same from run to run.
     const Texture* Get(SpriteId id, int pixelHeight, SpriteVariant variant = SpriteVariant::Plain);
     const Texture* Get(std::string_view path, int pixelHeight, SpriteVariant variant = SpriteVariant::Plain) {
         return Get(Find(path), pixelHeight, variant);
     }
     // A picture of exactly look.size, for art drawn unturned at a size that stays: drawn at
-    // its own size it is a plain copy, far cheaper than a stretched one. Null when missing.
+    // its own size it is a plain copy, far cheaper than a stretched one. Null when missing, and
+    // (with stand-ins) while the worker makes it for art already drawn stretched: the caller
+    // draws it stretched until the picture is there, kStandInFrames later.
     const Texture* GetSized(SpriteId id, const SizedLook& look);
     // The art's own size in pixels (an SVG's width and height), null when missing.
     std::optional<PixelSize> NativeSize(SpriteId id);
@@ -80,8 +88,14 @@ public:
     // picture that is not shown yet); its texture is made at a later NextFrame, or at once when
     // Get asks for it before. Nothing for art already made, asked, failed, or not SVG.
     void Prepare(SpriteId id, int pixelHeight);
-    // Pictures asked of Prepare and not yet made into textures.
+    // The same for the picture GetSized makes for look.
+    void PrepareSized(SpriteId id, const SizedLook& look);
+    // Pictures asked of Prepare (or for a stand-in) and not yet made into textures.
     int preparing() const { return static_cast<int>(preparing_.size()); }
+    // Off: every picture is drawn at its own size at once (a screenshot's frame).
+    void SetStandIns(bool on) { standIns_ = on; }
+    bool standIns() const { return standIns_; }
+    static constexpr int kStandInFrames = 2;
 
     // Marks a new frame for eviction, and makes the textures of the pictures prepared since.
     void NextFrame();
@@ -116,8 +130,18 @@ private:
     Bucket& Keep(Entry& entry, std::unique_ptr<Texture> texture);
     SurfacePtr Decode(Entry& entry, int height);
     void Fail(Entry& entry, std::string_view why);
-    // Textures of the prepared pictures finished (all of them, waiting for them, with wait).
-    void AdoptPrepared(bool wait);
+    // Takes the worker's finished pictures: those prepared ahead become textures now, those
+    // for a stand-in are held until their frame.
+    void Collect();
+    // The stand-ins' pictures due at this frame, waited for when the worker is not done.
+    void AdoptDue();
+    void Adopt(RasterWorker::Done& done);
+    bool PreparingAhead(SpriteId id) const;
+    bool Replacing(SpriteId id) const;
+    static bool HasPlain(const Entry& entry);
+    // The plain, unsized picture of entry nearest height, within twice or half of it.
+    Bucket* StandIn(Entry& entry, int height);
+    const Texture* FromPrepared(SpriteId id, Entry& entry, int height);
     void Drop(Entry& entry, size_t bucket);
     void KeepInBudget();
 
@@ -138,9 +162,14 @@ private:
     struct Preparing {
         SpriteId id;
         int height;
+        uint64_t due = 0;  // a stand-in's picture: the frame it is drawn from; 0: when done
+        std::optional<SizedLook> look;
+        bool Is(const RasterWorker::Done& d) const { return d.id == id && d.height == height && d.look == look; }
     };
     std::vector<Preparing> preparing_;
     std::vector<RasterWorker::Done> prepared_;
+    std::vector<RasterWorker::Done> held_;  // stand-ins' pictures done before their frame
+    bool standIns_ = true;
     RasterWorker worker_;  // last: its thread ends before the rest goes
 };
 

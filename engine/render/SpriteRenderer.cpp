@@ -72,10 +72,10 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     DrawQuad(context, *inverted, quad, offset);
 }
 
-void SpriteRenderer::Prepare(SpriteCache& sprites, const Camera& camera) {
+void SpriteRenderer::Prepare(SpriteCache& sprites, const Camera& camera, float scale) {
     if (sprite_.empty()) return;
     const Vector2 world = drawnSize(sprites);
-    const float h = world.y * transform().lossyScale().y * camera.pixelsPerUnit();
+    const float h = world.y * transform().lossyScale().y * scale * camera.pixelsPerUnit();
     if (std::fabs(h) >= 0.5f) sprites.Prepare(id_, static_cast<int>(std::ceil(std::fabs(h))));
 }
 

@@ -53,7 +53,8 @@ public:
     void Draw(const DrawContext& context) override;
     // Asks sprites to rasterise the picture at the height this sprite would be drawn at now
     // with camera, ahead of its first drawing (shown or not).
-    void Prepare(SpriteCache& sprites, const Camera& camera);
+    // scale: of a parent it will be drawn under (1: as it stands).
+    void Prepare(SpriteCache& sprites, const Camera& camera, float scale = 1);
 
 private:
     void DrawScrolled(const DrawContext& context, const Texture& texture, const QuadDraw& quad, Vector2 offset);

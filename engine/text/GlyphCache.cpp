@@ -67,7 +67,7 @@ void GlyphCache::Clear() {
     words_.clear();
 }
 
-const GlyphCache::Glyph* GlyphCache::GlyphOf(TTF_Font* font, char32_t cp) {
+GlyphCache::Glyph* GlyphCache::GlyphOf(TTF_Font* font, char32_t cp) {
     auto [slot, newFont] = slots_.try_emplace(font, static_cast<uint32_t>(slots_.size()));
     const uint64_t key = (static_cast<uint64_t>(slot->second) << 32) | cp;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
@@ -79,6 +79,15 @@ const GlyphCache::Glyph* GlyphCache::GlyphOf(TTF_Font* font, char32_t cp) {
     glyph.minx = static_cast<int16_t>(minx);
     glyph.maxx = static_cast<int16_t>(maxx);
     glyph.advance = static_cast<int16_t>(advance);
+    return &glyphs_.emplace(key, glyph).first->second;
+}
+
+const GlyphCache::Glyph* GlyphCache::PicturedGlyphOf(TTF_Font* font, char32_t cp) {
+    // Measuring needs only the metrics; the picture is made when the glyph is first drawn, so
+    // a font's probe and a label's measuring rasterise nothing.
+    Glyph& glyph = *GlyphOf(font, cp);
+    if (glyph.pictured) return &glyph;
+    glyph.pictured = true;
     if (SDL_Surface* picture = AsArgb(TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255}))) {
         // Only the rows and columns with ink are kept.
         int left = picture->w, right = -1, top = picture->h, bottom = -1;
@@ -93,14 +102,14 @@ const GlyphCache::Glyph* GlyphCache::GlyphOf(TTF_Font* font, char32_t cp) {
             glyph.w = static_cast<uint16_t>(right - left + 1);
             glyph.h = static_cast<uint16_t>(bottom - top + 1);
             // The picture starts where the glyph's ink does when that lies left of the pen.
-            glyph.x = static_cast<int16_t>(left + std::min(0, minx));
+            glyph.x = static_cast<int16_t>(left + std::min<int>(0, glyph.minx));
             glyph.y = static_cast<int16_t>(top);
             for (int y = top; y <= bottom; ++y)
                 for (int x = left; x <= right; ++x) coverage_.push_back(AlphaAt(*picture, x, y));
         }
         SDL_FreeSurface(picture);
     }
-    return &glyphs_.emplace(key, glyph).first->second;
+    return &glyph;
 }
 
 const GlyphCache::FontInfo& GlyphCache::Info(TTF_Font* font) {
@@ -186,7 +195,7 @@ void GlyphCache::Draw(TTF_Font* font, std::string_view text, CoverageBuffer& out
     for (size_t pos = 0; pos < text.size();) {
         const char32_t cp = utf8::Next(text, pos);
         const int advance = GlyphOf(spacing, cp)->advance;
-        const Glyph* g = GlyphOf(font, cp);
+        const Glyph* g = PicturedGlyphOf(font, cp);
         if (g->w > 0) AddInto(out, coverage_.data() + g->offset, g->w, g->h, g->w, pen + g->x, y + g->y);
         pen += advance;
     }

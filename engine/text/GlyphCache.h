@@ -58,6 +58,7 @@ private:
         int16_t x = 0, y = 0;      // the picture's place from the pen and the font's top
         uint16_t w = 0, h = 0;
         int16_t minx = 0, maxx = 0, advance = 0;
+        bool pictured = false;  // w, h, x, y and offset are made
     };
     struct Word {
         int width = -1;
@@ -77,7 +78,9 @@ private:
     Box SideBySide(TTF_Font* font, std::string_view text);
     const FontInfo& Info(TTF_Font* font);
     bool ByGlyphs(const FontInfo& info, std::string_view word) const;
-    const Glyph* GlyphOf(TTF_Font* font, char32_t cp);
+    // A glyph's metrics; PicturedGlyphOf also its picture.
+    Glyph* GlyphOf(TTF_Font* font, char32_t cp);
+    const Glyph* PicturedGlyphOf(TTF_Font* font, char32_t cp);
     Word& WordOf(TTF_Font* font, std::string_view word);
     int WordWidth(TTF_Font* font, std::string_view word);
 

@@ -44,6 +44,8 @@ public:
 
     void Awake() override;
     virtual void Draw(UiDrawContext& context) = 0;
+    // Asks context's sprite source to make ahead the picture Draw would ask for now.
+    virtual void Prepare(UiDrawContext& /*context*/) {}
     // Whether a pointer at this world point hits the graphic.
     virtual bool HitTest(Vector2 world) const;
 

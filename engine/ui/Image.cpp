@@ -38,23 +38,15 @@ const UiSprite* Image::Resolve(UiDrawContext& context, float pixelHeight) {
     return context.sprites->Get(handle, static_cast<int>(std::ceil(pixelHeight)));
 }
 
-bool Image::DrawSized(UiDrawContext& context, RectF r, Color color) {
+std::optional<SizedLook> Image::SizedLookAt(const UiDrawContext& context, RectF r, Vector2* corner) const {
     const Affine2& m = context.toScreen;
     // Only unturned, unmirrored rectangles (local y up, screen y down).
-    if (sprite_ || !context.sprites || m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0) return false;
-    if (type_ == ImageType::Filled || (type_ == ImageType::Simple && preserveAspect_)) return false;
+    if (sprite_ || !context.sprites || m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0) return std::nullopt;
+    if (type_ == ImageType::Filled || (type_ == ImageType::Simple && preserveAspect_)) return std::nullopt;
     const Vector2 p0 = m.Apply({r.x, r.y + r.h}), p1 = m.Apply({r.x + r.w, r.y});
     const int x0 = static_cast<int>(std::lround(p0.x)), y0 = static_cast<int>(std::lround(p0.y));
-    const PixelSize size{static_cast<int>(std::lround(p1.x)) - x0, static_cast<int>(std::lround(p1.y)) - y0};
-    // A size that changed since the last frame is moving: it is drawn stretched until it
-    // settles, rather than a picture being made for every frame of a tween.
-    const bool settled = size == lastSize_ || lastSize_ == PixelSize{};
-    lastSize_ = size;
-    if (!settled || size.width <= 0 || size.height <= 0) return false;
-    const UiSpriteHandle handle = Handle(context);
-    if (handle == kNoUiSprite) return false;
     SizedLook look;
-    look.size = size;
+    look.size = {static_cast<int>(std::lround(p1.x)) - x0, static_cast<int>(std::lround(p1.y)) - y0};
     if (type_ == ImageType::Sliced) {
         look.left = border_[0];
         look.bottom = border_[1];
@@ -63,12 +55,43 @@ bool Image::DrawSized(UiDrawContext& context, RectF r, Color color) {
         look.borderScale = m.a;
         look.fillCenter = fillCenter_;
     }
-    const UiSprite* sprite = context.sprites->GetSized(handle, look);
+    if (corner) *corner = p0;
+    return look;
+}
+
+bool Image::DrawSized(UiDrawContext& context, RectF r, Color color) {
+    Vector2 p0;
+    const std::optional<SizedLook> look = SizedLookAt(context, r, &p0);
+    if (!look) return false;
+    const PixelSize size = look->size;
+    // A size that changed since the last frame is moving: it is drawn stretched until it
+    // settles, rather than a picture being made for every frame of a tween.
+    const bool settled = size == lastSize_ || lastSize_ == PixelSize{};
+    lastSize_ = size;
+    if (!settled || size.width <= 0 || size.height <= 0) return false;
+    const UiSpriteHandle handle = Handle(context);
+    if (handle == kNoUiSprite) return false;
+    const UiSprite* sprite = context.sprites->GetSized(handle, *look);
     if (!sprite || !sprite->texture) return false;
     // Placed where it is, between pixels if so: a software renderer rounds it to whole ones.
     context.renderer->DrawTexture(
         *sprite->texture, RectF{p0.x, p0.y, static_cast<float>(size.width), static_cast<float>(size.height)}, color);
     return true;
+}
+
+void Image::Prepare(UiDrawContext& context) {
+    if (sprite_ || spritePath_.empty() || !context.sprites) return;
+    const RectF r = rectTransform().rect();
+    if (r.w <= 0 || r.h <= 0) return;
+    const UiSpriteHandle handle = Handle(context);
+    if (handle == kNoUiSprite) return;
+    if (const std::optional<SizedLook> look = SizedLookAt(context, r, nullptr);
+        look && look->size.width > 0 && look->size.height > 0) {
+        context.sprites->PrepareSized(handle, *look);
+        return;
+    }
+    const Affine2& m = context.toScreen;
+    context.sprites->Prepare(handle, static_cast<int>(std::ceil(r.h * std::sqrt(m.c * m.c + m.d * m.d))));
 }
 
 void Image::Draw(UiDrawContext& context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,7 @@ public:
     void SetBorder(float left, float bottom, float right, float top);
 
     void Draw(UiDrawContext& context) override;
+    void Prepare(UiDrawContext& context) override;
 
 private:
     UiSpriteHandle Handle(UiDrawContext& context);
@@ -43,6 +45,9 @@ private:
     // Draws a picture made for the exact size on screen, as one plain copy; false when this
     // draw cannot take that way (turned, filled, animating size, no such picture).
     bool DrawSized(UiDrawContext& context, RectF r, Color color);
+    // The picture DrawSized asks for at r, and its top-left corner on screen; none when this
+    // image is drawn another way (turned, mirrored, filled, aspect kept).
+    std::optional<SizedLook> SizedLookAt(const UiDrawContext& context, RectF r, Vector2* corner) const;
 
     std::string spritePath_;
     UiSpriteSource* handleSource_ = nullptr;  // the source handle_ belongs to

@@ -20,6 +20,14 @@ const UiSprite* SpriteCacheSprites::GetSized(UiSpriteHandle id, const SizedLook&
     return Current(id, cache_.GetSized(id, look));
 }
 
+void SpriteCacheSprites::Prepare(UiSpriteHandle id, int pixelHeight) {
+    if (id != kNoUiSprite) cache_.Prepare(id, pixelHeight > 0 ? pixelHeight : 1);
+}
+
+void SpriteCacheSprites::PrepareSized(UiSpriteHandle id, const SizedLook& look) {
+    if (id != kNoUiSprite) cache_.PrepareSized(id, look);
+}
+
 const UiSprite* SpriteCacheSprites::Current(UiSpriteHandle id, const Texture* texture) {
     if (!texture) return nullptr;
     const std::optional<PixelSize> native = cache_.NativeSize(id);

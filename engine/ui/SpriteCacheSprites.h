@@ -15,6 +15,8 @@ public:
     UiSpriteHandle Find(std::string_view path) override;
     const UiSprite* Get(UiSpriteHandle handle, int pixelHeight) override;
     const UiSprite* GetSized(UiSpriteHandle handle, const SizedLook& look) override;
+    void Prepare(UiSpriteHandle handle, int pixelHeight) override;
+    void PrepareSized(UiSpriteHandle handle, const SizedLook& look) override;
 
 private:
     const UiSprite* Current(UiSpriteHandle id, const Texture* texture);

@@ -74,6 +74,23 @@ void UiRenderPass::Draw(Renderer& renderer) {
     renderer_ = nullptr;
 }
 
+void UiRenderPass::PrepareArt(GameObject& root, Renderer& renderer) {
+    if (!sprites_) return;
+    UiDrawContext context;
+    context.renderer = &renderer;
+    context.sprites = sprites_;
+    PrepareTree(root, context, static_cast<float>(renderer.outputSize().height));
+}
+
+void UiRenderPass::PrepareTree(GameObject& object, UiDrawContext& context, float screenHeight) {
+    for (const auto& c : object.components())
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+            context.toScreen = FlipY(screenHeight) * graphic->rectTransform().localToWorld();
+            graphic->Prepare(context);
+        }
+    for (Transform* child : object.transform().children()) PrepareTree(child->gameObject(), context, screenHeight);
+}
+
 void UiRenderPass::DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip, bool start) {
     const GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+struct UiDrawContext;
 class Engine;
 class RenderSystem;
 class Transform;
@@ -35,6 +36,9 @@ public:
     void Draw(Renderer& renderer, const Camera& camera) override;
     // The same without a render system (tools, tests).
     void Draw(Renderer& renderer);
+    // The pictures of the graphics below root, hidden ones too, made ahead at the size they
+    // would be drawn at now.
+    void PrepareArt(GameObject& root, Renderer& renderer) override;
 
     // Graphics drawn by the last Draw; those wholly outside their mask are skipped.
     int graphicsDrawn() const { return drawn_; }
@@ -43,6 +47,7 @@ private:
     // clip: the world rectangle drawing is cut to (w < 0: none). A layer of its own met
     // below the start is left for its own turn.
     void DrawTree(const Transform& t, float alpha, float screenHeight, RectF clip, bool start);
+    void PrepareTree(GameObject& object, UiDrawContext& context, float screenHeight);
 
     Engine& engine_;
     UiSpriteSource* sprites_ = nullptr;

@@ -39,6 +39,9 @@ public:
     // The sprite made for one drawn size, its texture exactly look.size (borders in the
     // sprite's design units); null when the source makes none, so the caller draws it as usual.
     virtual const UiSprite* GetSized(UiSpriteHandle /*handle*/, const SizedLook& /*look*/) { return nullptr; }
+    // The same pictures made ahead, off the frame, where the source can; nothing otherwise.
+    virtual void Prepare(UiSpriteHandle /*handle*/, int /*pixelHeight*/) {}
+    virtual void PrepareSized(UiSpriteHandle /*handle*/, const SizedLook& /*look*/) {}
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/actors/PlayerObj.h"
 #include "game/frame/utilities/InstanceManager.h"
 #include "game/frame/screens/ScreenManager.h"
 #include "game/frame/sound/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "game/run/DistanceSystem.h"
 #include "game/frame/popups/UIPopupManager.h"
 #include "game/run/Popup_Result.h"
+#include "game/run/RunPools.h"
 #include "game/run/RunWiring.h"
 #include "game/run/TreasureReward.h"
 
@@ -65,6 +67,7 @@ engine::Routine GameScreen::OnLoading() {
     RequestHold::Set(true);
     BattleManager::Instance().Initialize(false);
     Initialize();
+    PrepareRunArt(gameObject(), player ? &player->gameObject() : nullptr, CurrentRunSetup().tables);
 }
 
 void GameScreen::Initialize() {

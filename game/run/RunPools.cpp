@@ -1,8 +1,17 @@
 #include "game/run/RunPools.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "game/data/TableManager.h"
 #include "game/frame/utilities/InstanceManager.h"
+#include "game/run/ScreenEffectUI.h"
 
 namespace zuli {
 
@@ -41,11 +50,57 @@ constexpr PoolSize kRunPools[] = {
     {"Prefab/Item/Item_Dash", 2},          {"Prefab/UI/HeadUp", 4},
 };
 
+// The swimmer's one-shot effects beside its skills' (named by the skill types' table).
+constexpr const char* kOneShotEffects[] = {"Mega", "Mini"};
+
 }  // namespace
 
 void ReserveRunPools() {
     InstanceManager& pool = InstanceManager::Instance();
     for (const PoolSize& p : kRunPools) pool.ReserveFromResources(p.path, p.count);
+}
+
+engine::Routine FillRunPools() {
+    InstanceManager& pool = InstanceManager::Instance();
+    size_t madeThisFrame = 0;
+    for (const PoolSize& p : kRunPools) {
+        for (size_t have = pool.CopyCount(p.path); have < p.count;) {
+            if (madeThisFrame >= kCopiesPerFrame) {
+                co_await engine::NextFrame();
+                madeThisFrame = 0;
+                have = pool.CopyCount(p.path);
+                continue;
+            }
+            const size_t next = std::min(p.count, have + (kCopiesPerFrame - madeThisFrame));
+            pool.ReserveFromResources(p.path, next);
+            madeThisFrame += next - have;
+            have = next;
+        }
+    }
+}
+
+void PrepareRunArt(engine::GameObject& screen, engine::GameObject* player, const TableManager* tables) {
+    engine::RenderSystem* render = screen.engine().render();
+    if (!render || !render->drawsFrames) return;
+    render->PrepareArt(screen);
+    ScreenEffectUI::PrepareArt();
+    InstanceManager& pool = InstanceManager::Instance();
+    for (const PoolSize& p : kRunPools)
+        if (engine::GameObject* look = pool.TemplateFromResources(p.path)) render->PrepareArt(*look);
+    if (!player) return;
+    render->PrepareArt(*player);
+    // Worn by the swimmer, so drawn at its size.
+    const float scale = player->transform().lossyScale().y;
+    std::string path;
+    const auto prepareEffect = [&](std::string_view name) {
+        if (name.empty()) return;
+        path.assign("Prefab/Effect/");
+        path.append(name);
+        if (engine::GameObject* effect = pool.TemplateFromResources(path)) render->PrepareArt(*effect, scale);
+    };
+    for (const char* name : kOneShotEffects) prepareEffect(name);
+    if (tables)
+        for (const auto& [type, row] : tables->skilltypelist.Data) prepareEffect(row.res);
 }
 
 }  // namespace zuli

@@ -103,7 +103,7 @@ void WireRun(GameScreen& screen) {
     if (Setup().refreshCostume) Setup().refreshCostume(Setup());
     const RunSetup& setup = Setup();
     TakeWorld(e);
-    ReserveRunPools();
+    screen.StartRoutine(FillRunPools());
 
     BattleManager& battle = BattleManager::Instance();
     EnemyManager& enemies = EnemyManager::Instance();

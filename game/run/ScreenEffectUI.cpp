@@ -3,6 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/frame/utilities/InstanceManager.h"
@@ -22,6 +23,18 @@ ScreenEffectUI* ScreenEffectUI::Create(engine::Vector3 position, float /*blinkTi
     if (UIMainRoot* root = UIMainRoot::Instance()) root->SetChild(UIRootType::BG_Front, *object);
     made->Play(position);
     return made;
+}
+
+void ScreenEffectUI::PrepareArt() {
+    InstanceManager& pool = InstanceManager::Instance();
+    engine::GameObject* object = pool.GetFromResources(kTemplatePath);
+    if (!object) return;
+    UIMainRoot* root = UIMainRoot::Instance();
+    if (engine::RenderSystem* render = object->engine().render(); render && root) {
+        root->SetChild(UIRootType::BG_Front, *object);
+        render->PrepareArt(*object);
+    }
+    pool.Return(object);
 }
 
 void ScreenEffectUI::Awake() {

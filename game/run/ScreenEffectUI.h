@@ -26,6 +26,9 @@ public:
 
     // blinkTime does not change the timing. Null when the template cannot be had.
     static ScreenEffectUI* Create(engine::Vector3 position, float blinkTime);
+    // Has a pooled flash's full-screen picture made ahead on the raster worker, placed where
+    // Create places it, so the first hit does not rasterise it inside its frame.
+    static void PrepareArt();
 
     void Play(engine::Vector3 position);
     void Awake() override;

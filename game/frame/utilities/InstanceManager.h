@@ -49,6 +49,8 @@ public:
     }
 
     engine::GameObject* GetFromResources(std::string_view path);
+    // The template itself (not a copy), or null: for reading what its copies will be.
+    engine::GameObject* TemplateFromResources(std::string_view path) { return TemplateFor("*", path, resourceLoader_); }
     engine::GameObject* GetFromAssetBundle(std::string_view path);
     // Loads without blocking, then calls callback with a copy, or with null.
     engine::Routine GetFromAssetBundleAsync(std::string path, std::function<void(engine::GameObject*)> callback);

@@ -28,6 +28,9 @@ protected:
         assets.Put("tile.png", PngBytes(12, 6, {0, 255, 0, 255}));
         assets.Put("broken.svg", std::string("<svg this is not"));
         sprites.SetAssets(&assets);
+        // Each size made when first drawn, as a screenshot's frame draws them; the stand-ins'
+        // own test turns them on.
+        sprites.SetStandIns(false);
     }
 
     std::vector<std::string> lines;
@@ -176,6 +179,67 @@ TEST_F(SpriteCacheTest, PreparedArtIsMadeOnceOffTheFrameAndDrawsAsRasterisedArt)
     sprites.Prepare(sprites.Find("broken.svg"), 50);
     EXPECT_EQ(sprites.Get("broken.svg", 50), nullptr) << "a picture the worker cannot rasterise fails as drawn";
     EXPECT_EQ(sprites.preparing(), 0);
+}
+
+// Art wanted at a new size while a picture of it within twice or half that size is made: the
+// nearest stands in, and the wanted one, made on the worker, is drawn from the same frame in
+// every run (kStandInFrames after it was asked), however fast the worker is.
+TEST_F(SpriteCacheTest, ANewSizeOfMadeArtComesFromTheWorkerWhileTheNearestStandsIn) {
+    sprites.SetStandIns(true);
+    const SpriteId coin = sprites.Find("coin.svg");
+    const Texture* first = sprites.Get(coin, 100);
+    ASSERT_NE(first, nullptr);
+    struct Case {
+        int asked;
+        int drawnHeight;  // of the texture handed out at once
+        bool rasterisedInFrame;
+    };
+    const Case cases[] = {
+        {150, 112, false},  // within twice: stands in
+        {20, 0, true},      // far smaller: nothing near, made at once
+        {500, 0, true},     // far larger
+    };
+    for (const Case& c : cases) {
+        const int made = sprites.stats().misses, standIns = sprites.stats().standIns;
+        const Texture* t = sprites.Get(coin, c.asked);
+        ASSERT_NE(t, nullptr) << c.asked;
+        const int wanted = SpriteCache::SizeBucket(c.asked);
+        if (c.rasterisedInFrame) {
+            EXPECT_EQ(t->height(), wanted) << c.asked;
+            EXPECT_EQ(sprites.stats().misses, made + 1) << c.asked;
+            continue;
+        }
+        EXPECT_EQ(t->height(), c.drawnHeight) << c.asked;
+        EXPECT_EQ(sprites.stats().misses, made) << c.asked << ": nothing rasterised inside the frame";
+        EXPECT_EQ(sprites.stats().standIns, standIns + 1) << c.asked;
+        // Done or not, the worker's picture is drawn from the same frame on.
+        for (int f = 1; f < SpriteCache::kStandInFrames; ++f) {
+            sprites.NextFrame();
+            EXPECT_EQ(sprites.Get(coin, c.asked)->height(), c.drawnHeight) << c.asked << " frame " << f;
+        }
+        sprites.NextFrame();
+        EXPECT_EQ(sprites.Get(coin, c.asked)->height(), wanted) << c.asked;
+        EXPECT_EQ(sprites.stats().misses, made + 1) << c.asked;
+        EXPECT_EQ(sprites.preparing(), 0) << c.asked;
+    }
+    // A picture of one drawn size, for art drawn before: none (the caller draws the art
+    // stretched) until the worker's is drawn from, at the same frame.
+    const SizedLook look{{90, 40}};
+    const int made = sprites.stats().misses;
+    for (int f = 0; f < SpriteCache::kStandInFrames; ++f) {
+        EXPECT_EQ(sprites.GetSized(coin, look), nullptr) << "frame " << f;
+        sprites.NextFrame();
+    }
+    const Texture* sized = sprites.GetSized(coin, look);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(PixelSize(sized->width(), sized->height()), look.size);
+    EXPECT_EQ(sprites.stats().misses, made + 1);
+    EXPECT_EQ(sprites.stats().prepared, sprites.stats().misses - 3) << "all but the three made at once";
+
+    // A screenshot's frame draws every size at once.
+    sprites.SetStandIns(false);
+    EXPECT_EQ(sprites.Get(coin, 90)->height(), 96);
+    EXPECT_NE(sprites.GetSized(coin, SizedLook{{70, 30}}), nullptr);
 }
 
 TEST_F(SpriteCacheTest, ClearingDropsPicturesOnTheirWay) {

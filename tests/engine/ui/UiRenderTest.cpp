@@ -314,6 +314,32 @@ TEST_F(UiRenderTest, SettledImagesDrawAPictureMadeForTheirSize) {
     EXPECT_EQ(render->renderer().stats().texturesCreated, settled) << "once settled, a picture of the new size was made";
 }
 
+// Images below an object, hidden ones too, have their pictures made ahead on the worker, at
+// the size each would be drawn at (a settled panel's picture of its own size, a turned image's
+// art): shown, they draw as they would have, and nothing is rasterised inside their frame.
+TEST_F(UiRenderTest, PreparedImagesDrawWithoutRasterisingInTheirFrame) {
+    GameObject& holder = Rect("Holder", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}).gameObject();
+    Image& panel = Box("Panel", 400, 200, 400, 200, {1, 1, 1, 1}, &holder);
+    panel.SetSpritePath("Art/frame.svg");
+    panel.SetType(ImageType::Sliced);
+    panel.SetBorder(20, 20, 20, 20);
+    Image& turned = Box("Turned", 200, 400, 160, 160, {1, 1, 1, 1}, &holder);  // turned about its lower-left corner
+    turned.SetSpritePath("Art/frame.svg");
+    turned.transform().SetRotationZ(90);
+    holder.SetActive(false);
+    render->PrepareArt(holder);
+    SpriteCache& sprites = render->sprites();
+    EXPECT_EQ(sprites.preparing(), 2);
+
+    holder.SetActive(true);
+    Capture();
+    EXPECT_EQ(sprites.stats().misses, 2);
+    EXPECT_EQ(sprites.stats().prepared, 2) << "both pictures came from the worker";
+    ExpectColour(At(410, 300), {255, 0, 0}, "the panel's edge");
+    ExpectColour(At(450, 300), {0, 0, 255}, "the panel's centre past its corner");
+    ExpectColour(At(120, 480), {0, 0, 255}, "the turned image's centre");
+}
+
 TEST_F(UiRenderTest, HoleOverlayDarkensAllButItsHoleAndLetsPointersThroughIt) {
     Image& button = Box("Button", 560, 320, 160, 80, kGreen);
     GameObject& cover = Rect("Cover", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}).gameObject();
