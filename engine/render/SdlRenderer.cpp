@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/OpacityTiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UprightQuads.h"
 #include "engine/render/Window.h"
@@ -34,33 +35,49 @@ SDL_Rect TexelRect(Vector2 uv0, Vector2 uv1, int w, int h) {
 
 bool Upright(float angle) { return std::fmod(angle, 360.0f) == 0; }
 
-// Switches a draw to additive blending and back: textures and the renderer keep "over" as
-// their resting mode, so every other draw can assume it.
+// Switches one draw's blend mode and back. A texture rests in the mode its draws want most
+// ("over", or none for a wholly opaque picture on the software renderer: there each change
+// costs SDL a new blit mapping, and an allocation), the renderer's plain colour in "over".
 class BlendScope {
 public:
-    BlendScope(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode mode)
-        : renderer_(renderer), texture_(texture), active_(mode == BlendMode::Additive) {
-        if (!active_) return;
-        if (texture_)
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_ADD);
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    BlendScope(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode mode,
+               SDL_BlendMode resting = SDL_BLENDMODE_BLEND)
+        : renderer_(renderer), texture_(texture), resting_(resting), active_(mode != resting) {
+        if (active_) Set(mode);
     }
     ~BlendScope() {
-        if (!active_) return;
-        if (texture_)
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (active_) Set(resting_);
     }
     BlendScope(const BlendScope&) = delete;
     BlendScope& operator=(const BlendScope&) = delete;
 
 private:
+    void Set(SDL_BlendMode mode) {
+        if (texture_)
+            SDL_SetTextureBlendMode(texture_, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
+    SDL_BlendMode resting_;
     bool active_;
 };
+
+SDL_BlendMode SdlMode(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+SDL_BlendMode Resting(const Texture* texture) {
+    return texture && texture->opacity().opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// An unscaled, unturned "over" copy of a wholly opaque picture at full alpha replaces every
+// pixel under it, as blending would: copied without.
+SDL_BlendMode CopyMode(const Texture* texture, BlendMode mode, Uint8 alpha, bool unscaled) {
+    if (mode == BlendMode::Alpha && alpha == 255 && unscaled && Resting(texture) == SDL_BLENDMODE_NONE)
+        return SDL_BLENDMODE_NONE;
+    return SdlMode(mode);
+}
 
 // Both drawing backends: an SDL renderer over a window, or SDL's software renderer over a
 // surface of our own.
@@ -71,6 +88,7 @@ public:
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info{};
         software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        parts_.reserve(256);
     }
     ~SdlRenderer() override {
         if (white_) SDL_DestroyTexture(white_);
@@ -99,7 +117,6 @@ public:
         if (c.a == 0) return;
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        const BlendScope blend(renderer_, t, quad.blend);
         const SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
         // A negative size is a mirror, as a flipped scale gives.
         RectF d = quad.dest;
@@ -114,13 +131,16 @@ public:
             const int ownH = quad.src.empty() ? texture.height() : quad.src.h;
             const SDL_Rect dst = PixelRect(d.x, d.y, d.w, d.h, ownW, ownH);
             if (dst.w > 0 && dst.h > 0) {
-                SDL_RenderCopy(renderer_, t, quad.src.empty() ? nullptr : &src, &dst);
+                const bool unscaled = dst.w == ownW && dst.h == ownH;
+                const BlendScope blend(renderer_, t, CopyMode(&texture, quad.blend, c.a, unscaled), Resting(&texture));
+                Copy(t, &texture, quad.src.empty() ? nullptr : &src, dst, quad.blend);
                 ++stats_.drawCalls;
             }
             return;
         }
         const SDL_FRect dst{d.x, d.y, d.w, d.h};
         const SDL_FPoint center{pivot.x * d.w, pivot.y * d.h};
+        const BlendScope blend(renderer_, t, SdlMode(quad.blend), Resting(&texture));
         SDL_RenderCopyExF(renderer_, t, quad.src.empty() ? nullptr : &src, &dst, quad.angle, &center,
                           static_cast<SDL_RendererFlip>(flip));
         ++stats_.drawCalls;
@@ -142,14 +162,13 @@ public:
         // The software renderer fills untextured triangles "over" whatever the mode: additive
         // plain colour goes through a white texel instead.
         if (!t && blendMode == BlendMode::Additive) t = WhiteTexel();
-        const BlendScope blend(renderer_, t, blendMode);
         sdlVertices_.resize(vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
             const Vertex& v = vertices[i];
             sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
         }
         if (!software_ || indices.empty()) {
-            DrawTriangles(t, indices);
+            DrawTriangles(t, texture, indices, blendMode);
         } else {
             // Rectangles as copies or fills, the triangles between them as they are, in the
             // mesh's own order.
@@ -162,15 +181,15 @@ public:
                     i += 3;
                     continue;
                 }
-                if (i > run) DrawTriangles(t, indices.subspan(run, i - run));
+                if (i > run) DrawTriangles(t, texture, indices.subspan(run, i - run), blendMode);
                 if (t)
-                    CopyRect(t, *quad, texW, texH);
+                    CopyRect(t, texture, *quad, texW, texH, blendMode);
                 else
                     FillPixelRect(quad->dest, quad->color);
                 i += 6;
                 run = i;
             }
-            if (run < indices.size()) DrawTriangles(t, indices.subspan(run));
+            if (run < indices.size()) DrawTriangles(t, texture, indices.subspan(run), blendMode);
         }
         ++stats_.drawCalls;
     }
@@ -178,9 +197,11 @@ public:
     std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface) override {
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &surface);
         if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         ++stats_.texturesCreated;
-        return std::make_unique<Texture>(surface.w, surface.h, t);
+        auto texture = std::make_unique<Texture>(surface.w, surface.h, t);
+        ReadOpacity(*texture, surface);
+        SDL_SetTextureBlendMode(t, Resting(texture.get()));
+        return texture;
     }
 
     bool UpdateTexture(Texture& texture, SDL_Surface& surface) override {
@@ -189,7 +210,10 @@ public:
         if (!t || texture.width() != surface.w || texture.height() != surface.h ||
             SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != surface.format->format)
             return false;
-        return SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) == 0;
+        if (SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) != 0) return false;
+        ReadOpacity(texture, surface);
+        SDL_SetTextureBlendMode(t, Resting(&texture));
+        return true;
     }
 
     SurfacePtr ReadPixels(RectI area) override {
@@ -234,7 +258,8 @@ private:
     }
 
     // Triangles of sdlVertices_, with the texture unmodulated: the vertices carry the colour.
-    void DrawTriangles(SDL_Texture* t, std::span<const int> indices) {
+    void DrawTriangles(SDL_Texture* t, const Texture* texture, std::span<const int> indices, BlendMode mode) {
+        const BlendScope blend(renderer_, t, SdlMode(mode), Resting(texture));
         if (t) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
@@ -244,7 +269,7 @@ private:
     }
 
     // An exact blit when the rectangle's size matches its texels.
-    void CopyRect(SDL_Texture* t, const UprightQuad& q, int texW, int texH) {
+    void CopyRect(SDL_Texture* t, const Texture* texture, const UprightQuad& q, int texW, int texH, BlendMode mode) {
         const SDL_Color c = ToSdl(q.color);
         if (c.a == 0) return;
         const SDL_Rect src = TexelRect(q.uv0, q.uv1, texW, texH);
@@ -252,7 +277,37 @@ private:
         if (dst.w <= 0 || dst.h <= 0) return;
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        SDL_RenderCopy(renderer_, t, &src, &dst);
+        const bool unscaled = dst.w == src.w && dst.h == src.h;
+        const BlendScope blend(renderer_, t, CopyMode(texture, mode, c.a, unscaled), Resting(texture));
+        Copy(t, texture, &src, dst, mode);
+    }
+
+    // Only the software renderer draws by squares; only pictures that large gain from it.
+    void ReadOpacity(Texture& texture, const SDL_Surface& surface) {
+        if (software_ && surface.w >= kTiledSide && surface.h >= kTiledSide)
+            texture.opacity().Read(surface);
+        else
+            texture.opacity().Forget();
+    }
+
+    // SDL_RenderCopy of src (null: the whole texture) in the texture's present mode, except that
+    // an unscaled "over" copy of a see-through picture whose squares are known leaves its wholly
+    // clear parts out: they would leave every pixel as it is.
+    void Copy(SDL_Texture* t, const Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, BlendMode mode) {
+        const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
+        const SDL_Rect area = src ? *src : SDL_Rect{0, 0, texW, texH};
+        if (!texture || texture->opacity().empty() || texture->opacity().opaque() || mode != BlendMode::Alpha ||
+            area.w != dst.w || area.h != dst.h || area.x < 0 || area.y < 0 || area.x + area.w > texW ||
+            area.y + area.h > texH) {
+            SDL_RenderCopy(renderer_, t, src, &dst);
+            return;
+        }
+        texture->opacity().PartsOf(area.x, area.y, area.w, area.h, parts_);
+        for (const OpacityTiles::Part& p : parts_) {
+            const SDL_Rect from{p.x, p.y, p.w, p.h};
+            const SDL_Rect to{dst.x + p.x - area.x, dst.y + p.y - area.y, p.w, p.h};
+            SDL_RenderCopy(renderer_, t, &from, &to);
+        }
     }
 
     SDL_Texture* WhiteTexel() {
@@ -272,6 +327,8 @@ private:
     SDL_Surface* target_;
     bool software_ = false;  // rectangles as whole-pixel copies, far faster than triangles
     std::vector<SDL_Vertex> sdlVertices_;
+    std::vector<OpacityTiles::Part> parts_;
+    static constexpr int kTiledSide = 64;
 };
 
 }  // namespace
