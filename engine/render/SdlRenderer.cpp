@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/render/OpacityTiles.h"
@@ -106,6 +107,14 @@ public:
 
     void Clear(Color color) override {
         const SDL_Color c = ToSdl(color);
+        if (target_) {
+            // Left until something else is drawn: what wholly opaque copies cover by then (the
+            // full-screen scenery: all of it) needs no clearing.
+            clear_ = c;
+            clearPending_ = true;
+            covered_ = {};
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderClear(renderer_);
     }
@@ -131,9 +140,9 @@ public:
             const int ownH = quad.src.empty() ? texture.height() : quad.src.h;
             const SDL_Rect dst = PixelRect(d.x, d.y, d.w, d.h, ownW, ownH);
             if (dst.w > 0 && dst.h > 0) {
-                const bool unscaled = dst.w == ownW && dst.h == ownH;
-                const BlendScope blend(renderer_, t, CopyMode(&texture, quad.blend, c.a, unscaled), Resting(&texture));
-                Copy(t, &texture, quad.src.empty() ? nullptr : &src, dst, quad.blend);
+                const SDL_BlendMode mode = CopyMode(&texture, quad.blend, c.a, dst.w == ownW && dst.h == ownH);
+                const BlendScope blend(renderer_, t, mode, Resting(&texture));
+                Copy(t, &texture, quad.src.empty() ? nullptr : &src, dst, quad.blend, mode == SDL_BLENDMODE_NONE);
                 ++stats_.drawCalls;
             }
             return;
@@ -141,6 +150,7 @@ public:
         const SDL_FRect dst{d.x, d.y, d.w, d.h};
         const SDL_FPoint center{pivot.x * d.w, pivot.y * d.h};
         const BlendScope blend(renderer_, t, SdlMode(quad.blend), Resting(&texture));
+        FinishClear();
         SDL_RenderCopyExF(renderer_, t, quad.src.empty() ? nullptr : &src, &dst, quad.angle, &center,
                           static_cast<SDL_RendererFlip>(flip));
         ++stats_.drawCalls;
@@ -149,6 +159,7 @@ public:
     void FillRect(RectF rect, Color color) override {
         const SDL_Color c = ToSdl(color);
         if (c.a == 0) return;
+        FinishClear();
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
         SDL_RenderFillRectF(renderer_, &r);
@@ -217,6 +228,7 @@ public:
     }
 
     SurfacePtr ReadPixels(RectI area) override {
+        FinishClear();
         const PixelSize out = outputSize();
         if (area.empty()) area = {0, 0, out.width, out.height};
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
@@ -229,6 +241,7 @@ public:
 
 protected:
     void OnEndFrame() override {
+        FinishClear();
         if (kind_ == RendererKind::OnScreen) SDL_RenderPresent(renderer_);
     }
 
@@ -253,6 +266,7 @@ private:
         const SDL_Color c = ToSdl(color);
         const SDL_Rect r = PixelRect(rect.x, rect.y, rect.w, rect.h, -1, -1);
         if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+        FinishClear();
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &r);
     }
@@ -260,6 +274,7 @@ private:
     // Triangles of sdlVertices_, with the texture unmodulated: the vertices carry the colour.
     void DrawTriangles(SDL_Texture* t, const Texture* texture, std::span<const int> indices, BlendMode mode) {
         const BlendScope blend(renderer_, t, SdlMode(mode), Resting(texture));
+        FinishClear();
         if (t) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
@@ -277,9 +292,9 @@ private:
         if (dst.w <= 0 || dst.h <= 0) return;
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        const bool unscaled = dst.w == src.w && dst.h == src.h;
-        const BlendScope blend(renderer_, t, CopyMode(texture, mode, c.a, unscaled), Resting(texture));
-        Copy(t, texture, &src, dst, mode);
+        const SDL_BlendMode copyMode = CopyMode(texture, mode, c.a, dst.w == src.w && dst.h == src.h);
+        const BlendScope blend(renderer_, t, copyMode, Resting(texture));
+        Copy(t, texture, &src, dst, mode, copyMode == SDL_BLENDMODE_NONE);
     }
 
     // Only the software renderer draws by squares; only pictures that large gain from it.
@@ -293,7 +308,9 @@ private:
     // SDL_RenderCopy of src (null: the whole texture) in the texture's present mode, except that
     // an unscaled "over" copy of a see-through picture whose squares are known leaves its wholly
     // clear parts out: they would leave every pixel as it is.
-    void Copy(SDL_Texture* t, const Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, BlendMode mode) {
+    void Copy(SDL_Texture* t, const Texture* texture, const SDL_Rect* src, const SDL_Rect& dst, BlendMode mode,
+              bool unblended) {
+        if (clearPending_ && !(unblended && Covers(dst))) FinishClear();
         const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
         const SDL_Rect area = src ? *src : SDL_Rect{0, 0, texW, texH};
         if (!texture || texture->opacity().empty() || texture->opacity().opaque() || mode != BlendMode::Alpha ||
@@ -308,6 +325,53 @@ private:
             const SDL_Rect to{dst.x + p.x - area.x, dst.y + p.y - area.y, p.w, p.h};
             SDL_RenderCopy(renderer_, t, &from, &to);
         }
+    }
+
+    // Whether an unblended copy to dst (cut to the output and the clip) keeps what the pending
+    // clear may skip one rectangle; if so it is taken in.
+    bool Covers(const SDL_Rect& dst) {
+        SDL_Rect drawn{};
+        const SDL_Rect output{0, 0, target_->w, target_->h};
+        if (!SDL_IntersectRect(&dst, &output, &drawn)) return true;
+        if (const std::optional<RectI> clip = currentClip()) {
+            const SDL_Rect c{clip->x, clip->y, clip->w, clip->h};
+            if (!SDL_IntersectRect(&drawn, &c, &drawn)) return true;
+        }
+        const SDL_Rect& k = covered_;
+        SDL_Rect both{};
+        SDL_UnionRect(&k, &drawn, &both);
+        const bool first = SDL_RectEmpty(&k);
+        const bool sideBySide = k.y == drawn.y && k.h == drawn.h && drawn.x <= k.x + k.w && k.x <= drawn.x + drawn.w;
+        const bool stacked = k.x == drawn.x && k.w == drawn.w && drawn.y <= k.y + k.h && k.y <= drawn.y + drawn.h;
+        if (!first && !sideBySide && !stacked && !SDL_RectEquals(&both, &k) && !SDL_RectEquals(&both, &drawn))
+            return false;
+        covered_ = first ? drawn : both;
+        return true;
+    }
+
+    // The clear Clear left, on all the opaque copies since have not covered, as SDL clears:
+    // unblended and past any clip.
+    void FinishClear() {
+        if (!clearPending_) return;
+        clearPending_ = false;
+        SDL_RenderFlush(renderer_);
+        const Uint32 pixel = SDL_MapRGBA(target_->format, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_Rect clip{};
+        SDL_GetClipRect(target_, &clip);
+        SDL_SetClipRect(target_, nullptr);
+        const SDL_Rect& k = covered_;
+        const int w = target_->w, h = target_->h;
+        if (SDL_RectEmpty(&k)) {
+            SDL_FillRect(target_, nullptr, pixel);
+        } else {
+            const SDL_Rect rest[] = {{0, 0, w, k.y},
+                                     {0, k.y + k.h, w, h - k.y - k.h},
+                                     {0, k.y, k.x, k.h},
+                                     {k.x + k.w, k.y, w - k.x - k.w, k.h}};
+            for (const SDL_Rect& r : rest)
+                if (r.w > 0 && r.h > 0) SDL_FillRect(target_, &r, pixel);
+        }
+        SDL_SetClipRect(target_, &clip);
     }
 
     SDL_Texture* WhiteTexel() {
@@ -328,6 +392,9 @@ private:
     bool software_ = false;  // rectangles as whole-pixel copies, far faster than triangles
     std::vector<SDL_Vertex> sdlVertices_;
     std::vector<OpacityTiles::Part> parts_;
+    bool clearPending_ = false;  // off-screen only: there the surface is ours to fill
+    SDL_Color clear_{};
+    SDL_Rect covered_{};
     static constexpr int kTiledSide = 64;
 };
 

@@ -98,7 +98,57 @@ void DrawWithEngine(Renderer& r, const Texture& t, const Case& c) {
     r.DrawGeometry(&t, corners, indices, c.blend);
 }
 
-TEST(SoftwareCopyTest, PicturesDrawnBySquaresMatchSdlDrawingThemWhole) {
+// One renderer of the engine's and one of SDL's own, the same two pictures in each.
+class SoftwareCopyTest : public ::testing::Test {
+protected:
+    SoftwareCopyTest() : engine(CreateOffscreenRenderer(kW, kH)) {
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl = SDL_CreateSoftwareRenderer(target.get());
+        for (int i = 0; i < 2; ++i) {
+            engineTextures[i] = engine->CreateTexture(*pictures[i]);
+            sdlTextures[i] = SDL_CreateTextureFromSurface(sdl, pictures[i].get());
+        }
+    }
+    ~SoftwareCopyTest() override {
+        for (SDL_Texture* t : sdlTextures) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(sdl);
+    }
+
+    // Pixels that differ when both draw the scene over a half-transparent clear, cut to a clip
+    // that leaves the bottom rows out. The clear changes from frame to frame, so pixels left
+    // from the frame before show.
+    int Differing(std::initializer_list<const Case*> scene) {
+        const Uint8 blue = static_cast<Uint8>(102 + 40 * (frame++ % 3));
+        engine->BeginFrame();
+        engine->Clear({51 / 255.0f, 77 / 255.0f, blue / 255.0f, 153 / 255.0f});
+        engine->PushClip({0, 0, kW, kH - 6});
+        for (const Case* c : scene) DrawWithEngine(*engine, *engineTextures[c->opaque], *c);
+        engine->PopClip();
+        SurfacePtr drawn = engine->ReadPixels();
+        engine->EndFrame();
+
+        SDL_SetRenderDrawColor(sdl, 51, 77, blue, 153);
+        SDL_RenderClear(sdl);
+        const SDL_Rect clip{0, 0, kW, kH - 6};
+        SDL_RenderSetClipRect(sdl, &clip);
+        for (const Case* c : scene) DrawWithSdl(sdl, sdlTextures[c->opaque], *c);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SurfacePtr want(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!drawn || SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, want->pixels, want->pitch) != 0)
+            return -1;
+        return CountDifferent(*drawn, *want);
+    }
+
+    SurfacePtr pictures[2] = {SeeThrough(), Opaque()};
+    std::unique_ptr<Renderer> engine;
+    std::unique_ptr<Texture> engineTextures[2];
+    SurfacePtr target;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Texture* sdlTextures[2] = {};
+    int frame = 0;
+};
+
+TEST_F(SoftwareCopyTest, PicturesDrawnBySquaresMatchSdlDrawingThemWhole) {
     const Color half{1, 1, 1, 0.5f};
     const Color tint{1, 0.54f, 0.39f, 1};
     const Case cases[] = {
@@ -121,45 +171,35 @@ TEST(SoftwareCopyTest, PicturesDrawnBySquaresMatchSdlDrawingThemWhole) {
         {"opaque, mirrored", true, {}, {10, 20, 80, 64}, Color::White(), BlendMode::Alpha, 0, Flip::X},
         {"opaque, mesh", true, {0, 0, 80, 64}, {50, 30, 80, 64}, half, BlendMode::Alpha, 0, Flip::None, true},
     };
-    SurfacePtr pictures[2] = {SeeThrough(), Opaque()};
-    std::unique_ptr<Renderer> engine = CreateOffscreenRenderer(kW, kH);
-    ASSERT_NE(engine, nullptr) << SDL_GetError();
-    std::unique_ptr<Texture> engineTextures[2] = {engine->CreateTexture(*pictures[0]),
-                                                  engine->CreateTexture(*pictures[1])};
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target.get());
-    ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    SDL_Texture* sdlTextures[2] = {SDL_CreateTextureFromSurface(sdl, pictures[0].get()),
-                                   SDL_CreateTextureFromSurface(sdl, pictures[1].get())};
-    // Under each case: a half-transparent clear, and the see-through picture over it, so the
-    // pixels drawn over are of every kind.
+    // Over the see-through picture, so the pixels drawn over are of every kind.
     const Case under{"", false, {}, {40, 20, 96, 80}};
-    const Color clear{0.2f, 0.3f, 0.4f, 0.6f};
-    for (const Case& c : cases) {
-        engine->BeginFrame();
-        engine->Clear(clear);
-        engine->PushClip({0, 0, kW, kH - 6});
-        DrawWithEngine(*engine, *engineTextures[0], under);
-        DrawWithEngine(*engine, *engineTextures[c.opaque], c);
-        engine->PopClip();
-        SurfacePtr drawn = engine->ReadPixels();
-        engine->EndFrame();
+    for (const Case& c : cases) EXPECT_EQ(Differing({&under, &c}), 0) << c.what;
+}
 
-        SDL_SetRenderDrawColor(sdl, 51, 77, 102, 153);
-        SDL_RenderClear(sdl);
-        const SDL_Rect clip{0, 0, kW, kH - 6};
-        SDL_RenderSetClipRect(sdl, &clip);
-        DrawWithSdl(sdl, sdlTextures[0], under);
-        DrawWithSdl(sdl, sdlTextures[c.opaque], c);
-        SDL_RenderSetClipRect(sdl, nullptr);
-        SurfacePtr want(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
-        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, want->pixels, want->pitch), 0);
-
-        ASSERT_NE(drawn, nullptr);
-        EXPECT_EQ(CountDifferent(*drawn, *want), 0) << c.what;
-    }
-    for (SDL_Texture* t : sdlTextures) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(sdl);
+// The clear is left out where opaque copies drawn first cover the output, and only there.
+TEST_F(SoftwareCopyTest, OpaqueCopiesDrawnFirstStandInForTheClear) {
+    const Case left{"", true, {}, {0, 0, 80, 64}}, right{"", true, {}, {80, 0, 80, 64}};
+    const Case below{"", true, {}, {0, 64, 80, 64}}, apart{"", true, {}, {60, 90, 80, 64}};
+    const Case inside{"", true, {10, 10, 40, 30}, {20, 10, 40, 30}}, mesh{"", true, {0, 0, 80, 64}, {80, 0, 80, 64}};
+    Case faded = right;
+    faded.tint = {1, 1, 1, 0.5f};
+    Case meshCase = mesh;
+    meshCase.mesh = true;
+    const Case over{"", false, {}, {40, 20, 96, 80}};
+    struct Scene {
+        const char* what;
+        std::initializer_list<const Case*> draws;
+    };
+    const Scene scenes[] = {
+        {"side by side", {&left, &right, &over}},
+        {"side by side, the second as a mesh", {&left, &meshCase, &over}},
+        {"stacked, then apart", {&left, &below, &apart, &over}},
+        {"one inside the other", {&left, &inside, &over}},
+        {"then a faded one", {&left, &faded, &over}},
+        {"nothing but opaque copies", {&left, &right}},
+        {"the clip cuts the last rows", {&below}},
+    };
+    for (const Scene& s : scenes) EXPECT_EQ(Differing(s.draws), 0) << s.what;
 }
 
 }  // namespace
