@@ -206,11 +206,18 @@ public:
     }
 
     std::unique_ptr<Texture> CreateTexture(SDL_Surface& surface) override {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, &surface);
+        OpacityTiles opacity;
+        ReadOpacity(opacity, surface);
+        // A wholly opaque picture in the off-screen surface's own format: its unblended copies
+        // are then plain row copies, not pixel by pixel conversions.
+        SurfacePtr converted;
+        if (target_ && opacity.opaque() && surface.format->format != target_->format->format)
+            converted.reset(SDL_ConvertSurfaceFormat(&surface, target_->format->format, 0));
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, converted ? converted.get() : &surface);
         if (!t) return nullptr;
         ++stats_.texturesCreated;
         auto texture = std::make_unique<Texture>(surface.w, surface.h, t);
-        ReadOpacity(*texture, surface);
+        texture->opacity() = std::move(opacity);
         SDL_SetTextureBlendMode(t, Resting(texture.get()));
         return texture;
     }
@@ -222,7 +229,7 @@ public:
             SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) != 0 || format != surface.format->format)
             return false;
         if (SDL_UpdateTexture(t, nullptr, surface.pixels, surface.pitch) != 0) return false;
-        ReadOpacity(texture, surface);
+        ReadOpacity(texture.opacity(), surface);
         SDL_SetTextureBlendMode(t, Resting(&texture));
         return true;
     }
@@ -298,11 +305,11 @@ private:
     }
 
     // Only the software renderer draws by squares; only pictures that large gain from it.
-    void ReadOpacity(Texture& texture, const SDL_Surface& surface) {
+    void ReadOpacity(OpacityTiles& opacity, const SDL_Surface& surface) const {
         if (software_ && surface.w >= kTiledSide && surface.h >= kTiledSide)
-            texture.opacity().Read(surface);
+            opacity.Read(surface);
         else
-            texture.opacity().Forget();
+            opacity.Forget();
     }
 
     // SDL_RenderCopy of src (null: the whole texture) in the texture's present mode, except that
