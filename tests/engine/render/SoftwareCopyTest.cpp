@@ -75,14 +75,7 @@ void DrawWithSdl(SDL_Renderer* r, SDL_Texture* t, const Case& c) {
 
 void DrawWithEngine(Renderer& r, const Texture& t, const Case& c) {
     if (!c.mesh) {
-        QuadDraw q;
-        q.src = c.src;
-        q.dest = c.dest;
-        q.tint = c.tint;
-        q.blend = c.blend;
-        q.angle = c.angle;
-        q.flip = c.flip;
-        r.DrawTexture(t, q);
+        r.DrawTexture(t, QuadDraw{c.src, c.dest, c.angle, {0.5f, 0.5f}, c.flip, c.tint, c.blend});
         return;
     }
     const float u0 = static_cast<float>(c.src.x) / static_cast<float>(t.width());
