@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr uint8_t kSeenClear = 1, kSeenOpaque = 2, kSeenMixed = 4;
-
 // Parts [a, a + n) and [b, b + n) side by side alike, the second row right below the first.
 bool RowsAlike(const std::vector<OpacityTiles::Part>& parts, size_t a, size_t b, size_t end) {
     if (b - a != end - b) return false;
@@ -38,26 +36,35 @@ void OpacityTiles::Read(const SDL_Surface& surface) {
     kinds_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
     opaque_ = true;
     const Uint32 mask = format->Amask;
-    // What each square of a row has seen, pixel row by pixel row, then what it is.
-    auto* seen = reinterpret_cast<uint8_t*>(kinds_.data());
-    static_assert(sizeof(Kind) == 1);
+    // Each square's alpha bits or-ed and and-ed together: none set is clear, all set opaque.
+    // Squares are read in chunks of a row, 16 pixels at a time, without branches.
+    constexpr int kChunk = 64;
+    Uint32 ors[kChunk], ands[kChunk];
     for (int row = 0; row < rows_; ++row) {
-        uint8_t* squares = seen + static_cast<size_t>(row) * static_cast<size_t>(columns_);
-        std::fill(squares, squares + columns_, uint8_t{0});
         const int bottom = std::min(height_, (row + 1) * kTile);
-        for (int y = row * kTile; y < bottom; ++y) {
-            const auto* pixels =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-            for (int x = 0; x < width_; ++x) {
-                const Uint32 a = pixels[x] & mask;
-                squares[x / kTile] |= a == 0 ? kSeenClear : a == mask ? kSeenOpaque : kSeenMixed;
+        for (int first = 0; first < columns_; first += kChunk) {
+            const int count = std::min(kChunk, columns_ - first);
+            std::fill(ors, ors + count, Uint32{0});
+            std::fill(ands, ands + count, mask);
+            for (int y = row * kTile; y < bottom; ++y) {
+                const auto* pixels =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+                for (int c = 0; c < count; ++c) {
+                    const int x0 = (first + c) * kTile, x1 = std::min(width_, x0 + kTile);
+                    Uint32 o = 0, n = mask;
+                    for (int x = x0; x < x1; ++x) {
+                        o |= pixels[x] & mask;
+                        n &= pixels[x];
+                    }
+                    ors[c] |= o;
+                    ands[c] &= n;
+                }
             }
-        }
-        for (int c = 0; c < columns_; ++c) {
-            opaque_ = opaque_ && squares[c] == kSeenOpaque;
-            squares[c] = static_cast<uint8_t>(squares[c] == kSeenClear    ? Kind::Clear
-                                              : squares[c] == kSeenOpaque ? Kind::Opaque
-                                                                          : Kind::Mixed);
+            for (int c = 0; c < count; ++c) {
+                const Kind kind = ors[c] == 0 ? Kind::Clear : (ands[c] & mask) == mask ? Kind::Opaque : Kind::Mixed;
+                opaque_ = opaque_ && kind == Kind::Opaque;
+                kinds_[static_cast<size_t>(row * columns_ + first + c)] = kind;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     void Read(const SDL_Surface& surface);
     void Forget() { columns_ = rows_ = 0; opaque_ = false; }
     bool empty() const { return columns_ == 0; }
-    Kind At(int column, int row) const { return kinds_[static_cast<size_t>(row * columns_ + column)]; }
+    Kind At(int column, int row) const { return kinds_[static_cast<std::size_t>(row * columns_ + column)]; }
     // Every pixel of alpha 255.
     bool opaque() const { return opaque_; }
 
