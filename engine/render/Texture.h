@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/OpacityTiles.h"
+
 struct SDL_Texture;
 
 namespace engine {
@@ -25,11 +27,15 @@ public:
         height_ = height;
         return true;
     }
+    // Known for the large pictures of the software renderer, which draws by them.
+    const OpacityTiles& opacity() const { return opacity_; }
+    OpacityTiles& opacity() { return opacity_; }
 
 private:
     int width_;
     int height_;
     SDL_Texture* native_;
+    OpacityTiles opacity_;
 };
 
 }  // namespace engine
