@@ -9,6 +9,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/input/UiInputBridge.h"
+#include "engine/platform/HeapPolicy.h"
 #include "game/frame/resources/ResourceManager.h"
 #include "game/frame/utilities/Setting.h"
 
@@ -32,6 +33,7 @@ engine::EngineConfig EngineConfigOf(const GameLoopConfig& config) {
 
 GameLoop::GameLoop(GameLoopConfig config)
     : config_(std::move(config)), engine_(std::make_unique<engine::Engine>(EngineConfigOf(config_))) {
+    engine::KeepBigBlocksOnOwnPages();
     engine_->SetInput(&input_);
 }
 

@@ -10,8 +10,7 @@ namespace engine {
 // only knows the size. Must be released before the renderer that made it.
 class Texture {
 public:
-    Texture(int width, int height, SDL_Texture* native = nullptr)
-        : width_(width), height_(height), native_(native) {}
+    Texture(int width, int height, SDL_Texture* native = nullptr);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -20,6 +19,9 @@ public:
     int height() const { return height_; }
     // Null for the headless backend's stubs.
     SDL_Texture* native() const { return native_; }
+    // Pixel bytes (4 a pixel) of every texture with pixels alive in the process, whoever made
+    // it: the sprite cache's, labels', particles'... For benchmarks.
+    static long long liveBytes();
     // A stub holds no pixels, so it takes any new size in place of a new stub.
     bool ResizeStub(int width, int height) {
         if (native_) return false;

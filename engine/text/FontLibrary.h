@@ -65,6 +65,8 @@ public:
     GlyphCache& glyphs() { return glyphs_; }
 
     size_t faceCount() const { return faces_.size(); }
+    // Fonts opened at a size (each face, size, weight and outline once).
+    size_t openCount() const { return open_.size(); }
     const std::string& faceName(FontFaceId face) const;
     const std::string& lastError() const { return lastError_; }
 

@@ -59,12 +59,19 @@ void CoverageBuffer::Reset(int w, int h) {
     std::fill_n(pixels.begin(), size, uint8_t{0});
 }
 
+size_t GlyphCache::pictureBytes() const {
+    size_t bytes = coverage_.capacity();
+    for (const auto& [key, word] : words_) bytes += word.picture.pixels.capacity();
+    return bytes;
+}
+
 void GlyphCache::Clear() {
     glyphs_.clear();
     slots_.clear();
     info_.clear();
     coverage_.clear();
     words_.clear();
+    wordBytes_ = 0;
 }
 
 GlyphCache::Glyph* GlyphCache::GlyphOf(TTF_Font* font, char32_t cp) {
@@ -98,9 +105,17 @@ const GlyphCache::Glyph* GlyphCache::PicturedGlyphOf(TTF_Font* font, char32_t cp
                     top = std::min(top, y), bottom = std::max(bottom, y);
                 }
         if (right >= left) {
-            glyph.offset = static_cast<uint32_t>(coverage_.size());
             glyph.w = static_cast<uint16_t>(right - left + 1);
             glyph.h = static_cast<uint16_t>(bottom - top + 1);
+            const size_t bytes = size_t{glyph.w} * glyph.h;
+            if (coverage_.size() + bytes > budget_) {
+                // No caller holds a glyph across this call: each is used before the next is asked.
+                glyphs_.clear();
+                coverage_.clear();
+            }
+            // Reserved whole once, so the store never moves; its untouched pages cost nothing.
+            if (coverage_.capacity() < budget_) coverage_.reserve(budget_);
+            glyph.offset = static_cast<uint32_t>(coverage_.size());
             // The picture starts where the glyph's ink does when that lies left of the pen.
             glyph.x = static_cast<int16_t>(left + std::min<int>(0, glyph.minx));
             glyph.y = static_cast<int16_t>(top);
@@ -139,7 +154,10 @@ GlyphCache::Word& GlyphCache::WordOf(TTF_Font* font, std::string_view word) {
     key_.assign(reinterpret_cast<const char*>(&font), sizeof font);
     key_.append(word);
     if (auto it = words_.find(key_); it != words_.end()) return it->second;
-    if (words_.size() >= kMaxWords) words_.clear();
+    if (words_.size() >= kMaxWords || wordBytes_ > budget_) {
+        words_.clear();
+        wordBytes_ = 0;
+    }
     return words_.emplace(key_, Word{}).first->second;
 }
 
@@ -181,6 +199,7 @@ void GlyphCache::Draw(TTF_Font* font, std::string_view text, CoverageBuffer& out
             scratch_.assign(text);
             if (SDL_Surface* picture = AsArgb(TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}))) {
                 word.picture.Reset(picture->w, picture->h);
+                wordBytes_ += word.picture.pixels.size();
                 for (int py = 0; py < picture->h; ++py)
                     for (int px = 0; px < picture->w; ++px)
                         word.picture.pixels[static_cast<size_t>(py) * picture->w + px] = AlphaAt(*picture, px, py);

@@ -48,9 +48,16 @@ public:
     // What the cache holds, for tests and benchmarks.
     size_t glyphCount() const { return glyphs_.size(); }
     size_t wordCount() const { return words_.size(); }
+    // The bytes the glyphs' and words' pictures take.
+    size_t pictureBytes() const;
 
     // Shaped texts kept at most; past it they are all forgotten and made again as they come.
     static constexpr size_t kMaxWords = 4096;
+    // Bytes of glyph pictures, and of shaped texts' pictures, kept at most: past either, those
+    // pictures are all forgotten and made again as they come. A label scaled by an animation
+    // asks for a new font size every frame; without a bound, every size's glyphs would stay.
+    static constexpr size_t kDefaultPictureBudget = 8u << 20;
+    void SetPictureBudget(size_t bytes) { budget_ = bytes; }
 
 private:
     struct Glyph {
@@ -89,6 +96,8 @@ private:
     std::unordered_map<TTF_Font*, FontInfo> info_;
     std::vector<uint8_t> coverage_;
     std::unordered_map<std::string, Word> words_;  // font pointer's bytes, then the text
+    size_t wordBytes_ = 0;
+    size_t budget_ = kDefaultPictureBudget;
     std::string key_;
     std::string scratch_;
     CoverageBuffer scratchInk_;

@@ -147,5 +147,33 @@ TEST(GlyphCache, KeepsGlyphsAndShapedTexts) {
     EXPECT_EQ(cache.wordCount(), 1u);
 }
 
+// A label scaled by an animation asks for a new size every frame: the pictures kept stay within
+// the budget, forgotten and made again as they come, and still measure and draw as before.
+TEST(GlyphCache, PicturesOfEverySizeStayWithinTheBudget) {
+    FontLibrary fonts;
+    ASSERT_TRUE(AddSystemFonts(fonts)) << fonts.lastError();
+    GlyphCache& cache = fonts.glyphs();
+    constexpr size_t kBudget = 64 << 10;
+    cache.SetPictureBudget(kBudget);
+    const auto ink = [&](TTF_Font* font, const std::string& text) {
+        CoverageBuffer out;
+        out.Reset(cache.Width(font, text), TTF_FontHeight(font));
+        cache.Draw(font, text, out, 0, 0);
+        return std::vector<uint8_t>(out.pixels.begin(), out.pixels.begin() + out.width * out.height);
+    };
+    TTF_Font* first = fonts.Font(fonts.Chain("en")[0], 40);
+    TTF_Font* shaped = fonts.Font(fonts.Chain("hi")[0], 40);
+    const std::string latin = "GOAL 1,234", deva = "सिक्के";
+    const std::vector<uint8_t> latinBefore = ink(first, latin), devaBefore = ink(shaped, deva);
+    for (int size = 20; size <= 120; ++size) {
+        ink(fonts.Font(fonts.Chain("en")[0], size), latin);
+        ink(fonts.Font(fonts.Chain("hi")[0], size), deva);
+        ASSERT_LE(cache.pictureBytes(), 2 * kBudget + (120 * 120 * 10)) << size;
+    }
+    EXPECT_LT(cache.glyphCount(), 200u) << "glyphs of the early sizes were forgotten";
+    EXPECT_EQ(ink(first, latin), latinBefore);
+    EXPECT_EQ(ink(shaped, deva), devaBefore);
+}
+
 }  // namespace
 }  // namespace engine
