@@ -20,6 +20,14 @@ std::optional<std::filesystem::path> FolderAssetSource::Resolve(std::string_view
     return root_ / relative;
 }
 
+std::optional<PinnedBytes> AssetSource::Pin(std::string_view path) const {
+    auto bytes = Read(path);
+    if (!bytes) return std::nullopt;
+    auto kept = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+    const std::span<const uint8_t> view(*kept);
+    return PinnedBytes{std::move(kept), view};
+}
+
 std::optional<std::vector<uint8_t>> FolderAssetSource::Read(std::string_view path) const {
     const auto full = Resolve(path);
     if (!full) return std::nullopt;

@@ -37,26 +37,27 @@ FontLibrary::~FontLibrary() {
 std::optional<FontFaceId> FontLibrary::AddFaceFromAsset(std::string_view path, int faceIndex,
                                                         FontFaceOptions options) {
     auto known = files_.find(path);
-    if (known != files_.end()) return AddFaceFromBytes(std::string(path), known->second, faceIndex, std::move(options));
+    if (known != files_.end()) return AddFace(std::string(path), known->second, faceIndex, std::move(options));
     if (!assets_) {
         lastError_ = "no asset source to read font " + std::string(path);
         return std::nullopt;
     }
-    auto bytes = assets_->Read(path);
+    // Pinned where the bundle keeps it: FreeType reads only the parts of a large face (the CJK
+    // one) its glyphs need, so only those become resident.
+    auto bytes = assets_->Pin(path);
     if (!bytes) {
         lastError_ = "font not found: " + std::string(path);
         return std::nullopt;
     }
-    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-    files_.emplace(std::string(path), shared);
-    return AddFaceFromBytes(std::string(path), std::move(shared), faceIndex, std::move(options));
+    files_.emplace(std::string(path), *bytes);
+    return AddFace(std::string(path), std::move(*bytes), faceIndex, std::move(options));
 }
 
 std::optional<FontFaceId> FontLibrary::AddFaceFromFile(const std::filesystem::path& file, int faceIndex,
                                                        FontFaceOptions options) {
     const std::string key = file.string();
     auto known = files_.find(key);
-    if (known != files_.end()) return AddFaceFromBytes(key, known->second, faceIndex, std::move(options));
+    if (known != files_.end()) return AddFace(key, known->second, faceIndex, std::move(options));
     std::string error;
     FileProblem problem = FileProblem::None;
     std::optional<std::vector<uint8_t>> bytes = ReadRegularFileBytes(file, kMaxFontFileBytes, error, &problem);
@@ -65,15 +66,22 @@ std::optional<FontFaceId> FontLibrary::AddFaceFromFile(const std::filesystem::pa
         return std::nullopt;
     }
     auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
-    files_.emplace(key, shared);
+    files_.emplace(key, PinnedBytes{shared, *shared});
     return AddFaceFromBytes(key, std::move(shared), faceIndex, std::move(options));
 }
 
 std::optional<FontFaceId> FontLibrary::AddFaceFromBytes(std::string name,
                                                         std::shared_ptr<const std::vector<uint8_t>> bytes,
                                                         int faceIndex, FontFaceOptions options) {
+    if (!bytes) bytes = std::make_shared<const std::vector<uint8_t>>();
+    const std::span<const uint8_t> view(*bytes);
+    return AddFace(std::move(name), PinnedBytes{std::move(bytes), view}, faceIndex, std::move(options));
+}
+
+std::optional<FontFaceId> FontLibrary::AddFace(std::string name, PinnedBytes bytes, int faceIndex,
+                                               FontFaceOptions options) {
     if (!ttfReady_) return std::nullopt;
-    if (!bytes || bytes->empty()) {
+    if (bytes.bytes.empty()) {
         lastError_ = "font has no data: " + name;
         return std::nullopt;
     }
@@ -148,7 +156,7 @@ TTF_Font* FontLibrary::Font(FontFaceId face, int pixelSize, bool bold, int outli
 }
 
 TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) {
-    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.bytes.data(), static_cast<int>(face.bytes.bytes.size()));
     if (!rw) return nullptr;
     TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index);
     if (!font) return nullptr;

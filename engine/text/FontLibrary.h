@@ -10,13 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/AssetSource.h"
 #include "engine/text/GlyphCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
-
-class AssetSource;
 
 using FontFaceId = int;
 
@@ -73,7 +72,7 @@ public:
 private:
     struct Face {
         std::string name;
-        std::shared_ptr<const std::vector<uint8_t>> bytes;
+        PinnedBytes bytes;
         int index = 0;
         FontFaceOptions options;
         FontFaceId bold = -1;
@@ -87,7 +86,9 @@ private:
     const AssetSource* assets_;
     bool ttfReady_ = false;
     std::vector<Face> faces_;
-    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>, std::less<>> files_;
+    std::optional<FontFaceId> AddFace(std::string name, PinnedBytes bytes, int faceIndex, FontFaceOptions options);
+
+    std::map<std::string, PinnedBytes, std::less<>> files_;
     std::map<std::string, std::vector<FontFaceId>, std::less<>> chains_;
     std::unordered_map<uint64_t, TTF_Font*> open_;
     std::string lastError_;

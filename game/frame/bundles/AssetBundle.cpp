@@ -147,6 +147,8 @@ bool AssetBundle::Verified(size_t index, std::string* error) const {
     if (checks_[index] == Check::Unknown) {
         const Entry& e = entries_[index];
         checks_[index] = Crc32(bytes_.subspan(e.offset, e.size)) == e.crc ? Check::Good : Check::Bad;
+        // Read through once for the check: only what its reader touches stays resident.
+        mapped_.LetGo(bytes_.subspan(e.offset, e.size));
     }
     if (checks_[index] == Check::Bad) {
         if (error) *error = "entry " + Quoted(entries_[index].name) + " is damaged (checksum mismatch)";

@@ -17,7 +17,7 @@ struct BundleData {
 
     std::string Name;  // file name, may hold a sub-path
     uint32_t Size = 0;
-    std::unique_ptr<zuli::AssetBundle> AssetBundle;  // set once loaded
+    std::shared_ptr<zuli::AssetBundle> AssetBundle;  // set once loaded; shared with pinned bytes
     Hash128 Hash;                                    // from the remote manifest: the cache version
     uint32_t CRC = 0;                                // always 0: the container checks each payload
     int Version = 0;

@@ -30,6 +30,15 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
 
 MappedFile::~MappedFile() { Close(); }
 
+void MappedFile::LetGo(std::span<const uint8_t> part) const {
+    if (!mapped_ || part.empty()) return;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<uintptr_t>(part.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<uintptr_t>(part.data()) + part.size()) / page * page;
+    // A private read-only mapping of a file: the pages dropped are read from the file again.
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 void MappedFile::Close() {
     if (mapped_) munmap(const_cast<uint8_t*>(data_), size_);
     data_ = nullptr;

@@ -24,6 +24,9 @@ public:
     static std::optional<MappedFile> Open(const std::filesystem::path& file, std::string& error);
 
     std::span<const uint8_t> bytes() const { return {data_, size_}; }
+    // Takes the whole pages inside part out of the resident size (a payload read through once
+    // to check it); read again, they come back from the file. Nothing for a file not mapped.
+    void LetGo(std::span<const uint8_t> part) const;
 
 private:
     void Close();

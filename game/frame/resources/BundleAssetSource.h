@@ -18,6 +18,9 @@ class BundleAssetSource : public engine::AssetSource {
 public:
     explicit BundleAssetSource(ResourceManager& manager) : manager_(manager) {}
     std::optional<std::vector<uint8_t>> Read(std::string_view path) const override;
+    // Shipped or remote alike, the bundle is kept while the pinned bytes are, even when a
+    // newer one replaces it.
+    std::optional<engine::PinnedBytes> Pin(std::string_view path) const override;
     bool Exists(std::string_view path) const override;
 
 private:

@@ -141,12 +141,18 @@ std::optional<std::span<const uint8_t>> ResourceManager::LoadedBytes(std::string
 }
 
 std::optional<std::span<const uint8_t>> ResourceManager::LoadBytesNow(std::string_view path) {
+    return LoadBytesNow(path, nullptr);
+}
+
+std::optional<std::span<const uint8_t>> ResourceManager::LoadBytesNow(std::string_view path,
+                                                                      std::shared_ptr<const AssetBundle>* holder) {
     BundleData* bundle = Lookup(path);
     if (!bundle) return std::nullopt;
     if (!bundle->AssetBundle && !bundle->IsRemote && !bundle->IsLoading) {
         std::vector<BundleData*> visiting;
         LoadShippedNow(*bundle, visiting);
     }
+    if (holder) *holder = bundle->AssetBundle;
     return LoadedBytes(path);
 }
 

@@ -92,6 +92,9 @@ public:
     // For the engine's synchronous reads: a shipped bundle that is not loaded yet is loaded
     // now, with its shipped dependencies; a remote one must have been loaded before.
     std::optional<std::span<const uint8_t>> LoadBytesNow(std::string_view path);
+    // The same, with the bundle that holds the bytes (kept alive by whoever keeps it).
+    std::optional<std::span<const uint8_t>> LoadBytesNow(std::string_view path,
+                                                         std::shared_ptr<const AssetBundle>* bundle);
     bool IsKnownAsset(std::string_view path);
     // Why the asset at the game path cannot be read: not in the catalogue, or its bundle did not
     // load (with the reason); empty when it can.

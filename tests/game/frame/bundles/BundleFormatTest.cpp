@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +103,30 @@ TEST(AssetBundleTest, LoadMapsTheFile) {
     EXPECT_EQ(bundle->Find("fonts/a.ttf")->size(), 100000u);
     EXPECT_FALSE(AssetBundle::Load(folder / "missing.bundle", error));
     EXPECT_NE(error.find("missing.bundle"), std::string::npos) << error;
+}
+
+long FileBackedResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssFile:", 0) == 0) return std::strtol(line.c_str() + 8, nullptr, 10);
+    return -1;
+}
+
+// A mapped payload read through for its check leaves the resident size again; read by its
+// user, it is the file's bytes all the same.
+TEST(AssetBundleTest, ACheckedPayloadIsNotKeptResident) {
+    const auto folder = testkit::FreshFolder("bundle-pages");
+    std::string big(16 << 20, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 >> 7);
+    testkit::WriteFile(folder / "fonts.bundle", testkit::MakeBundle({{"Fonts/Big.ttc", big}}));
+    std::string error;
+    auto bundle = AssetBundle::Load(folder / "fonts.bundle", error);
+    ASSERT_TRUE(bundle) << error;
+    const long before = FileBackedResidentKb();
+    const auto bytes = bundle->Find("Fonts/Big.ttc", &error);
+    ASSERT_TRUE(bytes) << error;
+    EXPECT_LT(FileBackedResidentKb() - before, 2048) << "16 MB checked, still resident";
+    EXPECT_EQ(Text(*bytes), big);
 }
 
 TEST(BinaryReaderTest, ReadsStopAtTheEndAndTheFirstErrorSticks) {
