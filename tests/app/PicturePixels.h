@@ -1,8 +1,10 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -25,6 +27,15 @@ inline Rgb PixelAt(const SDL_Surface& s, int x, int y) {
     std::memcpy(&value, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
     SDL_GetRGB(value, s.format, &r, &g, &b);
     return {r, g, b};
+}
+
+// Each channel of got within tolerance of want's.
+inline ::testing::AssertionResult ColourNear(Rgb got, Rgb want, int tolerance) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << got.r << "," << got.g << "," << got.b << " is not within " << tolerance
+                                         << " of " << want.r << "," << want.g << "," << want.b;
 }
 
 }  // namespace zuli::app

@@ -65,9 +65,7 @@ TEST_F(ScreenshotModeTest, WritesTheGalleryAtTheReferenceSize) {
     };
     for (const Probe& p : probes) {
         const Rgb got = PixelAt(*shot, p.x, p.y);
-        EXPECT_NEAR(got.r, p.want.r, 8) << p.what;
-        EXPECT_NEAR(got.g, p.want.g, 8) << p.what;
-        EXPECT_NEAR(got.b, p.want.b, 8) << p.what;
+        EXPECT_TRUE(ColourNear(got, p.want, 8)) << p.what;
     }
     SDL_FreeSurface(shot);
 }

@@ -42,9 +42,7 @@ TEST(StartScreenPicturesTest, EachFirstScreenIsWrittenAsItLooks) {
         ASSERT_NE(shot, nullptr) << IMG_GetError();
         for (const Probe& p : c.probes) {
             const Rgb got = PixelAt(*shot, p.x, p.y);
-            EXPECT_NEAR(got.r, p.want.r, 10) << c.screen << ": " << p.what;
-            EXPECT_NEAR(got.g, p.want.g, 10) << c.screen << ": " << p.what;
-            EXPECT_NEAR(got.b, p.want.b, 10) << c.screen << ": " << p.what;
+            EXPECT_TRUE(ColourNear(got, p.want, 10)) << c.screen << ": " << p.what;
         }
         SDL_FreeSurface(shot);
     }

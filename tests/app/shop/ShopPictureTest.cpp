@@ -53,9 +53,7 @@ TEST(ShopPictureTest, TheShopAndTheWheelAreDrawn) {
         ASSERT_EQ(shot->w, 1280);
         for (const Probe& p : c.probes) {
             const Rgb got = PixelAt(*shot, p.x, p.y);
-            EXPECT_NEAR(got.r, p.want.r, 8) << c.screen << ": " << p.what;
-            EXPECT_NEAR(got.g, p.want.g, 8) << c.screen << ": " << p.what;
-            EXPECT_NEAR(got.b, p.want.b, 8) << c.screen << ": " << p.what;
+            EXPECT_TRUE(ColourNear(got, p.want, 8)) << c.screen << ": " << p.what;
         }
     }
 }
